@@ -1,0 +1,26 @@
+#!/bin/bash
+# Builds the fuzz targets with clang and runs each for a short bounded time on
+# a copy of its small corpus (fuzz/corpus/<name>). A crash fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SECONDS_PER_TARGET=${FUZZ_SECONDS:-20}
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug > /dev/null
+cmake --build build-fuzz -j"$(nproc)"
+status=0
+for cm in fuzz/*.cmake; do
+    name=$(basename "$cm" .cmake)
+    [ -x "build-fuzz/$name" ] || continue
+    work=$(mktemp -d)
+    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
+    echo "Fuzzing $name for ${SECONDS_PER_TARGET}s"
+    if ! "build-fuzz/$name" "$work" -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" 2> "build-fuzz/$name.log"; then
+        echo "FAILED: fuzz target $name found a crash:"
+        tail -40 "build-fuzz/$name.log"
+        status=1
+    else
+        grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "build-fuzz/$name.log" || true
+    fi
+    rm -rf "$work"
+done
+exit $status
