@@ -1,0 +1,86 @@
+#pragma once
+
+#include "datasets/DataSet.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QSettings;
+
+// Owns every dataset open in the program, in the order they were added. It
+// creates new datasets for the recording window and the file reader, saves
+// datasets to files the user chooses, and keeps a backup file of every
+// dataset that is not yet saved by the user, until it is saved or erased.
+class DataSetController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // settings is not owned; null uses the program's settings file.
+    explicit DataSetController(QSettings* settings);
+    ~DataSetController() override;
+
+    // Replaces the work dataset with a new, empty one and returns it.
+    DataSet* createDataSet(const QString& name, const QTime& time, const QDate& date, int width,
+                           int height, float sensorMin, float sensorMax, int nSensors,
+                           int probeType);
+    // The dataset being filled by the recording window; null before the first createDataSet.
+    DataSet* workDataSet() const { return m_workDataSet.get(); }
+    // Appends a copy of the work dataset with the next identifier; with
+    // backup true the copy is written to the backup folder at once.
+    void addWorkDataSet(bool backup);
+    // Reads a dataset file and adds it as saved. A file in the backup folder
+    // is taken as a backup (see loadBackup). Failures are shown to the user.
+    bool loadDataSet(const QString& path);
+    // Reads a backup file and adds it as an unsaved dataset whose backup is
+    // that file, so it stays on disk until the user saves or erases the dataset.
+    bool loadBackup(const QString& path);
+
+    int count() const { return int(m_dataSets.size()); }
+    DataSet* dataSetAt(int index) const;
+    DataSet* dataSetById(int id) const;
+
+    bool hasUnsavedDataSets() const;
+    // The backup file of a dataset; empty when it has none.
+    QString backupPath(int id) const { return m_backupPaths.value(id); }
+    // Empties the backup folder, but only while every dataset is saved: a
+    // backup is then no one's only copy. Returns false and removes nothing otherwise.
+    bool removeAllBackups();
+
+    // MD5 (lower-case hex) of the first sensor's values printed with "%g",
+    // row by row; the stem of a dataset's backup file name.
+    static QString backupKey(const DataSet& dataSet);
+
+signals:
+    void DataSetAdded();
+    void DataSetErased(int id);
+    void DataSetSelected(int id);
+    void DataSetSaved();
+
+public slots:
+    void eraseDataSet(int id);
+    void selectDataSet(int id);
+    void saveDataSetToFile(int id, bool askForPath);
+    void saveDataSetToFile(int id);
+
+private:
+    DataSet* appendWorkDataSet();
+    bool readInto(const QString& path, bool asBackup);
+    void writeBackup(DataSet& dataSet);
+    QString freeBackupPath(const DataSet& dataSet) const;
+    bool isBackupOfAnother(const QString& path, int id) const;
+    void removeBackup(int id, const QString& keep = {});
+    QSettings& settings();
+
+    std::vector<std::unique_ptr<DataSet>> m_dataSets;
+    std::unique_ptr<DataSet> m_workDataSet;
+    int m_nextId = 0;
+    QSettings* m_settings;
+    std::unique_ptr<QSettings> m_ownSettings;
+    QString m_savePath;
+    QHash<int, QString> m_backupPaths;
+};

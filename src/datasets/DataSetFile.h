@@ -1,0 +1,49 @@
+#pragma once
+
+#include "datasets/DataSet.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class QIODevice;
+
+// The binary dataset file (.b3d). Versions 1 to 3 are read, version 3 is
+// written. Integers are 32-bit and floats single precision, both little-endian,
+// with no padding; the GPS positions run from the fixed trailer to the end.
+class DataSetFile
+{
+    Q_DECLARE_TR_FUNCTIONS(DataSetFile)
+
+public:
+    enum class Status { Ok, CannotOpen, WrongType };
+
+    struct ReadResult
+    {
+        Status status = Status::WrongType;
+        QString message; // for the user; empty when status is Ok
+        int version = 0; // 1 to 3 when status is Ok
+        DataSet dataSet; // saved is true when status is Ok
+    };
+
+    // Reads a file. Failures come back as a status and a translated message;
+    // nothing is shown to the user here.
+    static ReadResult read(const QString& path);
+    // Reads from an open device (a file or a buffer) whose size is known.
+    // Counts that cannot fit into the device's bytes refuse the file before
+    // anything is allocated for them.
+    static ReadResult read(QIODevice& device);
+
+    // Writes version 3, replacing the file only once the new one is
+    // complete and on disk. On failure the old file is untouched and error
+    // (if given) tells why.
+    static bool write(const DataSet& dataSet, const QString& path, QString* error = nullptr);
+    // Writes version 3 to an open device.
+    static bool write(const DataSet& dataSet, QIODevice& device);
+
+    static QString message(Status status);
+
+    static constexpr int kMagicSize = 10;
+    // Bytes from the magic to the value block, without the name.
+    static constexpr qint64 kHeaderSize = 54;
+    static qint64 trailerSize(int version);
+};
