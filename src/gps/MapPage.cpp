@@ -1,0 +1,74 @@
+#include "gps/MapPage.h"
+
+#include <QSettings>
+
+namespace {
+
+QString number(float value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+QString MapPage::host(const QSettings& settings)
+{
+    return settings.value(kHostKey, kDefaultHost).toString();
+}
+
+QString MapPage::build(const std::vector<float>& positions, const QString& host)
+{
+    const int pairs = static_cast<int>(positions.size() / 2);
+    if (pairs < 1)
+        return {};
+    QString base = host;
+    while (base.endsWith('/'))
+        base.chop(1);
+
+    QStringList lines;
+    lines << "<!DOCTYPE html><html><head>"
+          << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
+          << "<script src=\"" + base + kApiPath + "\"> </script>"
+          << "<script>";
+    // The last pair never gets a variable of its own; a single position
+    // still needs p0, the centre of the map.
+    const int variables = std::max(pairs - 1, 1);
+    for (int j = 0; j < variables; ++j)
+        lines << QString("var p%1= new google.maps.LatLng(%2,%3);")
+                     .arg(2 * j)
+                     .arg(number(positions[2 * j]), number(positions[2 * j + 1]));
+    lines << "function initialize()"
+          << "{"
+          << "var mapProp = {"
+          << "center:p0,"
+          << "zoom:12,"
+          << "mapTypeId: google.maps.MapTypeId.ROADMAP"
+          << "};"
+          << "var map=new google.maps.Map(document.getElementById(\"googleMap\"),mapProp);";
+    if (pairs > 1) {
+        // The trip closes on the first position and leaves out the last two.
+        QString trip = "myTrip=[";
+        for (int j = 0; j < pairs - 2; ++j)
+            trip += QString("p%1, ").arg(2 * j);
+        lines << trip + "p0];";
+    }
+    lines << "var marker=new google.maps.Marker({"
+          << "position:p0,"
+          << "});"
+          << "marker.setMap(map);";
+    if (pairs > 1)
+        lines << "var flightPath=new google.maps.Polygon({"
+              << "path:myTrip,"
+              << "strokeColor:\"#0000FF\","
+              << "strokeOpacity:0.5,"
+              << "strokeWeight:2,"
+              << "fillColor:\"#0000FF\","
+              << "fillOpacity:0.2"
+              << "});"
+              << "flightPath.setMap(map);";
+    lines << "}"
+          << "google.maps.event.addDomListener(window, 'load', initialize);"
+          << "</script></head><body><div id=\"googleMap\" "
+             "style=\"width:800px;height:600px;\"></div></body></html>";
+    return lines.join('\n');
+}

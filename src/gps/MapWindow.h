@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QWebEngineView;
+
+// Opens map pages in web-view windows of their own.
+class MapWindow
+{
+public:
+    static constexpr int kWidth = 820;
+    static constexpr int kHeight = 620;
+
+    // Builds the page for the positions and shows it in a new window centred
+    // on the primary screen; the window deletes itself when closed. Returns
+    // the window, or null when there is not one whole position.
+    static QWebEngineView* show(const std::vector<float>& positions, const QString& host);
+};
