@@ -1,0 +1,21 @@
+#!/bin/bash
+# Regenerates the committed images: builds icongen, draws every picture into
+# res/, assembles the GPS search animation and writes a contact sheet of all
+# icons to the given file (default /tmp/icons-contact.png) for a visual check.
+#   tools/icongen/generate.sh [build folder] [contact sheet]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+BUILD=${1:-build}
+SHEET=${2:-/tmp/icons-contact.png}
+[ -f "$BUILD/build.ninja" ] || cmake -S . -B "$BUILD" -G Ninja
+cmake --build "$BUILD" --target icongen
+FRAMES=$(mktemp -d)
+trap 'rm -rf "$FRAMES"' EXIT
+QT_QPA_PLATFORM=offscreen "$BUILD/tools/icongen/icongen" . "$FRAMES"
+convert -delay 18 -loop 0 -dispose Background "$FRAMES"/frame_*.png res/images/gpsSearch.gif
+
+# Contact sheet on the dark style's background, at the size the tool bar uses.
+montage res/images/*.png res/images/gpsSearch.gif[3] res/images/China/*.jpg res/languages/*.png \
+    -background 'rgb(12,16,33)' -fill 'rgb(200,200,200)' -pointsize 10 \
+    -label '%t' -geometry 96x96+6+6 -tile 10x "$SHEET"
+echo "contact sheet: $SHEET"
