@@ -1,0 +1,18 @@
+#include "recording/ReceiverDriver.h"
+
+#include "common/Settings.h"
+#include "recording/CombinedDriver.h"
+#include "recording/DemoDriver.h"
+#include "recording/LinuxSerialDriver.h"
+
+#include <vector>
+
+std::unique_ptr<ReceiverDriver> ReceiverDriver::createDefault(std::shared_ptr<Clock> clock)
+{
+    std::vector<std::unique_ptr<ReceiverDriver>> backends;
+    backends.push_back(std::make_unique<LinuxSerialDriver>());
+    if (Settings::open()->value("demo/receiver", false).toBool())
+        backends.push_back(
+            std::make_unique<DemoDriver>(std::move(clock), DemoOptions::fromSettings()));
+    return std::make_unique<CombinedDriver>(std::move(backends));
+}
