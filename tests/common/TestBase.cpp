@@ -24,6 +24,14 @@ LogState& logState()
     return state;
 }
 
+// The test runner installs its own handler when it starts; init() puts ours
+// in front of it again and hands every line on to it.
+QtMessageHandler& runnerHandler()
+{
+    static QtMessageHandler previous = nullptr;
+    return previous;
+}
+
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     LogState& state = logState();
@@ -44,6 +52,10 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
             if (!allowed)
                 state.unexpected << QString("%1:%2: %3").arg(context.file).arg(context.line).arg(message);
         }
+    }
+    if (runnerHandler()) {
+        runnerHandler()(type, context, message);
+        return;
     }
     const QByteArray text = message.toLocal8Bit();
     std::fprintf(stderr, "%s\n", text.constData());
@@ -96,6 +108,9 @@ void TestBase::expectLog(const QRegularExpression& pattern)
 
 void TestBase::init()
 {
+    const QtMessageHandler previous = qInstallMessageHandler(handler);
+    if (previous != handler)
+        runnerHandler() = previous;
     m_dialogs.reset();
     Dialogs::install(&m_dialogs);
     m_appDir = std::make_unique<QTemporaryDir>();
