@@ -26,9 +26,11 @@ double fieldHeight(double u, double v)
 
 void terrain(QPainter& p, QPointF origin, double cell, int n)
 {
+    // Heights scale with the cell size, so small terrains keep their shape.
+    const double lift = cell * 8.2;
     auto project = [&](int i, int j) {
         const double z = fieldHeight(double(i) / n, double(j) / n);
-        return QPointF(origin.x() + (i - j) * cell, origin.y() + (i + j) * cell * 0.5 - z * 90);
+        return QPointF(origin.x() + (i - j) * cell, origin.y() + (i + j) * cell * 0.5 - z * lift);
     };
     // Back to front, so nearer cells cover farther ones.
     for (int d = 0; d <= 2 * (n - 1); ++d) {
@@ -41,10 +43,41 @@ void terrain(QPainter& p, QPointF origin, double cell, int n)
                  << project(i, j + 1);
             const double z = fieldHeight((i + 0.5) / n, (j + 0.5) / n);
             p.setBrush(jet(z));
-            p.setPen(QPen(QColor(12, 16, 33, 150), 0.8));
+            p.setPen(QPen(QColor(12, 16, 33, 150), cell * 0.07));
             p.drawPolygon(quad);
         }
     }
+}
+
+// The application icon: the measured landscape on a dark tile.
+void appIcon(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Palette::dark);
+    p.drawRoundedRect(QRectF(4, 4, 92, 92), 18, 18);
+    terrain(p, QPointF(50, 28), 3.7, 12);
+}
+
+// The dataset file: a page with a folded corner carrying the landscape.
+void documentIcon(QPainter& p)
+{
+    QPainterPath page;
+    page.moveTo(16, 4);
+    page.lineTo(64, 4);
+    page.lineTo(86, 26);
+    page.lineTo(86, 96);
+    page.lineTo(16, 96);
+    page.closeSubpath();
+    p.setPen(roundPen(Palette::mid, 2));
+    p.setBrush(Palette::light);
+    p.drawPath(page);
+    QPainterPath fold;
+    fold.moveTo(64, 4);
+    fold.lineTo(64, 26);
+    fold.lineTo(86, 26);
+    p.setBrush(Palette::mid);
+    p.drawPath(fold);
+    terrain(p, QPointF(51, 48), 2.8, 12);
 }
 
 void splash(QPainter& p)
@@ -108,6 +141,15 @@ void flag(const QString& code, const PaintFn& paint)
 void writeSplash()
 {
     save(render(640, 400, 640, 400, splash), "res/images/splash.png");
+}
+
+void writeDesktopIcons()
+{
+    for (int size : {48, 256}) {
+        save(renderSquare(size, appIcon), QString("dist/icons/%1/bramelin3d.png").arg(size));
+        save(renderSquare(size, documentIcon),
+             QString("dist/icons/%1/application-x-bramelin3d-dataset.png").arg(size));
+    }
 }
 
 void writeFlags()

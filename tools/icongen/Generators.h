@@ -9,3 +9,5 @@ void writeIndicators(const QString& frameDir);
 void writeSoils();
 void writeSplash();
 void writeFlags();
+// Application and dataset file icons for the desktop, in two sizes.
+void writeDesktopIcons();

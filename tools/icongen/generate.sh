@@ -16,6 +16,7 @@ convert -delay 18 -loop 0 -dispose Background "$FRAMES"/frame_*.png res/images/g
 
 # Contact sheet on the dark style's background, at the size the tool bar uses.
 montage res/images/*.png res/images/gpsSearch.gif[3] res/images/China/*.jpg res/languages/*.png \
+    dist/icons/256/*.png \
     -background 'rgb(12,16,33)' -fill 'rgb(200,200,200)' -pointsize 10 \
     -label '%t' -geometry 96x96+6+6 -tile 10x "$SHEET"
 echo "contact sheet: $SHEET"

@@ -20,5 +20,6 @@ int main(int argc, char** argv)
     writeSoils();
     writeSplash();
     writeFlags();
+    writeDesktopIcons();
     return 0;
 }
