@@ -1,0 +1,8 @@
+# The recording window and its pieces: row maths, tone choice, field preview
+# and wavelet analysis in the core library; window, sound, live display,
+# walking direction and name dialog in the UI library.
+list(APPEND RECORDER_CORE_SOURCES
+    WaveletAnalyzer.cpp
+)
+list(APPEND RECORDER_UI_SOURCES
+)
