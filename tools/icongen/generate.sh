@@ -20,3 +20,16 @@ montage res/images/*.png res/images/gpsSearch.gif[3] res/images/China/*.jpg res/
     -background 'rgb(12,16,33)' -fill 'rgb(200,200,200)' -pointsize 10 \
     -label '%t' -geometry 96x96+6+6 -tile 10x "$SHEET"
 echo "contact sheet: $SHEET"
+
+# The manual shows the icons it talks about, at text size.
+mkdir -p res/help/images/icons res/help/images/soils
+for name in record stop pause resume changeRow Load Save Save2 Save3 close_big gears printer \
+    Sound Sound2 gps1 gps3 world worldGray DepthScale zigZagArrows parallelArrows ok; do
+    convert "res/images/$name.png" -resize 40x40 "res/help/images/icons/$name.png"
+done
+for name in inactive yellow3 green3 Battery100 Battery50 Battery05; do
+    convert "res/images/$name.png" -resize '72x' "res/help/images/icons/$name.png"
+done
+cp res/images/gpsSearch.gif res/help/images/icons/
+convert dist/icons/256/bramelin3d.png -resize 128x128 res/help/images/logo.png
+cp res/images/China/*.jpg res/help/images/soils/
