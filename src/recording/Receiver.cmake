@@ -10,4 +10,4 @@ set(RECEIVER_CORE_SOURCES
     SerialConnection.cpp
     OpenConnectionThread.cpp
 )
-set(RECEIVER_UI_SOURCES)
+set(RECEIVER_UI_SOURCES StatusWidget.cpp)

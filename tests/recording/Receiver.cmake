@@ -1,0 +1,3 @@
+# Tests of the receiver link: protocol, drivers, demo receiver, connection
+# thread and status lamp.
+b3d_add_test(NAME tst_serialconnection SOURCES tst_serialconnection.cpp ScriptedReceiverDriver.h)
