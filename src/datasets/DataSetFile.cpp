@@ -377,15 +377,16 @@ bool DataSetFile::write(const DataSet& dataSet, const QString& path, QString* er
     // The new content goes to a temporary file beside the old one, which is
     // replaced only once the new file is complete and flushed to disk.
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok && !write(dataSet, file)) {
-        ok = false;
+    bool ok = file.open(QIODevice::WriteOnly) && write(dataSet, file);
+    // Cancelling replaces the reason of a failed write with its own text.
+    QString reason = file.errorString();
+    if (ok) {
+        ok = file.commit();
+        reason = file.errorString();
+    } else {
         file.cancelWriting();
     }
-    if (ok)
-        ok = file.commit();
     if (!ok) {
-        const QString reason = file.errorString();
         qDebug() << "Saving failed:" << path << reason;
         if (error)
             *error = reason;

@@ -1,0 +1,152 @@
+#include "TestBase.h"
+#include "datasets/DataSetFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run b3d(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(B3D_APP_DIR) + "/b3d", args);
+    Run r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QJsonObject info(const QString& path)
+{
+    const Run r = b3d({"info", path});
+    return r.exitCode == 0 ? QJsonDocument::fromJson(r.out).object() : QJsonObject();
+}
+
+} // namespace
+
+class TestB3dCommands : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void infoOfVersion3();
+    void infoOfVersion1HasDefaults();
+    void exportWritesOneLinePerValue();
+    void sampleIsAValidDataset();
+    void badInput_data();
+    void badInput();
+};
+
+void TestB3dCommands::infoOfVersion3()
+{
+    const QJsonObject o = info(dataPath("datasets/hang-ost-v3.b3d"));
+    QCOMPARE(o.value("version").toInt(), 3);
+    QCOMPARE(o.value("name").toString(), QString::fromUtf8("Hang Ost – Wühlmaus"));
+    QCOMPARE(o.value("date").toString(), QString("2025-10-09"));
+    QCOMPARE(o.value("time").toString(), QString("16:45"));
+    QCOMPARE(o.value("width").toInt(), 3);
+    QCOMPARE(o.value("height").toInt(), 2);
+    QCOMPARE(o.value("nSensors").toInt(), 2);
+    QCOMPARE(o.value("sensorMax").toDouble(), 4000.0);
+    QCOMPARE(o.value("dataMin").toDouble(), 0.5);
+    QCOMPARE(o.value("dataMax").toDouble(), 1021.5);
+    QCOMPARE(o.value("fieldWidth").toDouble(), 2.7);
+    QCOMPARE(o.value("fieldLength").toDouble(), 5.0);
+    QCOMPARE(o.value("walkingDirection").toInt(), 1);
+    QCOMPARE(o.value("parallel").toBool(), false);
+    QCOMPARE(o.value("scalePos").toInt(), 250);
+    QCOMPARE(o.value("boundaryPos").toInt(), 900);
+    QCOMPARE(o.value("transluencyPos").toInt(), 60);
+    QCOMPARE(o.value("occlude").toBool(), true);
+    QCOMPARE(o.value("yRot").toDouble(), -30.0);
+    QCOMPARE(o.value("yTrans").toDouble(), -0.25);
+    QCOMPARE(o.value("zTrans").toDouble(), -6.0);
+    QCOMPARE(o.value("probeType").toInt(), 1);
+    QCOMPARE(o.value("positions").toArray(), (QJsonArray{47.25, 9.5, 47.5, 9.75}));
+}
+
+void TestB3dCommands::infoOfVersion1HasDefaults()
+{
+    const QJsonObject o = info(dataPath("datasets/acker-v1.b3d"));
+    QCOMPARE(o.value("version").toInt(), 1);
+    QCOMPARE(o.value("name").toString(), QString("Acker"));
+    QCOMPARE(o.value("dataMin").toDouble(), -1.0);
+    QCOMPARE(o.value("dataMax").toDouble(), 4.0);
+    QCOMPARE(o.value("parallel").toBool(), true);
+    QCOMPARE(o.value("scalePos").toInt(), 200);
+    QCOMPARE(o.value("boundaryPos").toInt(), 950);
+    QCOMPARE(o.value("zTrans").toDouble(), -5.0);
+    QCOMPARE(o.value("probeType").toInt(), 0);
+    QCOMPARE(o.value("positions").toArray(), QJsonArray());
+}
+
+void TestB3dCommands::exportWritesOneLinePerValue()
+{
+    const Run r = b3d({"export", dataPath("datasets/hang-ost-v3.b3d")});
+    QCOMPARE(r.exitCode, 0);
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 1 + 2 * 3 * 2);
+    QCOMPARE(lines[0], QByteArray("sensor,x,y,across_m,along_m,value"));
+    // Cell centres: 2.7 m over 3 rows, 5 m over 2 samples.
+    QCOMPARE(lines[1], QByteArray("0,0,0,0.450,1.250,0.5"));
+    QCOMPARE(lines[12], QByteArray("1,2,1,2.250,3.750,1021.5"));
+}
+
+void TestB3dCommands::sampleIsAValidDataset()
+{
+    const QString path = appDir() + "/sample.b3d";
+    const Run r = b3d({"sample", path});
+    QCOMPARE(r.exitCode, 0);
+    const DataSetFile::ReadResult read = DataSetFile::read(path);
+    QCOMPARE(read.status, DataSetFile::Status::Ok);
+    const DataSet& ds = read.dataSet;
+    QVERIFY(ds.width >= 8 && ds.height >= 100 && ds.nSensors >= 2);
+    QCOMPARE(ds.parallel, false);
+    QCOMPARE(ds.positions.size(), size_t(2 * (ds.width + 1)));
+    // The buried objects stand out of the trend.
+    QVERIFY(ds.dataMax - ds.dataMin > 300);
+    QVERIFY(ds.dataMin >= ds.sensorMin && ds.dataMax <= ds.sensorMax);
+}
+
+void TestB3dCommands::badInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("errorContains");
+    const QString missing = QDir::tempPath() + "/no-such-dataset.b3d";
+    QTest::newRow("missing file") << QStringList{"info", missing} << "Couldn't open file!";
+    QTest::newRow("directory") << QStringList{"export", dataPath("datasets")}
+                               << "Couldn't open file!";
+    QTest::newRow("not a dataset")
+        << QStringList{"info", QStringLiteral(B3D_TEST_DATA) + "/../datasets/tst_dataset.cpp"}
+        << "doesn't seem to have the appropriate type.";
+    QTest::newRow("no argument") << QStringList{"info"} << "usage: b3d info";
+    QTest::newRow("unwritable sample")
+        << QStringList{"sample", "/proc/no-such-folder/x.b3d"} << "b3d sample: ";
+}
+
+void TestB3dCommands::badInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, errorContains);
+    const Run r = b3d(args);
+    QVERIFY(r.exitCode > 0);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(QString(r.err).contains(errorContains), r.err.constData());
+}
+
+QTEST_GUILESS_MAIN(TestB3dCommands)
+#include "tst_b3dcommands.moc"

@@ -1,0 +1,503 @@
+#include "TestBase.h"
+#include "common/AppDirectory.h"
+#include "common/Settings.h"
+#include "datasets/DataSetController.h"
+#include "datasets/DataSetFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const char kNoBackupLine[] = "^Warning: there was no backupFile to delete\\.$";
+
+// Fills the work dataset: sensor 0 from first, the others distinct per sensor.
+DataSet* record(DataSetController& c, const QString& name, float first, int width = 3,
+                int height = 4, int sensors = 2)
+{
+    DataSet* ds = c.createDataSet(name, QTime(10, 15, 30), QDate(2026, 4, 1), width, height, 0,
+                                  4000, sensors, 1);
+    for (int s = 0; s < sensors; ++s)
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                ds->storeValue(s, x, y, s == 0 ? first + x * 10 + y : float(s * 1000 + x + y));
+    return ds;
+}
+
+QStringList backupFiles()
+{
+    return QDir(AppDirectory::backupDir()).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestDataSetController : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void signalsAndSlotsInOrder();
+    void collectionAndIdentifiers();
+    void addedCopyIsIndependentOfTheWorkDataSet();
+    void backupKey();
+    void recordingIsBackedUp();
+    void missingBackupFolderIsNotReported();
+    void equalFirstSensorsGetTheirOwnBackups();
+    void userSaveRemovesTheBackup();
+    void savedFileNameGetsTheExtension_data();
+    void savedFileNameGetsTheExtension();
+    void cancelledSaveChangesNothing();
+    void failedSaveKeepsDatasetUnsaved();
+    void saveOverOwnBackupKeepsTheFile();
+    void eraseAsksOnlyForUnsaved();
+    void loadDataSet();
+    void loadFailuresAreReported_data();
+    void loadFailuresAreReported();
+    void restoredBackupStaysUntilSaved();
+    void removeAllBackupsOnlyWhenEverythingIsSaved();
+    void unknownIdsDoNothing();
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<DataSetController> m_controller;
+};
+
+void TestDataSetController::init()
+{
+    TestBase::init();
+    m_settings = Settings::open();
+    m_controller = std::make_unique<DataSetController>(m_settings.get());
+}
+
+void TestDataSetController::cleanup()
+{
+    m_controller.reset();
+    m_settings.reset();
+    TestBase::cleanup();
+}
+
+void TestDataSetController::signalsAndSlotsInOrder()
+{
+    const QMetaObject& mo = DataSetController::staticMetaObject;
+    QStringList methods;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
+        methods << QString::fromLatin1(mo.method(i).methodSignature());
+    QCOMPARE(methods, (QStringList{"DataSetAdded()", "DataSetErased(int)", "DataSetSelected(int)",
+                                   "DataSetSaved()", "eraseDataSet(int)", "selectDataSet(int)",
+                                   "saveDataSetToFile(int,bool)", "saveDataSetToFile(int)"}));
+}
+
+void TestDataSetController::collectionAndIdentifiers()
+{
+    DataSetController& c = *m_controller;
+    QVERIFY(!c.workDataSet());
+    QSignalSpy added(&c, &DataSetController::DataSetAdded);
+    QSignalSpy erased(&c, &DataSetController::DataSetErased);
+    for (const char* name : {"a", "b", "c"}) {
+        record(c, name, 1);
+        c.addWorkDataSet(false);
+        c.dataSetAt(c.count() - 1)->saved = true;
+    }
+    QCOMPARE(added.count(), 3);
+    QCOMPARE(c.count(), 3);
+    QCOMPARE(c.dataSetById(1)->name, QString("b"));
+    QVERIFY(!c.dataSetAt(-1));
+    QVERIFY(!c.dataSetAt(3));
+    QVERIFY(!c.dataSetById(3));
+
+    c.eraseDataSet(1);
+    QCOMPARE(erased.count(), 1);
+    QCOMPARE(erased.takeFirst().at(0).toInt(), 1);
+    QCOMPARE(c.count(), 2);
+    QCOMPARE(c.dataSetAt(0)->name, QString("a"));
+    QCOMPARE(c.dataSetAt(1)->name, QString("c"));
+
+    // Identifiers are never reused.
+    QCOMPARE(record(c, "d", 1)->id, 3);
+    c.addWorkDataSet(false);
+    QCOMPARE(c.dataSetAt(2)->id, 3);
+    QSignalSpy selected(&c, &DataSetController::DataSetSelected);
+    c.selectDataSet(42); // not looked up
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 42);
+}
+
+void TestDataSetController::addedCopyIsIndependentOfTheWorkDataSet()
+{
+    DataSetController& c = *m_controller;
+    DataSet* work = record(c, "w", 5);
+    work->setPositions({1, 2});
+    c.addWorkDataSet(false);
+    QVERIFY(c.workDataSet() == work); // stays until the next createDataSet
+    work->storeValue(0, 0, 0, 999);
+    work->positions[0] = 7;
+    QCOMPARE(c.dataSetAt(0)->getValue(0, 0, 0), 5.f);
+    QCOMPARE(c.dataSetAt(0)->positions[0], 1.f);
+    // Adding the same work dataset again still gives a fresh identifier.
+    c.addWorkDataSet(false);
+    QCOMPARE(c.dataSetAt(0)->id, 0);
+    QCOMPARE(c.dataSetAt(1)->id, 1);
+}
+
+void TestDataSetController::backupKey()
+{
+    // Only the first sensor counts, printed like "%g" row by row.
+    DataSet ds("k", QTime(), QDate(), 2, 3, 0, 1, 2, 0, 0);
+    const float first[6] = {1.5f, 100000, 1234567, 1e-5f, -0.25f, 0};
+    for (int i = 0; i < 6; ++i) {
+        ds.storeValue(0, i / 3, i % 3, first[i]);
+        ds.storeValue(1, i / 3, i % 3, 42.f + i);
+    }
+    const QByteArray text = "1.5100000"
+                            "1.23457e+06"
+                            "1e-05"
+                            "-0.25"
+                            "0";
+    QCOMPARE(DataSetController::backupKey(ds),
+             QString(QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex()));
+    DataSet other = ds;
+    other.storeValue(1, 0, 0, -1);
+    QCOMPARE(DataSetController::backupKey(other), DataSetController::backupKey(ds));
+
+    const DataSet empty("e", QTime(), QDate(), 0, 5, 0, 1, 1, 0, 0);
+    QCOMPARE(DataSetController::backupKey(empty), QString("d41d8cd98f00b204e9800998ecf8427e"));
+}
+
+void TestDataSetController::recordingIsBackedUp()
+{
+    DataSetController& c = *m_controller;
+    record(c, "rec", 10);
+    c.addWorkDataSet(true);
+    const DataSet* ds = c.dataSetAt(0);
+    QVERIFY(!ds->saved);
+    const QString expected = AppDirectory::backupDir() + DataSetController::backupKey(*ds) + ".b3d";
+    QCOMPARE(c.backupPath(ds->id), expected);
+    QCOMPARE(backupFiles(), QStringList{QFileInfo(expected).fileName()});
+    const DataSetFile::ReadResult r = DataSetFile::read(expected);
+    QCOMPARE(r.status, DataSetFile::Status::Ok);
+    QCOMPARE(r.dataSet.name, QString("rec"));
+    QCOMPARE(r.dataSet.getValue(2, 3, 1), 1005.f);
+    QVERIFY(c.hasUnsavedDataSets());
+}
+
+void TestDataSetController::missingBackupFolderIsNotReported()
+{
+    QVERIFY(QDir(AppDirectory::backupDir()).removeRecursively());
+    DataSetController& c = *m_controller;
+    record(c, "rec", 10);
+    c.addWorkDataSet(true);
+    QCOMPARE(c.count(), 1);
+    QVERIFY(!c.dataSetAt(0)->saved);
+    QVERIFY(c.backupPath(0).isEmpty());
+    QVERIFY(!QFileInfo::exists(AppDirectory::backupDir())); // never created by the program
+
+    // Saving later finds no backup to remove and only says so in the log.
+    const QString path = appDir() + "/rec.b3d";
+    dialogs().answerSaveFile(path);
+    c.saveDataSetToFile(0);
+    QVERIFY(c.dataSetAt(0)->saved);
+    QCOMPARE(countLogLines(QRegularExpression(kNoBackupLine)), 1);
+}
+
+void TestDataSetController::equalFirstSensorsGetTheirOwnBackups()
+{
+    DataSetController& c = *m_controller;
+    record(c, "one", 7, 3, 4, 1);
+    c.addWorkDataSet(true);
+    record(c, "two", 7, 3, 4, 3); // same first sensor, more sensors
+    c.addWorkDataSet(true);
+    record(c, "three", 7, 3, 4, 2);
+    c.addWorkDataSet(true);
+    const QString key = DataSetController::backupKey(*c.dataSetAt(0));
+    QCOMPARE(backupFiles(), (QStringList{key + "-1.b3d", key + "-2.b3d", key + ".b3d"}));
+    for (int id = 0; id < 3; ++id) {
+        const DataSetFile::ReadResult r = DataSetFile::read(c.backupPath(id));
+        QCOMPARE(r.dataSet.name, c.dataSetById(id)->name);
+    }
+
+    // Saving the first and erasing the third leave the second's backup alone.
+    dialogs().answerSaveFile(appDir() + "/one.b3d");
+    c.saveDataSetToFile(0);
+    dialogs().answerQuestion(Dialogs::Ok, "Dataset not saved");
+    c.eraseDataSet(2);
+    QCOMPARE(backupFiles(), QStringList{key + "-1.b3d"});
+    QCOMPARE(DataSetFile::read(c.backupPath(1)).dataSet.name, QString("two"));
+
+    // A leftover file of an earlier run is not overwritten either.
+    record(c, "four", 7, 3, 4, 1);
+    c.addWorkDataSet(true);
+    QCOMPARE(c.backupPath(3), AppDirectory::backupDir() + key + ".b3d");
+    record(c, "five", 7, 3, 4, 1);
+    QVERIFY(QFile(AppDirectory::backupDir() + key + "-2.b3d").open(QIODevice::WriteOnly));
+    c.addWorkDataSet(true);
+    QCOMPARE(c.backupPath(4), AppDirectory::backupDir() + key + "-3.b3d");
+}
+
+void TestDataSetController::userSaveRemovesTheBackup()
+{
+    DataSetController& c = *m_controller;
+    record(c, "Field A", 3);
+    c.addWorkDataSet(true);
+    QCOMPARE(backupFiles().size(), 1);
+    QSignalSpy saved(&c, &DataSetController::DataSetSaved);
+    const QString folder = appDir() + "/chosen";
+    QVERIFY(QDir().mkpath(folder));
+
+    dialogs().answerSaveFile(folder + "/field-a");
+    c.saveDataSetToFile(0);
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(c.dataSetAt(0)->saved);
+    QVERIFY(backupFiles().isEmpty());
+    QVERIFY(c.backupPath(0).isEmpty());
+    QCOMPARE(DataSetFile::read(folder + "/field-a.b3d").dataSet.name, QString("Field A"));
+    QCOMPARE(m_settings->value("app/savepath").toString(), folder);
+
+    const ScriptedDialogs::Call& call = dialogs().calls().last();
+    QCOMPARE(call.kind, ScriptedDialogs::Kind::SaveFile);
+    QCOMPARE(call.title, QString("Choose a file to save"));
+    QCOMPARE(call.text, Settings::defaultDocumentsPath() +
+                            "/Field A.b3d|Bramelin Data (*.b3d);;AllFiles (*.*)");
+
+    // The second save proposes the folder of the first and removes nothing.
+    dialogs().answerSaveFile(folder + "/again.b3d");
+    c.saveDataSetToFile(0, true);
+    QCOMPARE(saved.count(), 2);
+    QVERIFY(dialogs().calls().last().text.startsWith(folder + "/Field A.b3d|"));
+    QVERIFY(QFileInfo::exists(folder + "/again.b3d"));
+    QCOMPARE(countLogLines(QRegularExpression(kNoBackupLine)), 0);
+    QVERIFY(!c.hasUnsavedDataSets());
+}
+
+void TestDataSetController::savedFileNameGetsTheExtension_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "x"
+                                  << "x.b3d";
+    QTest::newRow("extension") << "x.b3d"
+                               << "x.b3d";
+    QTest::newRow("capital extension") << "x.B3D"
+                                       << "x.B3D.b3d";
+    QTest::newRow("other extension") << "x.dat"
+                                     << "x.dat.b3d";
+}
+
+void TestDataSetController::savedFileNameGetsTheExtension()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    record(*m_controller, "e", 1);
+    m_controller->addWorkDataSet(false);
+    dialogs().answerSaveFile(appDir() + "/" + chosen);
+    m_controller->saveDataSetToFile(0);
+    QCOMPARE(QDir(appDir()).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(countLogLines(QRegularExpression(kNoBackupLine)), 1);
+}
+
+void TestDataSetController::cancelledSaveChangesNothing()
+{
+    DataSetController& c = *m_controller;
+    record(c, "c", 1);
+    c.addWorkDataSet(true);
+    QSignalSpy saved(&c, &DataSetController::DataSetSaved);
+    dialogs().answerSaveFile(QString());
+    c.saveDataSetToFile(0);
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(!c.dataSetAt(0)->saved);
+    QCOMPARE(backupFiles().size(), 1);
+    QVERIFY(!m_settings->contains("app/savepath"));
+}
+
+void TestDataSetController::failedSaveKeepsDatasetUnsaved()
+{
+    DataSetController& c = *m_controller;
+    m_settings->setValue("app/savepath", appDir());
+    record(c, "f", 1);
+    c.addWorkDataSet(true);
+    const QStringList backups = backupFiles();
+    QSignalSpy saved(&c, &DataSetController::DataSetSaved);
+
+    dialogs().answerSaveFile(appDir() + "/missing folder/f.b3d");
+    dialogs().expectMessage(Dialogs::Severity::Critical, "Error Saving File");
+    c.saveDataSetToFile(0);
+    QCOMPARE(saved.count(), 0);
+    QVERIFY(!c.dataSetAt(0)->saved);
+    QCOMPARE(backupFiles(), backups);
+    QCOMPARE(m_settings->value("app/savepath").toString(), appDir());
+    QVERIFY(dialogs().calls().last().text.contains("missing folder"));
+}
+
+void TestDataSetController::saveOverOwnBackupKeepsTheFile()
+{
+    // Choosing the backup file itself as the place to save must not delete
+    // the file just written.
+    DataSetController& c = *m_controller;
+    record(c, "b", 1);
+    c.addWorkDataSet(true);
+    const QString backup = c.backupPath(0);
+    dialogs().answerSaveFile(backup);
+    c.saveDataSetToFile(0);
+    QVERIFY(c.dataSetAt(0)->saved);
+    QCOMPARE(DataSetFile::read(backup).status, DataSetFile::Status::Ok);
+}
+
+void TestDataSetController::eraseAsksOnlyForUnsaved()
+{
+    DataSetController& c = *m_controller;
+    record(c, "saved", 1);
+    c.addWorkDataSet(false);
+    c.dataSetAt(0)->saved = true;
+    record(c, "unsaved", 2);
+    c.addWorkDataSet(true);
+    // A file in the backup folder that belongs to nobody.
+    QVERIFY(QFile(AppDirectory::backupDir() + "other.b3d").open(QIODevice::WriteOnly));
+    QSignalSpy erased(&c, &DataSetController::DataSetErased);
+
+    c.eraseDataSet(0);
+    QCOMPARE(erased.count(), 1);
+    QCOMPARE(backupFiles().size(), 2);
+
+    dialogs().answerQuestion(Dialogs::Cancel);
+    c.eraseDataSet(1);
+    QCOMPARE(c.count(), 1);
+    QCOMPARE(erased.count(), 1);
+    QCOMPARE(backupFiles().size(), 2);
+    const ScriptedDialogs::Call& question = dialogs().calls().last();
+    QCOMPARE(question.title, QString("Dataset not saved"));
+    QCOMPARE(question.text,
+             QString("The dataset is not yet saved to disk. Do you relly want to proceed?"));
+    QCOMPARE(question.buttons, int(Dialogs::Ok | Dialogs::Cancel));
+
+    dialogs().answerQuestion(Dialogs::Ok);
+    c.eraseDataSet(1);
+    QCOMPARE(c.count(), 0);
+    QCOMPARE(erased.count(), 2);
+    QCOMPARE(erased.last().at(0).toInt(), 1);
+    QCOMPARE(backupFiles(), QStringList{"other.b3d"});
+}
+
+void TestDataSetController::loadDataSet()
+{
+    DataSet ds("loaded", QTime(7, 8), QDate(2020, 2, 2), 2, 2, 0, 10, 1, 2, 99);
+    ds.storeValue(0, 1, 1, 4);
+    const QString path = appDir() + "/loaded.b3d";
+    QVERIFY(DataSetFile::write(ds, path));
+
+    DataSetController& c = *m_controller;
+    record(c, "before", 1);
+    c.addWorkDataSet(false);
+    QSignalSpy added(&c, &DataSetController::DataSetAdded);
+    QVERIFY(c.loadDataSet(path));
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(c.count(), 2);
+    const DataSet* back = c.dataSetAt(1);
+    QCOMPARE(back->id, 1);
+    QCOMPARE(back->name, QString("loaded"));
+    QCOMPARE(back->probeType, 2);
+    QCOMPARE(back->getValue(1, 1, 0), 4.f);
+    QVERIFY(back->saved);
+    QVERIFY(c.backupPath(1).isEmpty());
+    QVERIFY(backupFiles().isEmpty());
+}
+
+void TestDataSetController::loadFailuresAreReported_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing") << QByteArray() << "Couldn't open file!";
+    QTest::newRow("wrong magic") << QByteArray("BM3D-File4 and more")
+                                 << "The selected File doesn't seem\nto have the appropriate type.";
+}
+
+void TestDataSetController::loadFailuresAreReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    const QString path = appDir() + "/bad.b3d";
+    if (!content.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    dialogs().expectMessage(Dialogs::Severity::Critical, "Error Loading File");
+    QSignalSpy added(m_controller.get(), &DataSetController::DataSetAdded);
+    QVERIFY(!m_controller->loadDataSet(path));
+    QCOMPARE(dialogs().calls().last().title, QString("Error Loading File"));
+    QCOMPARE(dialogs().calls().last().text, text);
+    QCOMPARE(m_controller->count(), 0);
+    QCOMPARE(added.count(), 0);
+}
+
+void TestDataSetController::restoredBackupStaysUntilSaved()
+{
+    // First run: a recording is backed up and the program ends without saving it.
+    record(*m_controller, "night walk", 5);
+    m_controller->addWorkDataSet(true);
+    const QString backup = m_controller->backupPath(0);
+    m_controller.reset();
+
+    // Next run: the backup folder is offered and read through loadDataSet.
+    DataSetController c(m_settings.get());
+    QVERIFY(c.loadDataSet(AppDirectory::backupDir() + QFileInfo(backup).fileName()));
+    QCOMPARE(c.count(), 1);
+    QVERIFY(!c.dataSetAt(0)->saved);
+    QVERIFY(c.hasUnsavedDataSets());
+    QCOMPARE(c.backupPath(0), backup);
+    QVERIFY(!c.removeAllBackups());
+    QVERIFY(QFileInfo::exists(backup));
+
+    // The same through loadBackup, for a file given by path.
+    QVERIFY(c.loadBackup(backup));
+    QVERIFY(!c.dataSetAt(1)->saved);
+
+    // Saving one of them keeps the file: the other still depends on it.
+    dialogs().answerSaveFile(appDir() + "/night.b3d");
+    c.saveDataSetToFile(0);
+    QVERIFY(QFileInfo::exists(backup));
+    dialogs().answerSaveFile(appDir() + "/night2.b3d");
+    c.saveDataSetToFile(1);
+    QVERIFY(!QFileInfo::exists(backup));
+    QVERIFY(!c.hasUnsavedDataSets());
+}
+
+void TestDataSetController::removeAllBackupsOnlyWhenEverythingIsSaved()
+{
+    DataSetController& c = *m_controller;
+    record(c, "r", 1);
+    c.addWorkDataSet(true);
+    QVERIFY(QFile(AppDirectory::backupDir() + "stale.b3d").open(QIODevice::WriteOnly));
+    QVERIFY(!c.removeAllBackups());
+    QCOMPARE(backupFiles().size(), 2);
+
+    dialogs().answerSaveFile(appDir() + "/r.b3d");
+    c.saveDataSetToFile(0);
+    QVERIFY(c.removeAllBackups());
+    QVERIFY(backupFiles().isEmpty());
+    QVERIFY(QFileInfo::exists(appDir() + "/r.b3d"));
+}
+
+void TestDataSetController::unknownIdsDoNothing()
+{
+    DataSetController& c = *m_controller;
+    record(c, "u", 1);
+    c.addWorkDataSet(true);
+    QSignalSpy saved(&c, &DataSetController::DataSetSaved);
+    QSignalSpy erased(&c, &DataSetController::DataSetErased);
+    c.saveDataSetToFile(5);
+    c.saveDataSetToFile(5, false);
+    c.eraseDataSet(5);
+    QCOMPARE(saved.count() + erased.count(), 0);
+    QCOMPARE(c.count(), 1);
+    QCOMPARE(backupFiles().size(), 1);
+    QVERIFY(dialogs().calls().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDataSetController)
+#include "tst_datasetcontroller.moc"

@@ -1,0 +1,198 @@
+// b3d info / export / sample: dataset files without a window.
+#include "Command.h"
+
+#include "datasets/DataSetFile.h"
+#include "datasets/SyntheticField.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The reader's and writer's debug trace would bury the one line that a
+// failing command prints on standard error.
+void dropDebugLines(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        QTextStream(stderr) << message << "\n";
+}
+
+class QuietDebug
+{
+public:
+    QuietDebug() : m_previous(qInstallMessageHandler(dropDebugLines)) {}
+    ~QuietDebug() { qInstallMessageHandler(m_previous); }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+int fail(const QString& command, const QString& text)
+{
+    QTextStream(stderr) << "b3d " << command << ": " << QString(text).replace('\n', ' ') << "\n";
+    return 1;
+}
+
+// Reads FILE, the one argument of a command; reports on standard error.
+bool readArgument(const QString& command, const QStringList& args, DataSetFile::ReadResult& result,
+                  int& exitCode)
+{
+    if (args.size() != 1) {
+        QTextStream(stderr) << "usage: b3d " << command << " FILE.b3d\n";
+        exitCode = 2;
+        return false;
+    }
+    result = DataSetFile::read(args.first());
+    if (result.status != DataSetFile::Status::Ok) {
+        exitCode = fail(command, args.first() + ": " + result.message);
+        return false;
+    }
+    return true;
+}
+
+// The shortest decimal text that reads back as the same float.
+std::string floatText(float value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof(text), value).ptr;
+    return std::string(text, end);
+}
+
+// Metres to the millimetre.
+std::string metresText(double metres)
+{
+    char text[32];
+    const auto end =
+        std::to_chars(text, text + sizeof(text), metres, std::chars_format::fixed, 3).ptr;
+    return std::string(text, end);
+}
+
+// A float as the JSON number with its shortest decimal text, so 0.1f shows
+// as 0.1 and not as the nearest double. Infinite and NaN become null.
+QJsonValue jsonNumber(float value)
+{
+    if (!std::isfinite(value))
+        return QJsonValue();
+    return std::stod(floatText(value));
+}
+
+int info(const QStringList& args)
+{
+    const QuietDebug quiet;
+    DataSetFile::ReadResult r;
+    int exitCode = 0;
+    if (!readArgument("info", args, r, exitCode))
+        return exitCode;
+    const DataSet& ds = r.dataSet;
+    QJsonArray positions;
+    for (const float p : ds.positions)
+        positions.append(jsonNumber(p));
+    const QJsonObject json{
+        {"version", r.version},
+        {"name", ds.name},
+        {"date", ds.date.toString(Qt::ISODate)},
+        {"time", ds.time.toString("HH:mm")},
+        {"width", ds.width},
+        {"height", ds.height},
+        {"nSensors", ds.nSensors},
+        {"sensorMin", jsonNumber(ds.sensorMin)},
+        {"sensorMax", jsonNumber(ds.sensorMax)},
+        {"dataMin", jsonNumber(ds.dataMin)},
+        {"dataMax", jsonNumber(ds.dataMax)},
+        {"fieldWidth", jsonNumber(float(ds.fieldWidth))},
+        {"fieldLength", jsonNumber(float(ds.fieldLength))},
+        {"walkingDirection", ds.walkingDirection},
+        {"parallel", ds.parallel},
+        {"scalePos", ds.scalePos},
+        {"boundaryPos", ds.boundaryPos},
+        {"transluencyPos", ds.transluencyPos},
+        {"occlude", ds.occlude},
+        {"xRot", jsonNumber(ds.xRot)},
+        {"yRot", jsonNumber(ds.yRot)},
+        {"zRot", jsonNumber(ds.zRot)},
+        {"xTrans", jsonNumber(ds.xTrans)},
+        {"yTrans", jsonNumber(ds.yTrans)},
+        {"zTrans", jsonNumber(ds.zTrans)},
+        {"probeType", ds.probeType},
+        {"positions", positions},
+    };
+    const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    return 0;
+}
+
+// One line per value: sensor, grid position, the cell centre in metres
+// across and along the field, and the value.
+int exportCsv(const QStringList& args)
+{
+    const QuietDebug quiet;
+    DataSetFile::ReadResult r;
+    int exitCode = 0;
+    if (!readArgument("export", args, r, exitCode))
+        return exitCode;
+    const DataSet& ds = r.dataSet;
+    const double across = ds.width > 0 ? ds.effectiveFieldWidth() / ds.width : 0;
+    const double along = ds.height > 0 ? ds.fieldLength / ds.height : 0;
+    std::string out = "sensor,x,y,across_m,along_m,value\n";
+    for (int s = 0; s < ds.nSensors; ++s) {
+        for (int x = 0; x < ds.width; ++x) {
+            const std::string head = std::to_string(s) + ',' + std::to_string(x) + ',';
+            const std::string acrossText = metresText((x + 0.5) * across);
+            for (int y = 0; y < ds.height; ++y) {
+                out += head + std::to_string(y) + ',' + acrossText + ',' +
+                       metresText((y + 0.5) * along) + ',' + floatText(ds.getValue(x, y, s)) + '\n';
+                if (out.size() > (1 << 20)) {
+                    std::fwrite(out.data(), 1, out.size(), stdout);
+                    out.clear();
+                }
+            }
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : fail("export", "cannot write to standard output");
+}
+
+// A field walked zig-zag from corner 0 over the synthetic buried objects,
+// with a GPS position at the start and at every row change.
+int sample(const QStringList& args)
+{
+    if (args.size() != 1) {
+        QTextStream(stderr) << "usage: b3d sample OUT.b3d\n";
+        return 2;
+    }
+    const QuietDebug quiet;
+    constexpr int kRows = 12, kSamples = 150, kSensors = 4;
+    SyntheticField field(6, 20);
+    DataSet ds = field.makeDataSet("Sample field", kRows, kSamples, kSensors);
+    const double lat0 = 47.5, lon0 = 9.75, metresPerDegree = 111320.0;
+    std::vector<float> positions;
+    for (int row = 0; row <= kRows; ++row) {
+        const double across = row * field.widthMetres() / kRows;
+        const double along = row % 2 == 0 ? 0 : field.lengthMetres();
+        positions.push_back(float(lat0 + along / metresPerDegree));
+        positions.push_back(float(lon0 + across / (metresPerDegree * std::cos(lat0 * M_PI / 180))));
+    }
+    ds.setPositions(positions);
+    QString error;
+    if (!DataSetFile::write(ds, args.first(), &error))
+        return fail("sample", args.first() + ": " + error);
+    QTextStream(stdout) << "wrote " << args.first() << " (" << kRows << " rows x " << kSamples
+                        << " samples x " << kSensors << " sensors)\n";
+    return 0;
+}
+
+const CommandRegistration
+    infoCommand({"info", "info FILE.b3d       print a dataset's fields as JSON", info});
+const CommandRegistration
+    exportCommand({"export", "export FILE.b3d     print a dataset's values as CSV", exportCsv});
+const CommandRegistration
+    sampleCommand({"sample", "sample OUT.b3d      write a synthetic sample dataset", sample});
+
+} // namespace
