@@ -1,0 +1,355 @@
+#include "TestBase.h"
+#include "common/Settings.h"
+#include "gps/COMPort.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QMutex>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray framed(const QByteArray& body)
+{
+    unsigned char sum = 0;
+    for (char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    return "$" + body + "*" + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
+}
+
+const QByteArray kNorthEast =
+    framed("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+const QByteArray kSouthWest =
+    framed("GPRMC,081836,A,3351.000,S,15112.000,W,000.0,360.0,130998,011.3,E");
+const std::pair<double, double> kNorthEastPosition{48 + 7.038 / 60, 11 + 31.000 / 60};
+const std::pair<double, double> kSouthWestPosition{-(33 + 51.0 / 60), -(151 + 12.0 / 60)};
+
+// A receiver stand-in: the test writes to the master side, the reader opens
+// the slave device. The slave stays open here as well, or the master side
+// fails once the reader closes it.
+class PseudoTerminal
+{
+public:
+    PseudoTerminal()
+    {
+        char name[256] = {};
+        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+            return;
+        for (int fd : {m_master, m_slave}) {
+            termios settings;
+            tcgetattr(fd, &settings);
+            cfmakeraw(&settings);
+            tcsetattr(fd, TCSANOW, &settings);
+        }
+        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        m_path = name;
+    }
+    ~PseudoTerminal()
+    {
+        closeMaster();
+        if (m_slave >= 0)
+            ::close(m_slave);
+    }
+
+    QString slavePath() const { return m_path; }
+
+    // Writes everything unless the line stays full for a second.
+    bool write(const QByteArray& data)
+    {
+        int done = 0;
+        while (done < data.size()) {
+            const ssize_t n = ::write(m_master, data.constData() + done, data.size() - done);
+            if (n > 0) {
+                done += static_cast<int>(n);
+                continue;
+            }
+            pollfd request = {m_master, POLLOUT, 0};
+            if (n < 0 && errno != EAGAIN)
+                return false;
+            if (::poll(&request, 1, 1000) <= 0)
+                return false;
+        }
+        return true;
+    }
+
+    void closeMaster()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+        m_master = -1;
+    }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_path;
+};
+
+// Sends sentences without pause, as fast as the reader takes them.
+class Feeder
+{
+public:
+    explicit Feeder(PseudoTerminal& pty)
+        : m_thread([this, &pty] {
+              while (!m_stop)
+                  pty.write(m_southWest ? kSouthWest : kNorthEast);
+          })
+    {
+    }
+    ~Feeder()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    void switchToSouthWest() { m_southWest = true; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_southWest{false};
+    std::thread m_thread;
+};
+
+// Collects standard output in a file until stop(). Assertions come after
+// stop(), so that a failure message reaches the real output.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        m_file.open();
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        dup2(m_file.handle(), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { stop(); }
+
+    QByteArray text() const
+    {
+        QFile file(m_file.fileName());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    QByteArray stop()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stdout);
+            dup2(m_saved, STDOUT_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+        return text();
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// Records the threads on which queued calls reach an object.
+class DeliveryThreads : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall) {
+            QMutexLocker lock(&m_mutex);
+            m_threads.insert(QThread::currentThread());
+        }
+        return false;
+    }
+    QSet<QThread*> threads() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_threads;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QSet<QThread*> m_threads;
+};
+
+void setDeviceSetting(const QString& device)
+{
+    Settings::open()->setValue("GPS/device", device);
+}
+
+struct RunningThread
+{
+    QThread thread;
+    RunningThread() { thread.start(); }
+    ~RunningThread()
+    {
+        thread.quit();
+        thread.wait();
+    }
+};
+
+} // namespace
+
+class TestCOMPort : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void deviceNames_data();
+    void deviceNames();
+    void readsOnItsOwnThread();
+    void reopensOnThe51stPoll();
+    void unusablePortsReportEachStep_data();
+    void unusablePortsReportEachStep();
+};
+
+void TestCOMPort::deviceNames_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("COM1") << 1 << ""
+                          << "/dev/ttyS0";
+    QTest::newRow("COM3") << 3 << ""
+                          << "/dev/ttyS2";
+    QTest::newRow("COM16") << 16 << ""
+                           << "/dev/ttyS15";
+    QTest::newRow("0 has no device") << 0 << ""
+                                     << "";
+    QTest::newRow("17 has no device") << 17 << ""
+                                      << "";
+    QTest::newRow("setting wins") << 3 << "/dev/ttyUSB0"
+                                  << "/dev/ttyUSB0";
+}
+
+void TestCOMPort::deviceNames()
+{
+    QFETCH(int, port);
+    QFETCH(QString, setting);
+    QFETCH(QString, device);
+    QCOMPARE(COMPort::deviceName(port, setting), device);
+}
+
+void TestCOMPort::readsOnItsOwnThread()
+{
+    PseudoTerminal pty;
+    QVERIFY(!pty.slavePath().isEmpty());
+    setDeviceSetting(pty.slavePath());
+    RunningThread gps;
+    StdoutCapture out;
+    COMPort reader(20);
+    reader.start(&gps.thread, 3);
+    DeliveryThreads delivery;
+    delivery.moveToThread(&gps.thread);
+    reader.installEventFilter(&delivery);
+
+    // One sentence in two pieces, the second after the first was polled.
+    const bool firstPolled = pty.write(kNorthEast.left(25)) &&
+                             QTest::qWaitFor([&] { return out.text().contains("$GPRMC,1235"); });
+    const bool sent = pty.write(kNorthEast.mid(25));
+    const bool gotPosition =
+        QTest::qWaitFor([&] { return reader.getPosition() == kNorthEastPosition; }, 5000);
+    // An unplugged receiver is dropped; its last position stays.
+    pty.closeMaster();
+    const bool lost = QTest::qWaitFor([&] { return out.text().contains("Error reading GPS: "); });
+    const std::pair<double, double> afterLoss = reader.getPosition();
+    reader.removeEventFilter(&delivery);
+    const QByteArray text = out.stop();
+
+    QVERIFY(firstPolled && sent);
+    QVERIFY(gotPosition);
+    QVERIFY(lost);
+    QCOMPARE(afterLoss, kNorthEastPosition);
+    QCOMPARE(reader.thread(), &gps.thread);
+    QCOMPARE(delivery.threads(), QSet<QThread*>{&gps.thread});
+    QVERIFY(text.startsWith("Timeout-values:\n"
+                            "ReadIntervalTimeout         = 400\n"
+                            "ReadTotalTimeoutMultiplier  = 1\n"
+                            "ReadTotalTimeoutConstant    = 1\n"
+                            "WriteTotalTimeoutMultiplier = 0\n"
+                            "WriteTotalTimeoutConstant   = 0\n"
+                            "Reading GPS Data\n"));
+    const QByteArray beforeLoss = text.left(text.indexOf("Error reading GPS: "));
+    QVERIFY(!beforeLoss.contains("Error activating GPS"));
+    QVERIFY(beforeLoss.contains(kNorthEast.mid(25) +
+                                "Satelites: 0, Signal Quality: 0, lat: 48.1173, lon: 11.5167\n"));
+}
+
+void TestCOMPort::reopensOnThe51stPoll()
+{
+    PseudoTerminal pty;
+    QVERIFY(!pty.slavePath().isEmpty());
+    setDeviceSetting(pty.slavePath());
+    RunningThread gps;
+    StdoutCapture out;
+    COMPort reader(5);
+    Feeder feeder(pty);
+    reader.start(&gps.thread, 3);
+
+    const bool reopened =
+        QTest::qWaitFor([&] { return out.text().count("Timeout-values:") >= 2; }, 30000);
+    feeder.switchToSouthWest();
+    const bool readsAfterReopen =
+        QTest::qWaitFor([&] { return reader.getPosition() == kSouthWestPosition; }, 10000);
+    const QByteArray text = out.stop();
+
+    QVERIFY(reopened);
+    QVERIFY(readsAfterReopen);
+    const int first = text.indexOf("Timeout-values:");
+    const int second = text.indexOf("Timeout-values:", first + 1);
+    const QByteArray between = text.mid(first, second - first);
+    QCOMPARE(between.count("Reading GPS Data"), 51);
+    QCOMPARE(between.count("Satelites: "), 51);
+    QVERIFY(!text.contains("Error"));
+}
+
+void TestCOMPort::unusablePortsReportEachStep_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QByteArrayList>("failedSteps");
+    const QByteArrayList all{"CreateFile", "GetCommState", "SetCommState", "GetCommTimeouts",
+                             "SetCommTimeouts"};
+    QTest::newRow("port 0") << 0 << "" << all;
+    QTest::newRow("port 17") << 17 << "" << all;
+    QTest::newRow("missing device") << 3 << "/nonexistent/gps" << all;
+    QTest::newRow("not a serial device")
+        << 3 << "/dev/null" << QByteArrayList{"GetCommState", "SetCommState"};
+}
+
+void TestCOMPort::unusablePortsReportEachStep()
+{
+    QFETCH(int, port);
+    QFETCH(QString, device);
+    QFETCH(QByteArrayList, failedSteps);
+    setDeviceSetting(device);
+    StdoutCapture out;
+    COMPort reader(5);
+    QTest::qWait(50);
+    const QByteArray beforeOpen = out.text();
+    reader.open(port);
+    const bool polled = QTest::qWaitFor([&] { return out.text().count("Reading GPS Data") >= 2; });
+    const QByteArray text = out.stop();
+
+    QCOMPARE(beforeOpen, QByteArray());
+    QVERIFY(polled);
+    QByteArrayList reported;
+    for (const QByteArray& line : text.split('\n'))
+        if (line.startsWith("Error activating GPS: "))
+            reported << line.mid(22);
+    QCOMPARE(reported, failedSteps);
+    QVERIFY(text.contains("Values: Satelites: 0, Signal Quality: 0, lat: 0, lon: 0\n"));
+    QCOMPARE(reader.getPosition(), std::make_pair(0.0, 0.0));
+}
+
+QTEST_GUILESS_MAIN(TestCOMPort)
+#include "tst_comport.moc"
