@@ -39,6 +39,9 @@ GLWindow::GLWindow(QColor background) : QGLWidget(), m_background(background)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    // Otherwise the painter clears with the palette colour, and leaves it as
+    // the clear colour, whenever it begins.
+    setAutoFillBackground(false);
     if (isValid()) {
         makeCurrent();
         loadShaders();
@@ -275,7 +278,7 @@ QVector3D GLWindow::project(double x, double y, double z)
     return QVector3D(float(wx), float(wy), float(wz));
 }
 
-QPoint GLWindow::toWidget(const QVector3D& scenePoint)
+QPoint GLWindow::widgetPoint(const QVector3D& scenePoint)
 {
     const QVector3D w = project(scenePoint.x(), scenePoint.y(), scenePoint.z());
     return QPoint(int(w.x()), int(height() - w.y()));
@@ -287,7 +290,7 @@ std::vector<GLWindow::PlacedText> GLWindow::projectLabels()
     if (!m_terrain)
         return placed;
     for (const TerrainLabel& label : m_terrain->getLabels())
-        placed.push_back({toWidget(label.position), label.text});
+        placed.push_back({widgetPoint(label.position), label.text});
     return placed;
 }
 
@@ -407,4 +410,12 @@ bool GLWindow::event(QEvent* event)
     update();
     event->accept();
     return true;
+}
+
+QImage GLWindow::grabImage()
+{
+    if (!isValid())
+        return QImage();
+    makeCurrent();
+    return grabFrameBuffer(false);
 }

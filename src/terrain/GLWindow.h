@@ -36,6 +36,8 @@ public:
     std::pair<double, double> getColorRange() const;
     // Window coordinates (origin bottom left) of a scene point.
     QVector3D project(double x, double y, double z);
+    // A scene point as a widget pixel (origin top left), truncated.
+    QPoint widgetPoint(const QVector3D& scenePoint);
     // The frame buffer without alpha; a null image without a GL context.
     QImage grabImage();
     void loadShaders();
@@ -91,8 +93,6 @@ protected:
     // Text over the picture, after the native painting has ended.
     static void drawTexts(QPainter& painter, const QColor& color,
                           const std::vector<PlacedText>& texts);
-    // A scene point as a widget pixel (origin top left).
-    QPoint toWidget(const QVector3D& scenePoint);
     void applyProjection();
     void setupView();
 

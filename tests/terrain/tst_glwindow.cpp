@@ -1,0 +1,365 @@
+#include "TerrainFixtures.h"
+#include "TestBase.h"
+#include "common/Settings.h"
+#include "terrain/Colormap.h"
+#include "terrain/GLWindow.h"
+#include "terrain/Terrain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTouchEvent>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QColor kBackground(40, 60, 80);
+
+bool isOrange(QRgb p)
+{
+    return qRed(p) > 150 && qRed(p) - qBlue(p) > 100;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+} // namespace
+
+class TestGLWindow : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void withoutTerrainTheViewIsBlack();
+    void flatFieldShowsTheColourOfItsValue_data();
+    void flatFieldShowsTheColourOfItsValue();
+    void gridAndLabelsAreDrawn();
+    void eachDataSetKeepsItsCamera();
+    void failedTerrainShowsOnlyTheClearColour();
+    void rotationsAreNormalised_data();
+    void rotationsAreNormalised();
+    void mouseAndWheelMoveTheCamera();
+    void twoFingerTouchPansOrZooms_data();
+    void twoFingerTouchPansOrZooms();
+    void shadersAreLoadedAndLogged();
+
+private:
+    GLWindow& view() { return *m_view; }
+    QImage render();
+    void sendTouch(QEvent::Type type, const QPointF& a0, const QPointF& a1, const QPointF& b0,
+                   const QPointF& b1);
+
+    std::unique_ptr<GLWindow> m_view;
+    QTouchDevice* m_touchDevice = nullptr;
+};
+
+void TestGLWindow::init()
+{
+    TestBase::init();
+    Settings::open()->setValue("data/filter", 0);
+    QDir(appDir()).mkpath("res/shader");
+    for (const char* name : {"vertex.glsl", "fragment.glsl"})
+        QVERIFY(QFile::copy(QString(B3D_APP_DIR) + "/res/shader/" + name,
+                            appDir() + "/res/shader/" + name));
+    m_view = std::make_unique<GLWindow>(kBackground);
+    m_view->resize(640, 480);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(m_view->isValid());
+}
+
+void TestGLWindow::cleanup()
+{
+    m_view.reset();
+    TestBase::cleanup();
+}
+
+QImage TestGLWindow::render()
+{
+    view().repaint();
+    return view().grabImage();
+}
+
+void TestGLWindow::withoutTerrainTheViewIsBlack()
+{
+    const QImage image = render();
+    QCOMPARE(image.size(), QSize(640, 480));
+    for (const QPoint& p : {QPoint(0, 0), QPoint(320, 240), QPoint(639, 479)})
+        QCOMPARE(QColor(image.pixel(p)), QColor(Qt::black));
+}
+
+void TestGLWindow::flatFieldShowsTheColourOfItsValue_data()
+{
+    QTest::addColumn<int>("colormap");
+    QTest::newRow("hot") << 0;
+    QTest::newRow("jet") << 1;
+    QTest::newRow("temperature") << 2;
+    QTest::newRow("grayscale") << 3;
+}
+
+void TestGLWindow::flatFieldShowsTheColourOfItsValue()
+{
+    QFETCH(int, colormap);
+    DataSet d = makeFlatDataSet(6, 20, 450);
+    view().createTerrain(&d, colormap, 0, 0);
+    view().setTerrainGridTransluency(0);
+    const QImage image = render();
+
+    // Boundaries 0 colour over the receiver's range 0 to 1000.
+    const QColor expected(colormapRgb(450, 0, 1000, colormap));
+    const QPoint centre = view().widgetPoint(QVector3D(0.3f, 0.4f, 0.45f));
+    QCOMPARE(QColor(image.pixel(centre)), expected);
+    QCOMPARE(QColor(image.pixel(5, 5)), kBackground);
+    QCOMPARE(QColor(image.pixel(634, 474)), kBackground);
+}
+
+void TestGLWindow::gridAndLabelsAreDrawn()
+{
+    DataSet d = makeFlatDataSet(6, 20, 450);
+    view().createTerrain(&d, 3, 0, 0);
+    view().setTerrainGridTransluency(0);
+    const QImage hidden = render();
+    view().setTerrainGridTransluency(1);
+    const QImage shown = render();
+
+    auto countOrange = [](const QImage& image, const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += isOrange(image.pixel(x, y));
+        return n;
+    };
+    QCOMPARE(countOrange(hidden, hidden.rect()), 0);
+
+    // A column boundary of the grid runs down the middle of the field.
+    const Terrain& terrain = *view().terrain();
+    const float gridZ = terrain.heightMin() + 0.0078125f;
+    const QVector3D boundaryTop = terrain.vertex(1, 18);
+    const QVector3D boundaryBottom = terrain.vertex(terrain.rows() - 2, 18);
+    const QPoint top = view().widgetPoint({boundaryTop.x(), boundaryTop.y(), gridZ});
+    const QPoint bottom = view().widgetPoint({boundaryBottom.x(), boundaryBottom.y(), gridZ});
+    QVERIFY(countOrange(shown, QRect(top.x() - 2, top.y(), 5, bottom.y() - top.y())) >
+            (bottom.y() - top.y()) / 2);
+
+    // Every axis label is written as text just right of and above its point.
+    const std::vector<TerrainLabel> labels = view().terrain()->getLabels();
+    QCOMPARE(labels.size(), size_t(8));
+    for (const TerrainLabel& label : labels) {
+        const QPoint p = view().widgetPoint(label.position);
+        const QRect textArea(p.x(), p.y() - 14, 24, 14);
+        QVERIFY2(countOrange(shown, textArea) > 3, qPrintable(label.text));
+        QCOMPARE(countOrange(hidden, textArea), 0);
+    }
+}
+
+void TestGLWindow::eachDataSetKeepsItsCamera()
+{
+    DataSet first = makeDataSet(6, 20, 1, [](int, int x, int y) { return 300 + 20 * x + y; });
+    DataSet second = makeFlatDataSet(4, 10, 600);
+    second.xRot = 160;
+    second.zTrans = -7;
+
+    view().createTerrain(&first, 1, 1, 0);
+    QCOMPARE(view().xRotation(), 0);
+    QCOMPARE(view().zTranslation(), -5.0);
+    view().setXRotation(5500);
+    view().setZRotation(320);
+    const QImage turned = render();
+    QCOMPARE(first.xRot, 5500.0f);
+    QCOMPARE(first.zRot, 320.0f);
+
+    view().createTerrain(&second, 1, 1, 0);
+    QCOMPARE(view().xRotation(), 160);
+    QCOMPARE(view().zRotation(), 0);
+    QCOMPARE(view().zTranslation(), -7.0);
+    QVERIFY(largestDifference(render(), turned) > 50);
+
+    view().createTerrain(&first, 1, 1, 0);
+    QCOMPARE(view().xRotation(), 5500);
+    QCOMPARE(view().zRotation(), 320);
+    // The same picture again, up to rounding in the rasteriser.
+    QVERIFY(largestDifference(render(), turned) <= 2);
+
+    // Without a terrain nothing is written back.
+    view().deleteTerrain();
+    view().setXRotation(10);
+    render();
+    QCOMPARE(first.xRot, 5500.0f);
+}
+
+void TestGLWindow::failedTerrainShowsOnlyTheClearColour()
+{
+    DataSet empty;
+    dialogs().expectMessage(Dialogs::Severity::Critical, "Creating Landscape");
+    view().createTerrain(&empty, 0, 1, 0);
+    QVERIFY(view().terrain());
+    QCOMPARE(view().terrain()->surfaceList(), -1);
+    QCOMPARE(view().terrain()->gridList(), -1);
+    view().setScaling(2);
+    view().setboundaries(1);
+    const QImage image = render();
+    QCOMPARE(QColor(image.pixel(320, 240)), kBackground);
+    QCOMPARE(dialogs().calls().size(), 1);
+    QCOMPARE(dialogs().calls()[0].text,
+             QString("An internal error occured. Couldn't create Data from source.\n"));
+}
+
+void TestGLWindow::rotationsAreNormalised_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("-100") << -100 << 5660;
+    QTest::newRow("5760") << 5760 << 5760;
+    QTest::newRow("5761") << 5761 << 1;
+    QTest::newRow("-11620") << -11620 << 5660;
+    QTest::newRow("12000") << 12000 << 480;
+}
+
+void TestGLWindow::rotationsAreNormalised()
+{
+    QFETCH(int, angle);
+    QFETCH(int, stored);
+    QSignalSpy xSpy(&view(), &GLWindow::xRotationChanged);
+    QSignalSpy ySpy(&view(), &GLWindow::yRotationChanged);
+    QSignalSpy zSpy(&view(), &GLWindow::zRotationChanged);
+    view().setXRotation(angle);
+    view().setXRotation(angle);
+    view().setYRotation(angle);
+    view().setZRotation(angle);
+    QCOMPARE(view().xRotation(), stored);
+    QCOMPARE(view().yRotation(), stored);
+    QCOMPARE(view().zRotation(), stored);
+    QCOMPARE(xSpy.count(), 1);
+    QCOMPARE(xSpy.at(0).at(0).toInt(), stored);
+    QCOMPARE(ySpy.count(), 1);
+    QCOMPARE(zSpy.count(), 1);
+
+    view().resetView();
+    QCOMPARE(view().xRotation(), 0);
+    QCOMPARE(xSpy.count(), 1);
+}
+
+void TestGLWindow::mouseAndWheelMoveTheCamera()
+{
+    auto send = [this](QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                       Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pos, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&view(), &event);
+    };
+    view().setXRotation(100);
+    send(QEvent::MouseButtonPress, {200, 200}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {210, 205}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {210, 205}, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(view().zRotation(), 80);
+    QCOMPARE(view().xRotation(), 140);
+
+    send(QEvent::MouseButtonPress, {100, 100}, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, {200, 100}, Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseMove, {200, 120}, Qt::NoButton, Qt::RightButton);
+    QVERIFY(std::abs(view().xTranslation() - 0.45) < 1e-9);
+    QVERIFY(std::abs(view().yTranslation() + 0.09) < 1e-9);
+    QCOMPARE(view().zRotation(), 80);
+
+    for (int notch = 0; notch < 3; ++notch) {
+        QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&view(), &wheel);
+    }
+    QVERIFY(std::abs(view().zTranslation() + 4.1) < 1e-9);
+}
+
+void TestGLWindow::sendTouch(QEvent::Type type, const QPointF& a0, const QPointF& a1,
+                             const QPointF& b0, const QPointF& b1)
+{
+    if (!m_touchDevice)
+        m_touchDevice = QTest::createTouchDevice();
+    QList<QTouchEvent::TouchPoint> points;
+    const QPointF from[2] = {a0, b0};
+    const QPointF to[2] = {a1, b1};
+    for (int i = 0; i < 2; ++i) {
+        QTouchEvent::TouchPoint p(i);
+        p.setLastPos(from[i]);
+        p.setLastScenePos(from[i]);
+        p.setPos(to[i]);
+        p.setScenePos(to[i]);
+        p.setState(type == QEvent::TouchBegin ? Qt::TouchPointPressed
+                   : type == QEvent::TouchEnd ? Qt::TouchPointReleased
+                                              : Qt::TouchPointMoved);
+        points << p;
+    }
+    QTouchEvent event(type, m_touchDevice, Qt::NoModifier, Qt::TouchPointStates(), points);
+    QApplication::sendEvent(&view(), &event);
+}
+
+void TestGLWindow::twoFingerTouchPansOrZooms_data()
+{
+    QTest::addColumn<double>("spread"); // change of the finger distance in pixels
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("xTrans");
+    QTest::addColumn<double>("zTrans");
+
+    // Both fingers move 10 pixels to the right; the distance changes by spread.
+    QTest::newRow("pan") << 1.5 << 1 << 10 * 0.0015 * 5 << -5.0;
+    QTest::newRow("pinch closer") << -3.0 << 0 << 0.0 << -5.06;
+    QTest::newRow("pinch apart") << 3.0 << 0 << 0.0 << -4.94;
+}
+
+void TestGLWindow::twoFingerTouchPansOrZooms()
+{
+    QFETCH(double, spread);
+    QFETCH(int, mode);
+    QFETCH(double, xTrans);
+    QFETCH(double, zTrans);
+
+    sendTouch(QEvent::TouchBegin, {100, 100}, {100, 100}, {200, 100}, {200, 100});
+    QCOMPARE(view().touchMode(), 1);
+    sendTouch(QEvent::TouchUpdate, {100, 100}, {110, 100}, {200, 100}, {210 + spread, 100});
+    QCOMPARE(view().touchMode(), mode);
+    QVERIFY(std::abs(view().xTranslation() - xTrans) < 1e-9);
+    QVERIFY(std::abs(view().zTranslation() - zTrans) < 1e-9);
+
+    // A mouse move during the gesture does not turn the view.
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view(), &move);
+    QCOMPARE(view().xRotation(), 0);
+
+    sendTouch(QEvent::TouchEnd, {110, 100}, {110, 100}, {210, 100}, {210, 100});
+    QCOMPARE(view().touchMode(), -1);
+}
+
+void TestGLWindow::shadersAreLoadedAndLogged()
+{
+    // The staged shader files compile and link without complaint.
+    QCOMPARE(countLogLines(QRegularExpression("^Compile VertexShader: ")), 1);
+    QCOMPARE(countLogLines(QRegularExpression("^Compile FragmentShader: ")), 1);
+    QCOMPARE(countLogLines(QRegularExpression("^Linking Program: ")), 1);
+    QCOMPARE(countLogLines(QRegularExpression("^Linking Program:  \"\"$")), 1);
+
+    // Missing files only show in the log.
+    QVERIFY(QFile::remove(appDir() + "/res/shader/vertex.glsl"));
+    GLWindow missing(kBackground);
+    QCOMPARE(countLogLines(QRegularExpression("^Compile VertexShader: ")), 2);
+    QCOMPARE(countLogLines(QRegularExpression("^Linking Program: ")), 2);
+}
+
+QTEST_MAIN(TestGLWindow)
+#include "tst_glwindow.moc"
