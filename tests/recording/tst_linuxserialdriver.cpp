@@ -1,0 +1,305 @@
+#include "PtyReceiverServer.h"
+#include "TestBase.h"
+#include "recording/Clock.h"
+#include "recording/LinuxSerialDriver.h"
+#include "recording/OpenConnectionThread.h"
+#include "recording/SerialConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values)
+        result.append(char(v));
+    return result;
+}
+
+// A sysfs tree with USB serial ports, and a /dev folder whose ttyUSB files
+// point wherever the test likes (a pseudo-terminal standing in for a receiver).
+class FakeDevices
+{
+public:
+    FakeDevices()
+    {
+        QDir(m_dir.path()).mkpath("sys/bus/usb-serial/devices");
+        QDir(m_dir.path()).mkpath("dev");
+    }
+    QString sysRoot() const { return m_dir.path() + "/sys"; }
+    QString devRoot() const { return m_dir.path() + "/dev"; }
+
+    void addPort(int tty, const QByteArray& vendor, const QByteArray& serial,
+                 const QByteArray& product, int bus, int device, const QByteArray& speed = "12")
+    {
+        const QString usb =
+            QString("%1/devices/pci0000:00/usb%2/%2-%3").arg(sysRoot()).arg(bus).arg(tty + 1);
+        const QString port =
+            QString("%1/%2-%3:1.0/ttyUSB%4").arg(usb).arg(bus).arg(tty + 1).arg(tty);
+        QDir().mkpath(port);
+        const std::pair<const char*, QByteArray> attributes[] = {
+            {"idVendor", vendor},
+            {"idProduct", "6001"},
+            {"serial", serial},
+            {"product", product},
+            {"busnum", QByteArray::number(bus)},
+            {"devnum", QByteArray::number(device)},
+            {"speed", speed}};
+        for (const auto& [name, value] : attributes) {
+            QFile file(usb + "/" + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(value + "\n");
+        }
+        QVERIFY(QFile::link(port,
+                            QString("%1/bus/usb-serial/devices/ttyUSB%2").arg(sysRoot()).arg(tty)));
+    }
+
+    // Makes /dev/ttyUSB<tty> lead to target.
+    void plug(int tty, const QString& target)
+    {
+        QVERIFY(QFile::link(target, QString("%1/ttyUSB%2").arg(devRoot()).arg(tty)));
+    }
+
+    std::unique_ptr<LinuxSerialDriver> driver() const
+    {
+        return std::make_unique<LinuxSerialDriver>(sysRoot(), devRoot());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A receiver with two sensors behind a pseudo-terminal. The sender links up
+// after the given number of device information requests.
+class ScriptedReceiver
+{
+public:
+    explicit ScriptedReceiver(int linkUpAfter = 0)
+        : m_server([this, linkUpAfter](unsigned char request) -> QByteArray {
+              switch (request) {
+              case 2:
+                  return bytes({0x01, ++m_infoRequests > linkUpAfter ? 0x0C : 0x00});
+              // Bytes a cooked terminal would change or swallow.
+              case 3:
+                  return bytes({0x91, 0x11, 0x13, 0x0D, 0x0A, 0x11 ^ 0x13 ^ 0x0D ^ 0x0A});
+              case 4:
+                  return bytes({42});
+              case 5:
+                  return bytes({0xFF, 0x9C, 0x0F, 0xA0});
+              default:
+                  return {};
+              }
+          })
+    {
+    }
+    PtyReceiverServer& server() { return m_server; }
+
+private:
+    std::atomic<int> m_infoRequests{0};
+    PtyReceiverServer m_server;
+};
+
+} // namespace
+
+class TestLinuxSerialDriver : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void listsFtdiPortsInOrder();
+    void linkOverPseudoTerminal();
+    void unopenableDevice_data();
+    void unopenableDevice();
+    void busyWhileALinkHoldsIt();
+    void receiverGoneAfterConnecting();
+    void receiverSimTool();
+};
+
+void TestLinuxSerialDriver::listsFtdiPortsInOrder()
+{
+    FakeDevices devices;
+    devices.addPort(10, "0403", "FT10", "Receiver B", 2, 5);
+    devices.addPort(0, "067b", "OTHER", "Another converter", 1, 2);
+    devices.addPort(2, "0403", "FT2", "Receiver A", 1, 3, "480");
+    auto driver = devices.driver();
+
+    quint32 count = 99;
+    QCOMPARE(driver->deviceCount(count), int(ReceiverStatus::Ok));
+    QCOMPARE(count, 2u);
+    QCOMPARE(driver->devicePath(0), devices.devRoot() + "/ttyUSB2");
+    QCOMPARE(driver->devicePath(1), devices.devRoot() + "/ttyUSB10");
+
+    ReceiverDeviceInfo info;
+    QCOMPARE(driver->deviceInfo(0, info), int(ReceiverStatus::Ok));
+    QCOMPARE(info.serialNumber, QByteArray("FT2"));
+    QCOMPARE(info.description, QByteArray("Receiver A"));
+    QCOMPARE(info.id, 0x04036001u);
+    QCOMPARE(info.type, 0x6001u);
+    QCOMPARE(info.locationId, (1u << 8) | 3u);
+    QCOMPARE(info.flags, ReceiverDeviceInfo::kHighSpeedFlag);
+    QCOMPARE(driver->deviceInfo(1, info), int(ReceiverStatus::Ok));
+    QCOMPARE(info.serialNumber, QByteArray("FT10"));
+    QCOMPARE(info.flags, 0u);
+    QCOMPARE(driver->deviceInfo(2, info), int(ReceiverStatus::DeviceNotFound));
+
+    LinuxSerialDriver nothing(devices.sysRoot() + "/missing", devices.devRoot());
+    QCOMPARE(nothing.deviceCount(count), int(ReceiverStatus::Ok));
+    QCOMPARE(count, 0u);
+}
+
+void TestLinuxSerialDriver::linkOverPseudoTerminal()
+{
+    ScriptedReceiver receiver(2);
+    QVERIFY2(receiver.server().start(), qPrintable(receiver.server().errorString()));
+    FakeDevices devices;
+    devices.addPort(0, "0403", "FT0", "Receiver", 1, 2);
+    devices.plug(0, receiver.server().devicePath());
+
+    SerialConnection link(devices.driver(), Clock::system());
+    QVERIFY2(link.isConnected(), qPrintable(link.getErrorMessage()));
+    QCOMPARE(link.getNumberOfSensors(), 2u);
+    QVERIFY(link.hasSensorControls());
+    QCOMPARE(link.getProbeType(), 1);
+    QCOMPARE(
+        countLogLines(QRegularExpression("^Device 0: .*serial \"FT0\", description \"Receiver\"")),
+        1);
+
+    termios line{};
+    QVERIFY(receiver.server().lineSettings(line));
+    QCOMPARE(cfgetospeed(&line), speed_t(B115200));
+    QCOMPARE(line.c_cflag & CSIZE, tcflag_t(CS8));
+    QCOMPARE(line.c_cflag & (CSTOPB | PARENB | CRTSCTS), tcflag_t(0));
+    QCOMPARE(line.c_lflag & (ICANON | ECHO | ISIG), tcflag_t(0));
+    QCOMPARE(line.c_iflag & (IXON | IXOFF | ICRNL), tcflag_t(0));
+    QCOMPARE(line.c_oflag & OPOST, tcflag_t(0));
+
+    QCOMPARE(link.getSensorValues(), (std::vector<int>{0x1113, 0x0D0A, 0x91}));
+    QCOMPARE(link.getBatteryLevel(), 42);
+    QCOMPARE(link.getSensorMin(), 0.f);
+    QCOMPARE(link.getSensorMax(), 4000.f);
+}
+
+void TestLinuxSerialDriver::unopenableDevice_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("status");
+    QTest::newRow("device file gone")
+        << "/nonexistent/ttyUSB0" << int(ReceiverStatus::DeviceNotFound);
+    QTest::newRow("not a terminal") << "file" << int(ReceiverStatus::DeviceNotFound);
+}
+
+void TestLinuxSerialDriver::unopenableDevice()
+{
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    FakeDevices devices;
+    devices.addPort(0, "0403", "FT0", "Receiver", 1, 2);
+    if (target == "file") {
+        target = appDir() + "/plain-file";
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    devices.plug(0, target);
+    SerialConnection link(devices.driver(), std::make_shared<VirtualClock>());
+    QVERIFY(!link.isConnected());
+    QCOMPARE(link.getErrorMessage(),
+             QString("Could not open device 0. Error:Status: %1").arg(status));
+}
+
+void TestLinuxSerialDriver::busyWhileALinkHoldsIt()
+{
+    // The sender takes a while to link up, so the first link is still being
+    // set up on its thread while a second one tries the device.
+    ScriptedReceiver receiver(3);
+    QVERIFY(receiver.server().start());
+    FakeDevices devices;
+    devices.addPort(0, "0403", "FT0", "Receiver", 1, 2);
+    devices.plug(0, receiver.server().devicePath());
+
+    OpenConnectionThread thread([&devices] {
+        return std::make_unique<SerialConnection>(devices.driver(), Clock::system());
+    });
+    QVERIFY(thread.connection() == nullptr);
+    thread.start();
+    const auto joinThread = qScopeGuard([&thread] { thread.wait(); });
+    QTRY_VERIFY_WITH_TIMEOUT(receiver.server().requests() >= 1, 5000);
+    QVERIFY(thread.isRunning());
+    {
+        SerialConnection second(devices.driver(), std::make_shared<VirtualClock>());
+        QVERIFY(!second.isConnected());
+        QCOMPARE(second.getErrorMessage(), QString("Could not open device 0. Error:Status: %1")
+                                               .arg(int(ReceiverStatus::DeviceBusy)));
+    }
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(countLogLines(QRegularExpression("^PConnection: SerialConnection\\(0x[0-9a-f]+\\)$")),
+             1);
+
+    // The window that asked for the link was closed meanwhile: it destroys the
+    // finished link, which frees the device for the next window.
+    std::unique_ptr<SerialConnection> first = thread.takeConnection();
+    QVERIFY(first && first->isConnected());
+    QVERIFY(thread.connection() == nullptr);
+    first.reset();
+    SerialConnection next(devices.driver(), Clock::system());
+    QVERIFY2(next.isConnected(), qPrintable(next.getErrorMessage()));
+}
+
+void TestLinuxSerialDriver::receiverGoneAfterConnecting()
+{
+    ScriptedReceiver receiver;
+    QVERIFY(receiver.server().start());
+    FakeDevices devices;
+    devices.addPort(0, "0403", "FT0", "Receiver", 1, 2);
+    devices.plug(0, receiver.server().devicePath());
+    SerialConnection link(devices.driver(), Clock::system());
+    QVERIFY(link.isConnected());
+
+    receiver.server().stop();
+    // Like an unplugged receiver: zeros, and a status byte without the link bit.
+    QCOMPARE(link.getSensorValues(), (std::vector<int>{0, 0, 0}));
+    QCOMPARE(link.getBatteryLevel(), 0);
+    QVERIFY(link.isConnected());
+}
+
+void TestLinuxSerialDriver::receiverSimTool()
+{
+    QProcess tool;
+    tool.start(QStringLiteral(B3D_APP_DIR "/receiver-sim"),
+               {"--sensors", "3", "--sensor-controls", "--probe-type", "2"});
+    QVERIFY2(tool.waitForStarted(5000), qPrintable(tool.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 5000);
+    const QString path = QString::fromLocal8Bit(tool.readLine()).trimmed();
+    QVERIFY2(path.startsWith("/dev/pts/"), qPrintable(path));
+
+    FakeDevices devices;
+    devices.addPort(0, "0403", "DEMO", "Receiver", 1, 2);
+    devices.plug(0, path);
+    {
+        SerialConnection link(devices.driver(), Clock::system());
+        QVERIFY2(link.isConnected(), qPrintable(link.getErrorMessage()));
+        QCOMPARE(link.getNumberOfSensors(), 3u);
+        QVERIFY(link.hasSensorControls());
+        QCOMPARE(link.getProbeType(), 2);
+        // The first frames come before any drop of the link.
+        const std::vector<int> frame = link.getSensorValues();
+        QCOMPARE(frame.size(), size_t(4));
+        QVERIFY(frame[3] & SerialConnection::kLinkBit);
+        QCOMPARE(link.getSensorMax(), 4000.f);
+    }
+    tool.terminate();
+    QVERIFY(tool.waitForFinished(5000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 0);
+    QVERIFY(tool.readAllStandardError().contains("requests answered"));
+}
+
+QTEST_GUILESS_MAIN(TestLinuxSerialDriver)
+#include "tst_linuxserialdriver.moc"
