@@ -1,23 +1,84 @@
 #include "shell/GUI.h"
 
 #include "common/AppDirectory.h"
+#include "common/Dialogs.h"
+#include "common/Settings.h"
+#include "datasets/DataSetController.h"
+#include "gps/COMPort.h"
+#include "gps/MapPage.h"
+#include "gps/MapWindow.h"
 #include "shell/MainWidget.h"
+#include "shell/OptionsWindow.h"
+#include "terrain/Colormap.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMovie>
+#include <QPainter>
 #include <QSettings>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+constexpr int kMenuPointSize = 15;
+
+QFont menuFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(kMenuPointSize);
+    return font;
+}
+
+} // namespace
 
 GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
     : m_application(application),
       m_settings(std::make_unique<QSettings>(AppDirectory::settingsFile(), QSettings::IniFormat))
 {
     loadLanguage(languageCode);
+    menuBar()->setFont(menuFont());
+
     m_mainWidget = new MainWidget(m_settings.get(), firstInstance);
     setCentralWidget(m_mainWidget);
+    connect(m_mainWidget, &MainWidget::datasetWithPositionsSelected, this,
+            &GUI::activateShowMapData);
+    connect(m_mainWidget, &MainWidget::datasetWithoutPositionsSelected, this,
+            &GUI::deactivateShowMapData);
+
+    m_gpsPort = std::make_unique<COMPort>();
+
+    createMenus();
+
+    m_mainToolBar = new QToolBar(tr("Options"), this);
+    m_colormapToolBar = new QToolBar(tr("Colormap"), this);
+    addToolBar(Qt::TopToolBarArea, m_mainToolBar);
+    addToolBar(Qt::TopToolBarArea, m_colormapToolBar);
+    createToolBar();
+
+    applyColormapSetting();
     resize(800, 550);
 }
 
-GUI::~GUI() = default;
+GUI::~GUI()
+{
+    if (m_gpsThread) {
+        m_gpsThread->quit();
+        m_gpsThread->wait();
+    }
+}
 
 void GUI::openFile(QString path)
 {
@@ -34,4 +95,366 @@ void GUI::loadLanguage(const QString& code)
     if (m_qtTranslator.load("qt_" + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslator);
     m_settings->setValue("app/language", code);
+}
+
+void GUI::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("File"));
+    file->setFont(menuFont());
+    file->addAction(QIcon(":res/images/Load.png"), tr("Load Dataset"), this, &GUI::loadFile,
+                    QKeySequence(Qt::CTRL + Qt::Key_L));
+    file->addAction(QIcon(":res/images/Save3.png"), tr("Save 3D View as Image File"), this,
+                    &GUI::saveImage, QKeySequence(Qt::CTRL + Qt::Key_I));
+    file->addSeparator();
+    file->addAction(tr("Quit"), this, &GUI::quit, QKeySequence(Qt::ALT + Qt::Key_Q));
+
+    QMenu* edit = menuBar()->addMenu(tr("Edit"));
+    edit->setFont(menuFont());
+    edit->addAction(QIcon(":res/images/gears.png"), tr("Options"), this, &GUI::options,
+                    QKeySequence(Qt::CTRL + Qt::Key_O));
+    edit->addAction(QIcon(":res/images/printer.png"), tr("Print 3D View"), this, &GUI::printView,
+                    QKeySequence(Qt::CTRL + Qt::Key_P));
+    m_languageMenu = edit->addMenu(tr("Language"));
+    createLanguageMenu();
+
+    QMenu* help = menuBar()->addMenu(tr("Help"));
+    help->setFont(menuFont());
+    help->addAction(tr("Help"), this, &GUI::help);
+}
+
+void GUI::createLanguageMenu()
+{
+    m_languageMenu->setFont(menuFont());
+    auto* group = new QActionGroup(m_languageMenu);
+    group->setExclusive(true);
+    connect(group, &QActionGroup::triggered, this, &GUI::slotLanguageChanged);
+
+    const QString folder = AppDirectory::filePath("res/languages");
+    const QStringList files =
+        QDir(folder).entryList(QStringList{"language_*.qm"}, QDir::Files, QDir::Name);
+    for (QString code : files) {
+        code.truncate(code.lastIndexOf('.'));
+        code.remove(0, code.indexOf('_') + 1);
+        const QString iconPath = folder + "/" + code + ".png";
+        qDebug() << "Icon Path: " << iconPath;
+        QAction* action =
+            m_languageMenu->addAction(QIcon(iconPath), QLocale(code).nativeLanguageName());
+        action->setCheckable(true);
+        action->setData(code);
+        group->addAction(action);
+    }
+}
+
+void GUI::slotLanguageChanged(QAction* action)
+{
+    if (!action)
+        return;
+    loadLanguage(action->data().toString());
+    Dialogs::instance().message(
+        Dialogs::Severity::Information, "Information",
+        "You have to restart the application for the changes to take effect.", this);
+}
+
+QToolButton* GUI::toolButton(QAction* action) const
+{
+    return qobject_cast<QToolButton*>(m_mainToolBar->widgetForAction(action));
+}
+
+QAction* GUI::addToolBarAction(const QString& icon, const QString& text)
+{
+    QAction* action = m_mainToolBar->addAction(QIcon(icon), text);
+    m_toolBarActions.push_back(action);
+    return action;
+}
+
+void GUI::addSpacer()
+{
+    auto* spacer = new QWidget;
+    spacer->setMinimumSize(60, 60);
+    m_toolBarActions.push_back(m_mainToolBar->addWidget(spacer));
+}
+
+void GUI::createToolBar()
+{
+    for (QToolBar* bar : {m_mainToolBar, m_colormapToolBar})
+        bar->clear();
+    for (QAction* action : m_toolBarActions)
+        delete action;
+    for (QAction* action : m_colormapActions)
+        delete action;
+    m_toolBarActions.clear();
+    m_colormapActions.clear();
+
+    const int scale = m_settings->value("view/buttonscale", Settings::kDefaultButtonScale).toInt();
+    m_settings->setValue("view/buttonscale", scale);
+    m_mainToolBar->setMinimumHeight(64);
+    m_mainToolBar->setIconSize(QSize(scale * 32, scale * 32));
+    m_colormapToolBar->setIconSize(QSize(scale * 32, scale * 32));
+
+    const auto separator = [this] { m_toolBarActions.push_back(m_mainToolBar->addSeparator()); };
+
+    connect(addToolBarAction(":res/images/Load.png", tr("Load Dataset")), &QAction::triggered, this,
+            &GUI::loadFile);
+    separator();
+    addToolBarAction(":res/images/record.png", tr("Record Dataset"));
+    separator();
+    addSpacer();
+    connect(addToolBarAction(":res/images/printer.png", tr("Print 3D-View")), &QAction::triggered,
+            this, &GUI::printView);
+    separator();
+    connect(addToolBarAction(":res/images/Save3.png", tr("Save 3D-View to File")),
+            &QAction::triggered, this, &GUI::saveImage);
+    separator();
+    addSpacer();
+    const bool sound = m_settings->value("record/sound", false).toBool();
+    m_soundAction = addToolBarAction(sound ? ":res/images/Sound2.png" : ":res/images/Sound.png",
+                                     tr("Live Sound"));
+    connect(m_soundAction, &QAction::triggered, this, &GUI::switchSound);
+    if (QToolButton* button = toolButton(m_soundAction))
+        button->setObjectName("LiveSoundButton");
+    separator();
+    addSpacer();
+    m_gpsAction = addToolBarAction(":res/images/gps1.png", tr("GPS"));
+    connect(m_gpsAction, &QAction::triggered, this, &GUI::searchGPS);
+    separator();
+    m_mapAction =
+        addToolBarAction(":res/images/worldGray.png", tr("Show Position Data in Browser"));
+    connect(m_mapAction, &QAction::triggered, this, &GUI::showMapData);
+    m_mapAction->setEnabled(false);
+    if (QToolButton* button = toolButton(m_mapAction))
+        button->setDown(true);
+    separator();
+    addSpacer();
+    separator();
+    connect(addToolBarAction(":res/images/gears.png", tr("Options")), &QAction::triggered, this,
+            &GUI::options);
+    separator();
+    addSpacer();
+    separator();
+    addToolBarAction(":/res/images/DepthScale.png", tr("Depth Scale"));
+
+    auto* stretch = new QWidget;
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_colormapActions.push_back(m_colormapToolBar->addWidget(stretch));
+    for (int type = 0; type < 4; ++type)
+        addColormapButton(type);
+
+    if (!m_gpsAnimation) {
+        m_gpsAnimation = new QMovie(":res/images/gpsSearch.gif", QByteArray(), this);
+        connect(m_gpsAnimation, &QMovie::frameChanged, this, &GUI::animateGPSButton);
+    }
+}
+
+void GUI::addColormapButton(int type)
+{
+    const int size =
+        m_settings->value("view/buttonscale", Settings::kDefaultButtonScale).toInt() * 32;
+    QPixmap pixmap(std::max(size, 1), std::max(size, 1));
+    {
+        QPainter painter(&pixmap);
+        for (int x = 0; x < pixmap.width(); ++x) {
+            painter.setPen(QColor(colormapRgb(x, 0, pixmap.width(), type)));
+            painter.drawLine(x, 0, x, pixmap.height() - 1);
+        }
+    }
+    QAction* action = m_colormapToolBar->addAction(QIcon(pixmap), QString());
+    using Slot = void (GUI::*)();
+    const Slot handlers[] = {&GUI::setHotMap, &GUI::setJetMap, &GUI::setTempMap, &GUI::setGrayMap};
+    connect(action, &QAction::triggered, this, handlers[type]);
+    m_colormapActions.push_back(action);
+}
+
+void GUI::applyColormapSetting()
+{
+    switch (m_settings->value("view/colormap", 1).toInt()) {
+    case 1:
+        setJetMap();
+        break;
+    case 2:
+        setTempMap();
+        break;
+    case 3:
+        setGrayMap();
+        break;
+    default:
+        setHotMap();
+    }
+}
+
+void GUI::setColormap(int type)
+{
+    m_mainWidget->changeColormap(type);
+    m_settings->setValue("view/colormap", type);
+}
+
+void GUI::setHotMap()
+{
+    setColormap(HotColormap);
+}
+
+void GUI::setJetMap()
+{
+    setColormap(JetColormap);
+}
+
+void GUI::setTempMap()
+{
+    setColormap(TemperatureColormap);
+}
+
+void GUI::setGrayMap()
+{
+    setColormap(GrayColormap);
+}
+
+void GUI::loadFile()
+{
+    m_loadPath = m_settings->value("app/loadpath", Settings::defaultDocumentsPath()).toString();
+    const QString path = Dialogs::instance().openFileName(
+        tr("Choose a file to open"), m_loadPath,
+        tr("Bramelin Data (*.b3d)") + tr(";;AllFiles (*.*)"), this);
+    if (path.isEmpty())
+        return;
+    m_mainWidget->openFile(path);
+    m_settings->setValue("app/loadpath", path.left(path.lastIndexOf('/')));
+}
+
+void GUI::options()
+{
+    OptionsWindow dialog(m_settings.get());
+    Dialogs::instance().exec(&dialog);
+    applyColormapSetting();
+    m_mainWidget->resetClearColor();
+}
+
+void GUI::printView()
+{
+    m_mainWidget->print3DView();
+}
+
+void GUI::saveImage()
+{
+    m_mainWidget->saveImageToFile();
+}
+
+void GUI::switchSound()
+{
+    const bool sound = m_settings->value("record/sound", false).toBool();
+    m_soundAction->setIcon(QIcon(sound ? ":res/images/Sound.png" : ":res/images/Sound2.png"));
+    m_settings->setValue("record/sound", !sound);
+    m_settings->sync();
+}
+
+bool GUI::gpsSearching() const
+{
+    return m_gpsThread && m_gpsThread->isRunning();
+}
+
+void GUI::searchGPS()
+{
+    if (!m_gpsThread)
+        m_gpsThread = new QThread(this);
+    QToolButton* button = toolButton(m_gpsAction);
+    if (m_gpsThread->isRunning()) {
+        if (button)
+            button->setDown(false);
+        m_gpsAction->setIcon(QIcon(":res/images/gps1.png"));
+        m_gpsAnimation->stop();
+        m_gpsThread->quit();
+        m_gpsThread->wait();
+        m_mainWidget->setGPSPort(nullptr);
+        return;
+    }
+    m_gpsThread->start();
+    const int port = m_settings->value("GPS/port", 3).toInt();
+    qDebug() << "Open Port: " << port;
+    m_settings->setValue("GPS/port", port);
+    m_gpsPort->start(m_gpsThread, port);
+    m_gpsAnimation->start();
+}
+
+void GUI::animateGPSButton(int)
+{
+    if (QToolButton* button = toolButton(m_gpsAction))
+        button->setDown(true);
+    m_gpsAction->setIcon(QIcon(m_gpsAnimation->currentPixmap()));
+    const auto position = m_gpsPort->getPosition();
+    if (position.first == 0 || position.second == 0)
+        return;
+    m_gpsAnimation->stop();
+    m_gpsAction->setIcon(QIcon(":res/images/gps3.png"));
+    m_mainWidget->setGPSPort(m_gpsPort.get());
+}
+
+void GUI::activateShowMapData(std::vector<float> positions)
+{
+    m_positions = std::move(positions);
+    if (QToolButton* button = toolButton(m_mapAction))
+        button->setDown(false);
+    m_mapAction->setIcon(QIcon(":res/images/world.png"));
+    m_mapAction->setEnabled(true);
+    qDebug() << "activate Show Map Data";
+}
+
+void GUI::deactivateShowMapData()
+{
+    if (QToolButton* button = toolButton(m_mapAction))
+        button->setDown(true);
+    m_mapAction->setEnabled(false);
+    m_mapAction->setIcon(QIcon(":res/images/worldGray.png"));
+    qDebug() << "deactivate Show Map Data";
+}
+
+void GUI::showMapData()
+{
+    if (m_positions.size() < 2)
+        return;
+    MapWindow::show(m_positions, MapPage::host(*m_settings));
+}
+
+void GUI::help()
+{
+    QString language = m_language;
+    if (!QStringList{"de", "en", "fa", "tr"}.contains(language))
+        language = "en";
+    QString path = AppDirectory::filePath("res/help/" + language + "/index.html");
+    if (!QFileInfo::exists(path))
+        path = AppDirectory::filePath("res/help/en/index.html");
+    qDebug() << "Help Loading: " << path;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void GUI::endApplication()
+{
+    m_application->exit(0);
+}
+
+void GUI::quit()
+{
+    if (m_mainWidget->hasUnsavedDataSets() &&
+        Dialogs::instance().question(
+            tr("Exit Application"),
+            tr("You still have unsaved datasets.\nDo you really want to quit?"),
+            Dialogs::Yes | Dialogs::No, Dialogs::No, this) != Dialogs::Yes)
+        return;
+    endApplication();
+}
+
+void GUI::closeEvent(QCloseEvent* event)
+{
+    if (!m_mainWidget->hasUnsavedDataSets()) {
+        m_mainWidget->controller()->removeAllBackups();
+        endApplication();
+        event->accept();
+        return;
+    }
+    if (Dialogs::instance().question(
+            tr("Exit Application"),
+            tr("You still have unsaved datasets.\nDo you really want to quit?"),
+            Dialogs::Yes | Dialogs::No, Dialogs::No, this) != Dialogs::Yes) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    endApplication();
 }

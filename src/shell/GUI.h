@@ -7,9 +7,17 @@
 #include <memory>
 #include <vector>
 
-class QApplication;
-class QSettings;
+class COMPort;
 class MainWidget;
+class QAction;
+class QActionGroup;
+class QApplication;
+class QMenu;
+class QMovie;
+class QSettings;
+class QThread;
+class QToolBar;
+class QToolButton;
 
 // The program's main window: menus, tool bars, language, help, loading, the
 // GPS search and the questions before quitting. Work on datasets and the 3D
@@ -26,14 +34,68 @@ public:
     QSettings* settings() const { return m_settings.get(); }
     MainWidget* mainWidget() const { return m_mainWidget; }
     QString language() const { return m_language; }
+    QToolBar* mainToolBar() const { return m_mainToolBar; }
+    QToolBar* colormapToolBar() const { return m_colormapToolBar; }
+    QMenu* languageMenu() const { return m_languageMenu; }
+    QAction* soundAction() const { return m_soundAction; }
+    QAction* gpsAction() const { return m_gpsAction; }
+    QAction* mapAction() const { return m_mapAction; }
+    const std::vector<QAction*>& colormapActions() const { return m_colormapActions; }
+    const std::vector<float>& mapPositions() const { return m_positions; }
+    bool gpsSearching() const;
+
+public slots:
+    void slotLanguageChanged(QAction* action);
+    void loadFile();
+    void options();
+    void quit();
+    void help();
+    void printView();
+    void saveImage();
+    void setHotMap();
+    void setJetMap();
+    void setTempMap();
+    void setGrayMap();
+    void switchSound();
+    void searchGPS();
+    void animateGPSButton(int frame);
+    void activateShowMapData(std::vector<float> positions);
+    void deactivateShowMapData();
+    void showMapData();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void loadLanguage(const QString& code);
+    void createMenus();
+    void createLanguageMenu();
+    void createToolBar();
+    void addColormapButton(int type);
+    void applyColormapSetting();
+    void setColormap(int type);
+    QToolButton* toolButton(QAction* action) const;
+    QAction* addToolBarAction(const QString& icon, const QString& text);
+    void addSpacer();
+    void endApplication();
 
     QApplication* m_application;
     QTranslator m_translator;
     QTranslator m_qtTranslator;
     QString m_language;
     MainWidget* m_mainWidget = nullptr;
+    QToolBar* m_colormapToolBar = nullptr;
+    QToolBar* m_mainToolBar = nullptr;
+    std::vector<QAction*> m_toolBarActions;
+    std::vector<QAction*> m_colormapActions;
     std::unique_ptr<QSettings> m_settings;
+    QMenu* m_languageMenu = nullptr;
+    QString m_loadPath;
+    QAction* m_soundAction = nullptr;
+    QAction* m_gpsAction = nullptr;
+    QAction* m_mapAction = nullptr;
+    QMovie* m_gpsAnimation = nullptr;
+    QThread* m_gpsThread = nullptr;
+    std::unique_ptr<COMPort> m_gpsPort;
+    std::vector<float> m_positions;
 };

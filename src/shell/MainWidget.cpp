@@ -1,13 +1,468 @@
 #include "shell/MainWidget.h"
 
-#include <QDebug>
+#include "common/AppDirectory.h"
+#include "common/Dialogs.h"
+#include "common/Settings.h"
+#include "datasets/DataSetController.h"
+#include "shell/DataSetWidget.h"
+#include "terrain/Colormap.h"
+#include "terrain/GLWindow.h"
+#include "terrain/ImageLabel.h"
+#include "terrain/ImageWidget.h"
 
-MainWidget::MainWidget(QSettings* settings, bool firstInstance) : m_settings(settings)
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kPreviewSize = 275;
+
+// The value of a cell of the sensor shown, or the mean over all sensors.
+float valueAt(const DataSet& d, int x, int y)
 {
-    Q_UNUSED(firstInstance);
+    if (d.currentSensor != d.nSensors)
+        return d.getValue(x, y, d.currentSensor);
+    float sum = 0;
+    for (int s = 0; s < d.nSensors; ++s)
+        sum += d.getValue(x, y, s);
+    return sum / d.nSensors;
+}
+
+float smallestCorner(const DataSet& d, int sensor)
+{
+    return std::min({d.getValue(0, 0, sensor), d.getValue(d.width - 1, 0, sensor),
+                     d.getValue(0, d.height - 1, sensor),
+                     d.getValue(d.width - 1, d.height - 1, sensor)});
+}
+
+} // namespace
+
+MainWidget::MainWidget(QSettings* settings, bool firstInstance)
+    : m_controller(std::make_unique<DataSetController>(settings)), m_settings(settings)
+{
+
+    const QColor background = backgroundColor();
+    qDebug() << "Background:" << background.red() << background.green() << background.blue();
+    m_glWindow = new GLWindow(background);
+    resetClearColor();
+    m_glWindow->updateGL();
+    m_glWindow->setMinimumSize(350, 300);
+
+    m_dataSetWidget = new DataSetWidget(m_controller.get());
+    auto* scrollArea = new QScrollArea;
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidget(m_dataSetWidget);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setMinimumWidth(kPreviewSize);
+
+    m_titleLabel = new QLabel;
+    m_titleLabel->setTextFormat(Qt::RichText);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setFont(QFont("Times", 14, 75, false));
+    m_titleLabel->setText(tr("No Dataset selected"));
+    m_titleLabel->setStyleSheet("QFrame {border-top-left-radius: 10px;border-top-right-radius: "
+                                "10px;border: 1px solid gray;}");
+
+    auto* centre = new QWidget;
+    m_centreLayout = new QVBoxLayout(centre);
+    m_centreLayout->addWidget(m_titleLabel, 0);
+    m_centreLayout->addWidget(m_glWindow, 1);
+
+    m_previewImage = std::make_unique<QImage>(10, 10, QImage::Format_RGB32);
+    m_previewImage->fill(Qt::black);
+    m_previewLabel = new ImageLabel;
+    m_previewLabel->setMinimumSize(kPreviewSize, kPreviewSize);
+    m_previewLabel->setMaximumSize(kPreviewSize, kPreviewSize);
+    m_previewLabel->resize(kPreviewSize, kPreviewSize);
+    m_previewLabel->setImage(m_previewImage.get());
+
+    auto* right = new QWidget;
+    m_rightLayout = new QVBoxLayout(right);
+    m_rightLayout->addWidget(scrollArea, 0);
+    m_rightLayout->addWidget(m_previewLabel, 0);
+
+    auto* left = new QWidget;
+    left->setMinimumSize(250, 300);
+    new QVBoxLayout(left);
+
+    m_mainLayout = new QHBoxLayout(this);
+    m_mainLayout->addWidget(left, 0);
+    m_mainLayout->addWidget(centre, 1);
+    m_mainLayout->addWidget(right, 0);
+
+    DataSetController* c = m_controller.get();
+    connect(c, &DataSetController::DataSetErased, this, &MainWidget::checkEraseDataSet);
+    connect(c, &DataSetController::DataSetAdded, this, &MainWidget::updateDataSetWidget);
+    connect(c, &DataSetController::DataSetSelected, this, &MainWidget::setSelectedDataSet);
+
+    if (firstInstance)
+        checkForUnsavedDataSets();
+    m_gpsPort = nullptr;
+}
+
+MainWidget::~MainWidget()
+{
+    for (DataSetWindow& entry : m_dataSetWindows)
+        delete entry.window.data();
+}
+
+QString MainWidget::title() const
+{
+    return m_titleLabel->text();
+}
+
+int MainWidget::buttonScale() const
+{
+    return m_settings->value("view/buttonscale", Settings::kDefaultButtonScale).toInt();
+}
+
+QColor MainWidget::backgroundColor() const
+{
+    return QColor(m_settings->value("view/background/r", Settings::kDefaultBackground).toInt(),
+                  m_settings->value("view/background/g", Settings::kDefaultBackground).toInt(),
+                  m_settings->value("view/background/b", Settings::kDefaultBackground).toInt(),
+                  255);
+}
+
+bool MainWidget::hasUnsavedDataSets() const
+{
+    return m_controller->hasUnsavedDataSets();
+}
+
+void MainWidget::setName(QString name)
+{
+    m_titleLabel->setText(name);
 }
 
 void MainWidget::openFile(QString path)
 {
-    qDebug() << "Open file:" << path;
+    m_controller->loadDataSet(path);
+    selectLast();
 }
+
+void MainWidget::showLastRecordedDataset()
+{
+    selectLast();
+}
+
+void MainWidget::selectLast()
+{
+    if (m_controller->count() > 0)
+        setSelectedDataSet(m_controller->dataSetAt(m_controller->count() - 1)->id);
+}
+
+void MainWidget::sensorChanged()
+{
+    const int id = m_dataSetWidget->selectedId();
+    if (m_controller->dataSetById(id))
+        select(id, false);
+}
+
+void MainWidget::changeColormap(int type)
+{
+    m_colormap = type;
+    sensorChanged();
+}
+
+void MainWidget::setSelectedDataSet(int id)
+{
+    select(id, true);
+}
+
+void MainWidget::select(int id, bool fresh)
+{
+    m_dataSetWidget->setSelectedId(id);
+    // A dataset picked from the list, loaded or just recorded first appears
+    // with all its sensors; a sensor chosen afterwards stays shown.
+    DataSet* dataSet = m_controller->dataSetById(id);
+    if (fresh && dataSet && dataSet->nSensors > 1)
+        dataSet->currentSensor = dataSet->nSensors;
+    updateDataSetWidget();
+    if (!dataSet)
+        return;
+
+    m_glWindow->createTerrain(dataSet, m_colormap, m_settings->value("view/shading", 1).toInt(),
+                              m_settings->value("view/wireframe", 0).toInt());
+    m_selectedId = dataSet->id;
+    if (dataSet->currentSensor == dataSet->nSensors)
+        setName(dataSet->name + " - " + tr("All Sensors"));
+    else
+        setName(dataSet->name + " - " + tr("Sensor") +
+                QString(" %1").arg(dataSet->currentSensor + 1));
+    showSelected(dataSet);
+}
+
+void MainWidget::showSelected(DataSet* dataSet)
+{
+    updatePreviewImage(dataSet);
+    if (!dataSet->positions.empty())
+        emit datasetWithPositionsSelected(dataSet->positions);
+    else
+        emit datasetWithoutPositionsSelected();
+}
+
+void MainWidget::showAll()
+{
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet)
+        return;
+    if (dataSet->nSensors >= 0)
+        dataSet->currentSensor = dataSet->nSensors;
+    m_glWindow->createTerrain(dataSet, m_colormap, m_settings->value("view/shading", 1).toInt(),
+                              m_settings->value("view/wireframe", 0).toInt());
+    updatePreviewImage(dataSet);
+    setName(dataSet->name + " - " + tr("All Sensors"));
+}
+
+int MainWidget::shownPercentage(double p)
+{
+    if (!std::isfinite(p))
+        return 0;
+    const auto truncated = [](double v) {
+        return int(std::clamp(v, double(std::numeric_limits<int>::min()),
+                              double(std::numeric_limits<int>::max())));
+    };
+    if (p <= 10)
+        return truncated(p);
+    if (p < 60)
+        return 18;
+    if (p > 60 && p < 90) {
+        const double q = ((p - 60) / 30) * 100 - 10;
+        qDebug() << "Original: " << p;
+        qDebug() << "Changed: " << q;
+        return q < 10 ? 10 : int(q);
+    }
+    return truncated(p);
+}
+
+int MainWidget::scalePercentage(const DataSet& d)
+{
+    std::vector<float> values;
+    values.reserve(size_t(d.nSensors) * d.width * d.height);
+    for (int s = 0; s < d.nSensors; ++s)
+        for (int x = 0; x < d.width; ++x)
+            for (int y = 0; y < d.height; ++y)
+                values.push_back(d.getValue(x, y, s));
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    const double m = *middle;
+
+    double top = d.dataMax;
+    if (d.currentSensor == d.nSensors) {
+        top = 0.0;
+        for (int x = 0; x < d.width; ++x)
+            for (int y = 0; y < d.height; ++y)
+                top = std::max(top, double(valueAt(d, x, y)));
+    }
+    const double spread = std::max(m - d.dataMin, top - m);
+    const double p = (1 - spread / ((double(d.sensorMax) - d.sensorMin) - m)) * 100;
+    return shownPercentage(p);
+}
+
+QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
+                           float boundariesFactor, int colormap, bool filter)
+{
+    QImage image(std::max(d.width, 1), std::max(d.height, 1), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    if (!d.hasValues())
+        return image;
+
+    float base = 0;
+    if (d.currentSensor >= 0 && d.currentSensor < d.nSensors) {
+        base = smallestCorner(d, d.currentSensor);
+    } else {
+        base = smallestCorner(d, 0);
+        for (int s = 1; s < d.nSensors; ++s)
+            base = std::min(base, smallestCorner(d, s));
+    }
+
+    const float low = float(d.sensorMin + boundariesFactor * (colorMin - d.sensorMin));
+    const float high = float(d.sensorMax - boundariesFactor * (d.sensorMax - colorMax));
+    const float c00 = valueAt(d, 0, 0);
+    const float c10 = valueAt(d, d.width - 1, 0);
+    const float c01 = valueAt(d, 0, d.height - 1);
+    const float c11 = valueAt(d, d.width - 1, d.height - 1);
+    const bool removeTrend = filter && d.width >= 2;
+    for (int x = 0; x < d.width; ++x) {
+        const float t = removeTrend ? float(x) / (d.width - 1) : 0.f;
+        for (int y = 0; y < d.height; ++y) {
+            // A single row has no trend along it.
+            const float u = d.height > 1 ? float(y) / (d.height - 1) : 0.f;
+            const float plane = removeTrend ? (1 - u) * (c00 * (1 - t) + c10 * t) +
+                                                  u * (c01 * (1 - t) + c11 * t) - base
+                                            : 0.f;
+            image.setPixel(x, y, colormapRgb(valueAt(d, x, y) - plane, low, high, colormap));
+        }
+    }
+    return image;
+}
+
+void MainWidget::updatePreviewImage(DataSet* dataSet)
+{
+    const bool filter = m_settings->value("data/filter", 1).toInt() != 0;
+    const auto range = m_glWindow->getColorRange();
+    showPreview(
+        preview(*dataSet, range.first, range.second, m_boundariesFactor, m_colormap, filter));
+}
+
+void MainWidget::showPreview(QImage image)
+{
+    // The label keeps a pointer: hand it the new image before the old one goes.
+    auto next = std::make_unique<QImage>(std::move(image));
+    m_previewLabel->setImage(next.get());
+    m_previewImage = std::move(next);
+}
+
+void MainWidget::checkEraseDataSet(int id)
+{
+    if (id == m_selectedId) {
+        QImage black(m_previewImage->size(), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        showPreview(black);
+        setName(tr("No Dataset selected"));
+        m_selectedId = -1;
+        m_dataSetWidget->setSelectedId(-1);
+        m_glWindow->deleteTerrain();
+    }
+    for (DataSetWindow& entry : m_dataSetWindows)
+        if (entry.dataSetId == id && entry.window)
+            entry.window->close();
+    updateDataSetWidget();
+}
+
+void MainWidget::updateDataSetWidget()
+{
+    m_dataSetWidget->update(buttonScale() * 24);
+}
+
+void MainWidget::setTerrainScaling(float scaleFactor)
+{
+    m_scalingFactor = scaleFactor;
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet)
+        return;
+    dataSet->scalePos = int(scaleFactor * 100);
+    m_glWindow->setScaling(scaleFactor);
+}
+
+void MainWidget::setTerrainBoundaries(float boundaryFactor)
+{
+    m_boundariesFactor = boundaryFactor;
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet)
+        return;
+    dataSet->boundaryPos = int(boundaryFactor * 1000);
+    updatePreviewImage(dataSet);
+    m_glWindow->setboundaries(boundaryFactor);
+}
+
+void MainWidget::setTerrainGridTransluency(float transluency)
+{
+    m_gridTransluency = transluency;
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet)
+        return;
+    dataSet->transluencyPos = int(transluency * 100);
+    m_glWindow->setTerrainGridTransluency(transluency);
+}
+
+void MainWidget::setTerrainGridOcclude(int o)
+{
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet)
+        return;
+    if (o == 0)
+        dataSet->occlude = false;
+    m_glWindow->setTerrainGridOcclude(o);
+}
+
+void MainWidget::resetClearColor()
+{
+    const QColor color = backgroundColor();
+    qDebug() << "Clear colour:" << color.red() << color.green() << color.blue();
+    m_glWindow->makeCurrent();
+    m_glWindow->setClearColor(color);
+    m_glWindow->updateGL();
+}
+
+void MainWidget::checkForUnsavedDataSets()
+{
+    const QDir backup(AppDirectory::backupDir());
+    if (!backup.exists())
+        return;
+    const QStringList files = backup.entryList(QDir::Files, QDir::Unsorted);
+    if (files.isEmpty())
+        return;
+    const auto answer = Dialogs::instance().question(
+        tr("Unsaved Datasets"),
+        tr("There seem to be unsaved datasets recorded during a previous session. Do you want "
+           "to reload them?"),
+        Dialogs::Yes | Dialogs::No, Dialogs::Yes);
+    if (answer != Dialogs::Yes)
+        return;
+    for (const QString& file : files) {
+        const QString path = AppDirectory::backupDir() + file;
+        qDebug() << "Load Dataset: " << path;
+        m_controller->loadBackup(path);
+    }
+}
+
+void MainWidget::saveImageToFile()
+{
+    const QImage image = m_glWindow->grabImage();
+    const DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    const QString proposed = dataSet ? dataSet->name + ".png" : QString();
+    QString path = Dialogs::instance().saveFileName("Choose a file to save", proposed,
+                                                    tr("PNG-Images (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(".png"))
+        path += ".png";
+    if (!image.save(path, "PNG"))
+        Dialogs::instance().message(Dialogs::Severity::Warning, tr("Save Image"),
+                                    tr("The image could not be written to %1.").arg(path));
+}
+
+void MainWidget::print3DView()
+{
+    const QImage image = m_glWindow->grabImage();
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print 3D View"));
+    if (Dialogs::instance().exec(&dialog) != QDialog::Accepted)
+        return;
+    QPainter painter(&printer);
+    const QRect viewport = painter.viewport();
+    QSize size = image.size();
+    size.scale(viewport.size(), Qt::KeepAspectRatio);
+    painter.setViewport(viewport.x(), viewport.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawImage(0, 0, image);
+}
+
+void MainWidget::openWindow(QWidget* window, int dataSetId)
+{
+    m_dataSetWindows.erase(std::remove_if(m_dataSetWindows.begin(), m_dataSetWindows.end(),
+                                          [](const DataSetWindow& w) { return !w.window; }),
+                           m_dataSetWindows.end());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_dataSetWindows.push_back({window, dataSetId});
+}
+
+void MainWidget::resizeEvent(QResizeEvent*) {}

@@ -1,21 +1,120 @@
 #pragma once
 
+#include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class QSettings;
+#include <memory>
+#include <vector>
 
-// The central widget: view controls, 3D view, dataset list and preview.
+class ButtonWidget;
+class COMPort;
+class DataSet;
+class DataSetController;
+class DataSetWidget;
+class GLWindow;
+class ImageLabel;
+class NavigationWidget;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QSettings;
+class QVBoxLayout;
+class RecordingWindow;
+
+// The central widget: view controls on the left, the title above the 3D view
+// in the middle, the dataset list above the preview image on the right. It
+// owns the dataset controller and shows the selected dataset everywhere.
 class MainWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     MainWidget(QSettings* settings, bool firstInstance);
+    ~MainWidget() override;
+
+    bool hasUnsavedDataSets() const;
+    void setGPSPort(COMPort* port) { m_gpsPort = port; }
+
+    DataSetController* controller() const { return m_controller.get(); }
+    DataSetWidget* dataSetWidget() const { return m_dataSetWidget; }
+    GLWindow* glWindow() const { return m_glWindow; }
+    ImageLabel* previewLabel() const { return m_previewLabel; }
+    const QImage& previewImage() const { return *m_previewImage; }
+    QString title() const;
+    int selectedId() const { return m_selectedId; }
+    int colormap() const { return m_colormap; }
+    float boundariesFactor() const { return m_boundariesFactor; }
+
+    // The number shown beside the height-scale slider for a dataset.
+    static int scalePercentage(const DataSet& dataSet);
+    // The mapping of the raw percentage p to the number shown.
+    static int shownPercentage(double p);
+    // Top view of a dataset, one pixel per cell, coloured between the
+    // boundaries that the 3D view uses; filter removes the bilinear trend
+    // through the four corners.
+    static QImage preview(const DataSet& dataSet, double colorMin, double colorMax,
+                          float boundariesFactor, int colormap, bool filter);
+
+signals:
+    void datasetWithPositionsSelected(std::vector<float> positions);
+    void datasetWithoutPositionsSelected();
 
 public slots:
+    void setName(QString name);
     void openFile(QString path);
+    void sensorChanged();
+    void showAll();
+    void changeColormap(int type);
+    void resetClearColor();
+    void print3DView();
+    void saveImageToFile();
+    void updateDataSetWidget();
+    void checkEraseDataSet(int id);
+    void setSelectedDataSet(int id);
+    void setTerrainScaling(float scaleFactor);
+    void setTerrainBoundaries(float boundaryFactor);
+    void setTerrainGridTransluency(float transluency);
+    void setTerrainGridOcclude(int o);
+    void showLastRecordedDataset();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void select(int id, bool fresh);
+    void showSelected(DataSet* dataSet);
+    void updatePreviewImage(DataSet* dataSet);
+    void showPreview(QImage image);
+    void checkForUnsavedDataSets();
+    void selectLast();
+    QColor backgroundColor() const;
+    int buttonScale() const;
+    void openWindow(QWidget* window, int dataSetId);
+
+    GLWindow* m_glWindow;
+    DataSetWidget* m_dataSetWidget;
+    QLabel* m_titleLabel;
+    int m_colormap = 0;
+    QHBoxLayout* m_mainLayout;
+    QVBoxLayout* m_centreLayout;
+    QVBoxLayout* m_rightLayout;
+    std::unique_ptr<DataSetController> m_controller;
+    std::unique_ptr<QImage> m_previewImage;
+    ImageLabel* m_previewLabel;
     QSettings* m_settings;
+    int m_selectedId = -1;
+    float m_scalingFactor = 1.0f;
+    float m_boundariesFactor = 0.95f;
+    float m_gridTransluency = 1.0f;
+    COMPort* m_gpsPort = nullptr;
+    // Depth-scale and 2D windows show a dataset they do not own; they are
+    // closed when it is erased.
+    struct DataSetWindow
+    {
+        QPointer<QWidget> window;
+        int dataSetId;
+    };
+    std::vector<DataSetWindow> m_dataSetWindows;
 };
