@@ -8,4 +8,10 @@ list(APPEND RECORDER_CORE_SOURCES
     WaveletAnalyzer.cpp
 )
 list(APPEND RECORDER_UI_SOURCES
+    NameWidget.cpp
+    PainterWidget.cpp
+    RecordingWindow.cpp
+    SoundWorker.cpp
+    WalkingDirectionPainterWidget.cpp
+    WalkingDirectionWidget.cpp
 )
