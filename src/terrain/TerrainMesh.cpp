@@ -72,9 +72,8 @@ float TerrainMesh::sample(int column, int meshRow) const
     return sum / d.nSensors;
 }
 
-float TerrainMesh::largestCellMean() const
+float TerrainMesh::largestCellMean(const DataSet& d)
 {
-    const DataSet& d = *m_dataSet;
     float top = 0;
     for (int x = 0; x < d.width; ++x)
         for (int y = 0; y < d.height; ++y) {
@@ -106,7 +105,7 @@ int TerrainMesh::fillData()
     m_valueMax = 0;
 
     const float t = m_boundaryFactor;
-    const float top = m_allSensors ? largestCellMean() : d.dataMax;
+    const float top = m_allSensors ? largestCellMean(d) : d.dataMax;
     float hi = d.sensorMax - (d.sensorMax - top) * t;
     float lo = d.sensorMin + (d.dataMin - d.sensorMin) * t;
 

@@ -57,6 +57,8 @@ public:
     int setSize(float extentX, float extentY);
     // The extents that keep the field's aspect ratio within 4.66 x 3.5 units.
     static void fieldExtent(double fieldWidth, double fieldLength, float& extentX, float& extentY);
+    // Largest mean over the sensors of any cell of a dataset, starting from 0.
+    static float largestCellMean(const DataSet& dataSet);
     // The value used for mesh row meshRow of dataset column column.
     float sample(int column, int meshRow) const;
     void computeNormals();
@@ -111,8 +113,6 @@ protected:
     };
     using FloatArray = std::unique_ptr<float[], FreeDeleter>;
 
-    // Largest mean over the sensors of any cell, starting from 0.
-    float largestCellMean() const;
     float smallestCorner(int sensor) const;
     float gridZ() const;
     float gridX0() const;
