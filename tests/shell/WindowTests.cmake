@@ -1,0 +1,2 @@
+# Main window, central widget and dataset list, with the real widgets.
+b3d_add_test(NAME tst_datasetlist SOURCES tst_datasetlist.cpp GUI)
