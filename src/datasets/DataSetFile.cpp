@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,15 +28,57 @@ constexpr int kVersions = 3;
 const char kMagic[kVersions][DataSetFile::kMagicSize + 1] = {"BM3D-File ", "BM3D-File2",
                                                              "BM3D-File3"};
 
+// Widens the dataset's range by a block of values already stored. Sixteen
+// values at a time in four independent register chains where the processor
+// has four-lane registers: max/min keep the old value when the new one is
+// NaN, as the strict comparisons of the record do.
+void widenRange(DataSet& ds, const float* values, size_t count)
+{
+    size_t i = 0;
+#ifdef __SSE2__
+    if (count >= 16) {
+        __m128 low0 = _mm_set1_ps(ds.dataMin), low1 = low0, low2 = low0, low3 = low0;
+        __m128 high0 = _mm_set1_ps(ds.dataMax), high1 = high0, high2 = high0, high3 = high0;
+        for (; i + 16 <= count; i += 16) {
+            const __m128 v0 = _mm_loadu_ps(values + i);
+            const __m128 v1 = _mm_loadu_ps(values + i + 4);
+            const __m128 v2 = _mm_loadu_ps(values + i + 8);
+            const __m128 v3 = _mm_loadu_ps(values + i + 12);
+            high0 = _mm_max_ps(v0, high0);
+            high1 = _mm_max_ps(v1, high1);
+            high2 = _mm_max_ps(v2, high2);
+            high3 = _mm_max_ps(v3, high3);
+            low0 = _mm_min_ps(v0, low0);
+            low1 = _mm_min_ps(v1, low1);
+            low2 = _mm_min_ps(v2, low2);
+            low3 = _mm_min_ps(v3, low3);
+        }
+        // The chains hold values of the block or the old ends, never NaN.
+        float lows[4], highs[4];
+        _mm_storeu_ps(lows, _mm_min_ps(_mm_min_ps(low0, low1), _mm_min_ps(low2, low3)));
+        _mm_storeu_ps(highs, _mm_max_ps(_mm_max_ps(high0, high1), _mm_max_ps(high2, high3)));
+        for (int k = 0; k < 4; ++k) {
+            if (highs[k] > ds.dataMax)
+                ds.dataMax = highs[k];
+            if (ds.dataMin > lows[k])
+                ds.dataMin = lows[k];
+        }
+    }
+#endif
+    for (; i < count; ++i)
+        ds.updateRange(values[i]);
+}
+
 // Reads a device through one reusable buffer and keeps count of the bytes
 // that are left, so that every count in the file can be checked against them.
 class ChunkReader
 {
 public:
     explicit ChunkReader(QIODevice& device)
-        : m_device(device), m_remaining(std::max<qint64>(0, device.size() - device.pos()))
+        : m_device(device), m_remaining(std::max<qint64>(0, device.size() - device.pos())),
+          m_capacity(std::min(kChunkSize, m_remaining))
     {
-        m_buffer.resize(size_t(std::min(kChunkSize, m_remaining)));
+        m_buffer.resize(size_t((m_capacity + qint64(sizeof(float)) - 1) / qint64(sizeof(float))));
     }
 
     qint64 remaining() const { return m_remaining; }
@@ -46,7 +92,7 @@ public:
             if (m_position == m_length && !fill())
                 return false;
             const qint64 n = std::min(size, m_length - m_position);
-            std::memcpy(out, m_buffer.data() + m_position, size_t(n));
+            std::memcpy(out, bytes() + m_position, size_t(n));
             out += n;
             size -= n;
             m_position += n;
@@ -82,10 +128,35 @@ public:
         return true;
     }
 
+    // A column of little-endian floats into a new vector, copied once from
+    // the buffer without filling the vector with zeros first, and the
+    // dataset's range widened by it while the values are in the cache.
+    bool takeColumn(std::vector<float>& column, qint64 count, DataSet& ds)
+    {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        if (const float* values = contiguousFloats(count)) {
+            widenRange(ds, values, size_t(count));
+            column.assign(values, values + count);
+            return true;
+        }
+#endif
+        column.resize(size_t(count));
+        if (!take(column.data(), count * qint64(sizeof(float))))
+            return false;
+        qFromLittleEndian<float>(column.data(), count, column.data());
+        widenRange(ds, column.data(), column.size());
+        return true;
+    }
+
 private:
+    char* bytes()
+    {
+        return reinterpret_cast<char*>(m_buffer.data());
+    }
+
     bool fill()
     {
-        const qint64 got = m_device.read(m_buffer.data(), qint64(m_buffer.size()));
+        const qint64 got = m_device.read(bytes(), m_capacity);
         if (got <= 0)
             return false;
         m_position = 0;
@@ -93,9 +164,35 @@ private:
         return true;
     }
 
+    // The next count floats as they lie in the buffer, moved to its aligned
+    // start and topped up when needed; null when they do not fit in it.
+    const float* contiguousFloats(qint64 count)
+    {
+        const qint64 size = count * qint64(sizeof(float));
+        if (size > m_remaining || size > m_capacity)
+            return nullptr;
+        if (m_length - m_position < size || m_position % qint64(sizeof(float)) != 0) {
+            m_length -= m_position;
+            std::memmove(bytes(), bytes() + m_position, size_t(m_length));
+            m_position = 0;
+            while (m_length < size) {
+                const qint64 got = m_device.read(bytes() + m_length, m_capacity - m_length);
+                if (got <= 0)
+                    return nullptr;
+                m_length += got;
+            }
+        }
+        const float* values = m_buffer.data() + m_position / qint64(sizeof(float));
+        m_position += size;
+        m_remaining -= size;
+        return values;
+    }
+
     QIODevice& m_device;
     qint64 m_remaining;
-    std::vector<char> m_buffer;
+    qint64 m_capacity;
+    // Floats, so that whole columns can be copied out as floats.
+    std::vector<float> m_buffer;
     qint64 m_position = 0;
     qint64 m_length = 0;
 };
@@ -155,7 +252,7 @@ public:
 
     bool flush()
     {
-        if (m_length > 0 && m_device.write(m_buffer.data(), m_length) != m_length)
+        if (!m_failed && m_length > 0 && m_device.write(m_buffer.data(), m_length) != m_length)
             m_failed = true;
         m_length = 0;
         return !m_failed;
@@ -293,13 +390,20 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
     ReadResult result;
     result.version = version;
     DataSet& ds = result.dataSet;
-    ds = DataSet(name, time, date, width, height, sensorMin, sensorMax, nSensors, 0, 0);
-    for (auto& sensor : ds.data) {
-        for (auto& values : sensor) {
-            if (!in.takeFloats(values.data(), height))
-                return failure(Status::WrongType);
-            for (const float v : values)
-                ds.updateRange(v);
+    // The grid is built column by column from the file's bytes rather than
+    // allocated with zeros and overwritten.
+    ds = DataSet(name, time, date, 0, 0, sensorMin, sensorMax, 0, 0, 0);
+    ds.width = width;
+    ds.height = height;
+    ds.nSensors = nSensors;
+    if (cellsPerSensor > 0 && nSensors > 0) {
+        ds.data.resize(size_t(nSensors));
+        for (auto& sensor : ds.data) {
+            sensor.resize(size_t(width));
+            for (auto& values : sensor) {
+                if (!in.takeColumn(values, height, ds))
+                    return failure(Status::WrongType);
+            }
         }
     }
     qDebug() << "DataMin:" << ds.dataMin;
@@ -378,8 +482,11 @@ bool DataSetFile::write(const DataSet& dataSet, const QString& path, QString* er
     // replaced only once the new file is complete and flushed to disk.
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly) && write(dataSet, file);
-    // Cancelling replaces the reason of a failed write with its own text.
-    QString reason = file.errorString();
+    // Cancelling replaces the reason of a failed write with its own text. A
+    // short write leaves no error of its own: the disk or quota is full.
+    QString reason = file.error() == QFileDevice::NoError
+                         ? tr("Not all data could be written; the disk may be full.")
+                         : file.errorString();
     if (ok) {
         ok = file.commit();
         reason = file.errorString();
