@@ -1,0 +1,275 @@
+#include "TestBase.h"
+#include "gps/MapWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// A stand-in for the map provider's script: it records what the page asks
+// for (map centre and zoom, markers and polygons put on the map).
+const char kProviderScript[] = R"(
+window.recorded = {maps: 0, markers: [], polygons: []};
+var google = {maps: {
+  MapTypeId: {ROADMAP: "roadmap"},
+  LatLng: function(lat, lng) { this.lat = lat; this.lng = lng; },
+  Map: function(element, options) {
+    recorded.maps++;
+    recorded.element = element.id;
+    recorded.center = [options.center.lat, options.center.lng];
+    recorded.zoom = options.zoom;
+    recorded.mapType = options.mapTypeId;
+  },
+  Marker: function(options) { this.position = [options.position.lat, options.position.lng]; },
+  Polygon: function(options) { this.options = options; },
+  event: {addDomListener: function(target, name, handler) { target.addEventListener(name, handler); }}
+}};
+google.maps.Marker.prototype.setMap = function(map) {
+  if (map instanceof google.maps.Map) recorded.markers.push(this.position);
+};
+google.maps.Polygon.prototype.setMap = function(map) {
+  if (!(map instanceof google.maps.Map)) return;
+  var o = this.options;
+  recorded.polygons.push({path: o.path.map(function(p) { return [p.lat, p.lng]; }),
+    strokeColor: o.strokeColor, strokeOpacity: o.strokeOpacity, strokeWeight: o.strokeWeight,
+    fillColor: o.fillColor, fillOpacity: o.fillOpacity});
+};
+)";
+
+// Serves the stand-in script on 127.0.0.1 and notes the requested paths.
+class StandInProvider : public QObject
+{
+public:
+    StandInProvider()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+            }
+        });
+    }
+
+    QString host() const { return QString("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    const QStringList& requests() const { return m_requests; }
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        QByteArray& request = m_pending[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
+        const QString path = requestLine.value(1);
+        m_requests << path;
+        const bool known = requestLine.value(0) == "GET" && path == "/maps/api/js";
+        const QByteArray body = known ? QByteArray(kProviderScript) : QByteArray("not found");
+        socket->write((known ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                      QByteArray("Content-Type: application/javascript\r\nContent-Length: ") +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+        m_pending.remove(socket);
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_pending;
+    QStringList m_requests;
+};
+
+// What the page put on the map, once it has loaded and its load handler ran.
+QJsonObject recorded(QWebEngineView* view, QSignalSpy& loaded)
+{
+    if (loaded.isEmpty() && !loaded.wait(30000))
+        return {};
+    QJsonObject result;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            bool answered = false;
+            view->page()->runJavaScript(
+                "JSON.stringify(window.recorded || null)", [&](const QVariant& value) {
+                    result = QJsonDocument::fromJson(value.toString().toUtf8()).object();
+                    answered = true;
+                });
+            return QTest::qWaitFor([&] { return answered; }, 5000) &&
+                   result.value("maps").toInt() > 0;
+        },
+        10000);
+    return drawn ? result : QJsonObject();
+}
+
+QJsonArray point(double latitude, double longitude)
+{
+    return QJsonArray{latitude, longitude};
+}
+
+bool near(const QJsonValue& actual, const QJsonArray& expected)
+{
+    const QJsonArray a = actual.toArray();
+    if (a.size() != expected.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].isArray() ? !near(a[i], expected[i].toArray())
+                           : qAbs(a[i].toDouble() - expected[i].toDouble()) > 1e-9)
+            return false;
+    }
+    return true;
+}
+
+// Web engine helpers that outlive the test (after an abort, say) are ended
+// by process id; only this process's own descendants are touched.
+void endLeftoverWebEngineProcesses()
+{
+    const auto parentOf = [](const QString& pid) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray text = stat.readAll();
+        return QString(text.mid(text.lastIndexOf(')') + 2).split(' ').value(1));
+    };
+    const QString self = QString::number(getpid());
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/" + pid + "/comm");
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("QtWebEngineProc"))
+            continue;
+        QString ancestor = parentOf(pid);
+        for (int depth = 0; depth < 8 && !ancestor.isEmpty() && ancestor != self; ++depth)
+            ancestor = parentOf(ancestor);
+        if (ancestor == self)
+            kill(pid.toInt(), SIGKILL);
+    }
+}
+
+} // namespace
+
+class TestMapWindow : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void drawsTheTrip();
+    void onePositionHasMarkerWithoutPolygon();
+    void eachCallOpensAWindow();
+    void noPositionOpensNothing();
+    void cleanup();
+
+private:
+    QList<QPointer<QWebEngineView>> m_views;
+    StandInProvider m_provider;
+};
+
+void TestMapWindow::cleanup()
+{
+    for (const QPointer<QWebEngineView>& view : qAsConst(m_views))
+        if (view)
+            view->close();
+    QTRY_VERIFY(std::all_of(m_views.begin(), m_views.end(),
+                            [](const QPointer<QWebEngineView>& view) { return view.isNull(); }));
+    m_views.clear();
+    TestBase::cleanup();
+}
+
+void TestMapWindow::drawsTheTrip()
+{
+    const std::vector<float> positions{48.1173f, 11.5167f, -33.8688f, -70.25f, 48.5f,
+                                       11.75f,   49.f,     12.f,      50.f,    13.f};
+    QWebEngineView* view = MapWindow::show(positions, m_provider.host());
+    m_views << view;
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    const QJsonObject map = recorded(view, loaded);
+
+    QCOMPARE(map.value("maps").toInt(), 1);
+    QCOMPARE(map.value("element").toString(), QString("googleMap"));
+    QVERIFY(near(map.value("center"), point(48.1173, 11.5167)));
+    QCOMPARE(map.value("zoom").toInt(), 12);
+    QCOMPARE(map.value("mapType").toString(), QString("roadmap"));
+    QVERIFY(near(map.value("markers"), QJsonArray{point(48.1173, 11.5167)}));
+    const QJsonArray polygons = map.value("polygons").toArray();
+    QCOMPARE(polygons.size(), 1);
+    const QJsonObject polygon = polygons[0].toObject();
+    QVERIFY(near(polygon.value("path"), QJsonArray{point(48.1173, 11.5167), point(-33.8688, -70.25),
+                                                   point(48.5, 11.75), point(48.1173, 11.5167)}));
+    QCOMPARE(polygon.value("strokeColor").toString(), QString("#0000FF"));
+    QCOMPARE(polygon.value("strokeOpacity").toDouble(), 0.5);
+    QCOMPARE(polygon.value("strokeWeight").toInt(), 2);
+    QCOMPARE(polygon.value("fillColor").toString(), QString("#0000FF"));
+    QCOMPARE(polygon.value("fillOpacity").toDouble(), 0.2);
+    QVERIFY(m_provider.requests().contains("/maps/api/js"));
+}
+
+void TestMapWindow::onePositionHasMarkerWithoutPolygon()
+{
+    QWebEngineView* view = MapWindow::show({-33.8688f, 151.2093f}, m_provider.host());
+    m_views << view;
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    const QJsonObject map = recorded(view, loaded);
+    QVERIFY(near(map.value("center"), point(-33.8688, 151.209)));
+    QVERIFY(near(map.value("markers"), QJsonArray{point(-33.8688, 151.209)}));
+    QCOMPARE(map.value("polygons").toArray().size(), 0);
+}
+
+void TestMapWindow::eachCallOpensAWindow()
+{
+    const std::vector<float> positions{1, 2, 3, 4};
+    QWebEngineView* first = MapWindow::show(positions, m_provider.host());
+    QWebEngineView* second = MapWindow::show(positions, m_provider.host());
+    m_views << first << second;
+    QVERIFY(first && second && first != second);
+    QSignalSpy firstLoaded(first, &QWebEngineView::loadFinished);
+    QSignalSpy secondLoaded(second, &QWebEngineView::loadFinished);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (auto [view, loaded] :
+         {std::make_pair(first, &firstLoaded), std::make_pair(second, &secondLoaded)}) {
+        QVERIFY(view->isWindow());
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->geometry(),
+                 QRect(static_cast<int>(available.width() * 0.5 - 400),
+                       static_cast<int>(available.height() * 0.5 - 300), 820, 620));
+        QVERIFY(near(recorded(view, *loaded).value("center"), point(1, 2)));
+    }
+    // Closing a window ends it; the other stays.
+    QPointer<QWebEngineView> closed(first);
+    first->close();
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(second->isVisible());
+}
+
+void TestMapWindow::noPositionOpensNothing()
+{
+    const int windows = QApplication::topLevelWidgets().size();
+    QCOMPARE(MapWindow::show({12.5f}, m_provider.host()), nullptr);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+}
+
+int main(int argc, char* argv[])
+{
+    // The web engine shares its GL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        TestMapWindow test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    endLeftoverWebEngineProcesses();
+    return result;
+}
+
+#include "tst_mapwindow.moc"
