@@ -1,0 +1,64 @@
+// Entry point of Bramelin3D: one instance at a time, the dark look, the
+// translation, the splash screen and the main window.
+#include "common/Dialogs.h"
+#include "common/Settings.h"
+#include "common/WidgetDialogs.h"
+#include "shell/BramelinSingleApplication.h"
+#include "shell/GUI.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    qSetMessagePattern("%{file}:%{line} %{function}: %{message}");
+    BramelinSingleApplication app(argc, argv, "Bramelin Single Application");
+    WidgetDialogs dialogs;
+    Dialogs::install(&dialogs);
+    const bool firstInstance = !app.isRunning();
+    const QStringList args = app.arguments().mid(1);
+
+    QSplashScreen splash(QPixmap(":/res/images/splash.png"));
+    if (firstInstance)
+        splash.show();
+
+    {
+        const auto settings = Settings::open();
+        QFont font = QApplication::font();
+        font.setPointSize(
+            settings->value("view/buttonscale", Settings::kDefaultButtonScale).toInt() + 11);
+        QApplication::setFont(font);
+    }
+
+    QFile style(":/styles/Orvel_dark.qss");
+    if (style.open(QIODevice::ReadOnly)) {
+        const QByteArray text = style.readAll();
+        app.setStyleSheet(QString::fromUtf8(
+            text.left(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'))));
+    }
+
+    const QString language = BramelinSingleApplication::languageFromSettings();
+    QTranslator translator;
+    translator.load("res/languages/language_" + language);
+    app.installTranslator(&translator);
+
+    GUI window(&app, language, firstInstance);
+    app.setMainWindow(&window);
+
+    if (firstInstance) {
+        window.showMaximized();
+        splash.finish(&window);
+        if (!args.isEmpty())
+            window.openFile(args.first());
+        return app.exec();
+    }
+
+    if (!args.isEmpty())
+        app.sendMessage(args.first());
+    else
+        Dialogs::instance().message(Dialogs::Severity::Critical, "Error",
+                                    "Bramelin3D is already running.");
+    return 0;
+}

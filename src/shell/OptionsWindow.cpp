@@ -1,0 +1,151 @@
+#include "shell/OptionsWindow.h"
+
+#include "common/Dialogs.h"
+#include "common/Settings.h"
+#include "terrain/Colormap.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon colormapIcon(int type)
+{
+    QPixmap pixmap(30, 20);
+    QPainter painter(&pixmap);
+    for (int x = 0; x < pixmap.width(); ++x) {
+        painter.setPen(QColor(colormapRgb(float(x), 0, float(pixmap.width()), type)));
+        painter.drawLine(x, 0, x, pixmap.height() - 1);
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
+{
+    setObjectName("OptionsWindow");
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("Options"));
+
+    m_tabWidget = new QTabWidget(this);
+
+    m_viewPage = new QWidget;
+    m_viewPageLayout = new QVBoxLayout(m_viewPage);
+    m_viewPageLayout->setAlignment(Qt::AlignLeft);
+
+    m_backgroundRow = new QWidget;
+    m_backgroundRowLayout = new QHBoxLayout(m_backgroundRow);
+    m_backgroundRowLayout->addWidget(new QLabel(tr("Background Color: ")));
+    m_colorButton = new QPushButton;
+    m_colorButton->setMinimumSize(25, 25);
+    m_colorButton->setMaximumSize(25, 25);
+    m_color =
+        QColor(m_settings->value("view/background/r", Settings::kDefaultBackground).toInt(),
+               m_settings->value("view/background/g", Settings::kDefaultBackground).toInt(),
+               m_settings->value("view/background/b", Settings::kDefaultBackground).toInt(), 255);
+    showColor();
+    m_colorButton->setMinimumSize(32, 32);
+    connect(m_colorButton, &QPushButton::clicked, this, &OptionsWindow::setBackgroundColor);
+    m_backgroundRowLayout->addWidget(m_colorButton);
+    m_viewPageLayout->addWidget(m_backgroundRow);
+
+    m_colormapRowLayout = new QHBoxLayout;
+    m_colormapRowLayout->addWidget(new QLabel(tr("Colormap: ")));
+    m_colormapBox = new QComboBox;
+    const QStringList names{tr("Black Body Radiation"), tr("Jet"), tr("Temperature"),
+                            tr("Grayscale")};
+    for (int type = 0; type < names.size(); ++type)
+        m_colormapBox->addItem(colormapIcon(type), names[type]);
+    m_colormapBox->setCurrentIndex(m_settings->value("view/colormap", 0).toInt());
+    m_colormapRowLayout->addWidget(m_colormapBox);
+    m_viewPageLayout->addLayout(m_colormapRowLayout);
+
+    m_shadingBox = new QCheckBox(tr("Use Shading?"));
+    m_shadingBox->setChecked(m_settings->value("view/shading", 1).toInt() == 1);
+    m_viewPageLayout->addWidget(m_shadingBox);
+    m_wireframeBox = new QCheckBox(tr("Wireframe"));
+    m_wireframeBox->setChecked(m_settings->value("view/wireframe", 0).toInt() == 1);
+    m_viewPageLayout->addWidget(m_wireframeBox);
+    m_tabWidget->addTab(m_viewPage, tr("View"));
+
+    m_dataPage = new QWidget;
+    m_dataPageLayout = new QVBoxLayout(m_dataPage);
+    m_dataPageLayout->setAlignment(Qt::AlignLeft);
+    m_filterBox = new QCheckBox(tr("Filter discontinuity of magnetic field?"));
+    m_filterBox->setChecked(m_settings->value("data/filter", 1).toInt() == 1);
+    m_dataPageLayout->addWidget(m_filterBox);
+    m_tabWidget->addTab(m_dataPage, tr("Data"));
+
+    // The devices page spares the user editing the settings file by hand.
+    m_devicesPage = new QWidget;
+    auto* devicesLayout = new QFormLayout(m_devicesPage);
+    m_demoReceiverBox = new QCheckBox(tr("Offer the demo receiver (no hardware needed)"));
+    m_demoReceiverBox->setChecked(m_settings->value("demo/receiver", false).toBool());
+    devicesLayout->addRow(m_demoReceiverBox);
+    m_gpsDeviceEdit = new QLineEdit(m_settings->value("GPS/device", QString()).toString());
+    m_gpsDeviceEdit->setPlaceholderText(tr("e.g. /dev/ttyUSB0 (empty: serial port number)"));
+    devicesLayout->addRow(tr("GPS device: "), m_gpsDeviceEdit);
+    m_tabWidget->addTab(m_devicesPage, tr("Devices"));
+
+    m_buttonBox = new QDialogButtonBox;
+    m_buttonBox->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    m_buttonBox->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &OptionsWindow::accept);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &OptionsWindow::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabWidget);
+    layout->addWidget(m_buttonBox);
+}
+
+void OptionsWindow::showColor()
+{
+    m_colorButton->setStyleSheet(QString("* { background-color: rgb(%1,%2,%3) }")
+                                     .arg(m_color.red())
+                                     .arg(m_color.green())
+                                     .arg(m_color.blue()));
+}
+
+void OptionsWindow::accept()
+{
+    m_settings->setValue("view/colormap", m_colormapBox->currentIndex());
+    m_settings->setValue("data/filter", m_filterBox->isChecked() ? 1 : 0);
+    m_settings->setValue("view/shading", m_shadingBox->isChecked() ? 1 : 0);
+    m_settings->setValue("view/wireframe", m_wireframeBox->isChecked() ? 1 : 0);
+    m_settings->setValue("view/background/r", m_color.red());
+    m_settings->setValue("view/background/g", m_color.green());
+    m_settings->setValue("view/background/b", m_color.blue());
+    m_settings->setValue("demo/receiver", m_demoReceiverBox->isChecked());
+    m_settings->setValue("GPS/device", m_gpsDeviceEdit->text().trimmed());
+    m_settings->sync();
+    hide();
+}
+
+void OptionsWindow::done(int)
+{
+    // Hiding the dialog ends its modal loop; the result code is not used.
+}
+
+void OptionsWindow::reject()
+{
+    hide();
+}
+
+void OptionsWindow::setBackgroundColor()
+{
+    const QColor chosen = Dialogs::instance().color(Qt::white, QString());
+    // A cancelled colour dialog answers an invalid colour, which means black.
+    m_color = chosen.isValid() ? chosen : QColor(0, 0, 0);
+    showColor();
+}

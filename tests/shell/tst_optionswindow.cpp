@@ -1,0 +1,133 @@
+#include "TestBase.h"
+
+#include "common/Settings.h"
+#include "shell/OptionsWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestOptionsWindow : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartShowsDefaults();
+    void okWritesEveryKeyAtOnce();
+    void cancelWritesNothing();
+    void cancelledColorDialogMeansBlack();
+    void storedOddValuesShowUnchecked();
+
+private:
+    template <typename T> static T* child(OptionsWindow& w, const QString& text);
+};
+
+template <typename T> T* TestOptionsWindow::child(OptionsWindow& w, const QString& text)
+{
+    for (T* c : w.findChildren<T*>())
+        if (c->text() == text)
+            return c;
+    return nullptr;
+}
+
+void TestOptionsWindow::firstStartShowsDefaults()
+{
+    const auto settings = Settings::open();
+    OptionsWindow w(settings.get());
+    QCOMPARE(w.windowTitle(), QString("Options"));
+    auto* colormap = w.findChild<QComboBox*>();
+    QCOMPARE(colormap->count(), 4);
+    QCOMPARE(colormap->currentIndex(), 0); // Black Body Radiation
+    QCOMPARE(colormap->itemText(1), QString("Jet"));
+    QVERIFY(child<QCheckBox>(w, "Use Shading?")->isChecked());
+    QVERIFY(!child<QCheckBox>(w, "Wireframe")->isChecked());
+    QVERIFY(child<QCheckBox>(w, "Filter discontinuity of magnetic field?")->isChecked());
+    QPushButton* swatch = nullptr;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text().isEmpty())
+            swatch = b;
+    QVERIFY(swatch);
+    QCOMPARE(swatch->styleSheet(), QString("* { background-color: rgb(15,15,15) }"));
+    QCOMPARE(swatch->maximumSize(), QSize(25, 25));
+}
+
+void TestOptionsWindow::okWritesEveryKeyAtOnce()
+{
+    auto settings = Settings::open();
+    OptionsWindow w(settings.get());
+    w.findChild<QComboBox*>()->setCurrentIndex(2);
+    child<QCheckBox>(w, "Use Shading?")->setChecked(false);
+    child<QCheckBox>(w, "Filter discontinuity of magnetic field?")->setChecked(false);
+    child<QCheckBox>(w, "Offer the demo receiver (no hardware needed)")->setChecked(true);
+    w.findChild<QLineEdit*>()->setText(" /dev/ttyUSB0 ");
+    w.show();
+    w.accept();
+    QVERIFY(!w.isVisible());
+
+    // Another reader of the file sees the values: they were written to disk.
+    QSettings file(appDir() + "/config/options.ini", QSettings::IniFormat);
+    QCOMPARE(file.value("view/colormap").toInt(), 2);
+    QCOMPARE(file.value("view/shading").toInt(), 0);
+    QCOMPARE(file.value("view/wireframe").toInt(), 0);
+    QCOMPARE(file.value("data/filter").toInt(), 0);
+    QCOMPARE(file.value("view/background/r").toInt(), 15);
+    QCOMPARE(file.value("view/background/b").toInt(), 15);
+    QCOMPARE(file.value("demo/receiver").toBool(), true);
+    QCOMPARE(file.value("GPS/device").toString(), QString("/dev/ttyUSB0"));
+}
+
+void TestOptionsWindow::cancelWritesNothing()
+{
+    auto settings = Settings::open();
+    OptionsWindow w(settings.get());
+    child<QCheckBox>(w, "Wireframe")->setChecked(true);
+    w.findChild<QComboBox*>()->setCurrentIndex(3);
+    w.show();
+    w.reject();
+    QVERIFY(!w.isVisible());
+    settings->sync();
+    QVERIFY(!settings->contains("view/wireframe"));
+    QVERIFY(!settings->contains("view/colormap"));
+}
+
+void TestOptionsWindow::cancelledColorDialogMeansBlack()
+{
+    auto settings = Settings::open();
+    OptionsWindow w(settings.get());
+    dialogs().answerColor(QColor()); // cancelled
+    QPushButton* swatch = nullptr;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text().isEmpty())
+            swatch = b;
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QCOMPARE(swatch->styleSheet(), QString("* { background-color: rgb(0,0,0) }"));
+    w.accept();
+    QCOMPARE(settings->value("view/background/r").toInt(), 0);
+    QCOMPARE(settings->value("view/background/g").toInt(), 0);
+
+    dialogs().answerColor(QColor(200, 100, 50));
+    OptionsWindow again(settings.get());
+    for (QPushButton* b : again.findChildren<QPushButton*>())
+        if (b->text().isEmpty())
+            QTest::mouseClick(b, Qt::LeftButton);
+    again.accept();
+    QCOMPARE(settings->value("view/background/g").toInt(), 100);
+}
+
+void TestOptionsWindow::storedOddValuesShowUnchecked()
+{
+    auto settings = Settings::open();
+    settings->setValue("view/shading", 7);
+    settings->setValue("data/filter", 2);
+    OptionsWindow w(settings.get());
+    QVERIFY(!child<QCheckBox>(w, "Use Shading?")->isChecked());
+    QVERIFY(!child<QCheckBox>(w, "Filter discontinuity of magnetic field?")->isChecked());
+    w.accept();
+    QCOMPARE(settings->value("view/shading").toInt(), 0);
+    QCOMPARE(settings->value("data/filter").toInt(), 0);
+}
+
+QTEST_MAIN(TestOptionsWindow)
+#include "tst_optionswindow.moc"
