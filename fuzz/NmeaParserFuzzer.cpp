@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the NMEA parser: as a stream in two pieces, and
+// as a framed sentence handed straight to the sentence processors.
+#include "gps/NMEAParser.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const char* bytes = reinterpret_cast<const char*>(data);
+    NMEAParser stream;
+    const size_t split = size > 0 ? data[0] % size : 0;
+    stream.parseBuffer(bytes, static_cast<unsigned int>(split));
+    stream.parseBuffer(bytes + split, static_cast<unsigned int>(size - split));
+
+    if (size <= static_cast<size_t>(NMEAParser::kMaxSentenceLength)) {
+        // An exact-size copy, so that any read past the sentence is caught.
+        const std::vector<char> sentence(bytes, bytes + size);
+        NMEAParser direct;
+        const bool accepted = direct.processRMC(sentence.data(), static_cast<int>(size));
+        if (accepted != (direct.getGPSInfo().positionCount == 1))
+            std::abort();
+        direct.processGGA(sentence.data(), static_cast<int>(size));
+    }
+    return 0;
+}
