@@ -101,6 +101,8 @@ void GUI::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("File"));
     file->setFont(menuFont());
+    file->addAction(QIcon(":res/images/record.png"), tr("Record Dataset"), m_mainWidget,
+                    &MainWidget::addDataSet, QKeySequence(Qt::CTRL + Qt::Key_R));
     file->addAction(QIcon(":res/images/Load.png"), tr("Load Dataset"), this, &GUI::loadFile,
                     QKeySequence(Qt::CTRL + Qt::Key_L));
     file->addAction(QIcon(":res/images/Save3.png"), tr("Save 3D View as Image File"), this,
@@ -196,7 +198,8 @@ void GUI::createToolBar()
     connect(addToolBarAction(":res/images/Load.png", tr("Load Dataset")), &QAction::triggered, this,
             &GUI::loadFile);
     separator();
-    addToolBarAction(":res/images/record.png", tr("Record Dataset"));
+    connect(addToolBarAction(":res/images/record.png", tr("Record Dataset")), &QAction::triggered,
+            m_mainWidget, &MainWidget::addDataSet);
     separator();
     addSpacer();
     connect(addToolBarAction(":res/images/printer.png", tr("Print 3D-View")), &QAction::triggered,

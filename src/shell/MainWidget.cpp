@@ -4,11 +4,15 @@
 #include "common/Dialogs.h"
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
+#include "recording/RecordingWindow.h"
 #include "shell/DataSetWidget.h"
+#include "terrain/ButtonWidget.h"
 #include "terrain/Colormap.h"
 #include "terrain/GLWindow.h"
 #include "terrain/ImageLabel.h"
 #include "terrain/ImageWidget.h"
+#include "terrain/NavigationWidget.h"
+#include "terrain/TerrainMesh.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -54,6 +58,8 @@ float smallestCorner(const DataSet& d, int sensor)
 MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     : m_controller(std::make_unique<DataSetController>(settings)), m_settings(settings)
 {
+    m_buttonWidget = new ButtonWidget(m_controller.get());
+    m_navigationWidget = new NavigationWidget(buttonScale());
 
     const QColor background = backgroundColor();
     qDebug() << "Background:" << background.red() << background.green() << background.blue();
@@ -97,7 +103,9 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
 
     auto* left = new QWidget;
     left->setMinimumSize(250, 300);
-    new QVBoxLayout(left);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->addWidget(m_navigationWidget);
+    leftLayout->addWidget(m_buttonWidget);
 
     m_mainLayout = new QHBoxLayout(this);
     m_mainLayout->addWidget(left, 0);
@@ -108,6 +116,18 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     connect(c, &DataSetController::DataSetErased, this, &MainWidget::checkEraseDataSet);
     connect(c, &DataSetController::DataSetAdded, this, &MainWidget::updateDataSetWidget);
     connect(c, &DataSetController::DataSetSelected, this, &MainWidget::setSelectedDataSet);
+    connect(m_navigationWidget, &NavigationWidget::resetViewSignal, m_glWindow,
+            &GLWindow::resetView);
+    connect(m_navigationWidget, &NavigationWidget::setScaling, this,
+            &MainWidget::setTerrainScaling);
+    connect(m_navigationWidget, &NavigationWidget::setBoundaries, this,
+            &MainWidget::setTerrainBoundaries);
+    connect(m_navigationWidget, &NavigationWidget::setTransluency, this,
+            &MainWidget::setTerrainGridTransluency);
+    connect(m_navigationWidget, &NavigationWidget::setOcclude, this,
+            &MainWidget::setTerrainGridOcclude);
+    connect(m_buttonWidget, &ButtonWidget::sensorChanged, this, &MainWidget::sensorChanged);
+    connect(m_buttonWidget, &ButtonWidget::showAll, this, &MainWidget::showAll);
 
     if (firstInstance)
         checkForUnsavedDataSets();
@@ -146,6 +166,19 @@ bool MainWidget::hasUnsavedDataSets() const
 void MainWidget::setName(QString name)
 {
     m_titleLabel->setText(name);
+}
+
+void MainWidget::addDataSet()
+{
+    auto window =
+        std::make_unique<RecordingWindow>(m_controller.get(), m_colormap, m_gpsPort, m_settings);
+    m_recordingWindow = std::move(window);
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    m_recordingWindow->move(int((desktop.width() - m_recordingWindow->width()) * 0.5),
+                            int((desktop.height() - m_recordingWindow->height()) * 0.5));
+    m_recordingWindow->showMaximized();
+    connect(m_recordingWindow.get(), &RecordingWindow::newDatasetRecorded, this,
+            &MainWidget::showLastRecordedDataset);
 }
 
 void MainWidget::openFile(QString path)
@@ -192,6 +225,7 @@ void MainWidget::select(int id, bool fresh)
     if (fresh && dataSet && dataSet->nSensors > 1)
         dataSet->currentSensor = dataSet->nSensors;
     updateDataSetWidget();
+    m_buttonWidget->showButtons(m_dataSetWidget->selectedId());
     if (!dataSet)
         return;
 
@@ -209,6 +243,9 @@ void MainWidget::select(int id, bool fresh)
 void MainWidget::showSelected(DataSet* dataSet)
 {
     updatePreviewImage(dataSet);
+    m_navigationWidget->resetProperties(dataSet);
+    if (dataSet->hasValues())
+        m_navigationWidget->setScaleLabel(scalePercentage(*dataSet));
     if (!dataSet->positions.empty())
         emit datasetWithPositionsSelected(dataSet->positions);
     else
@@ -225,28 +262,8 @@ void MainWidget::showAll()
     m_glWindow->createTerrain(dataSet, m_colormap, m_settings->value("view/shading", 1).toInt(),
                               m_settings->value("view/wireframe", 0).toInt());
     updatePreviewImage(dataSet);
+    m_navigationWidget->resetProperties(dataSet);
     setName(dataSet->name + " - " + tr("All Sensors"));
-}
-
-int MainWidget::shownPercentage(double p)
-{
-    if (!std::isfinite(p))
-        return 0;
-    const auto truncated = [](double v) {
-        return int(std::clamp(v, double(std::numeric_limits<int>::min()),
-                              double(std::numeric_limits<int>::max())));
-    };
-    if (p <= 10)
-        return truncated(p);
-    if (p < 60)
-        return 18;
-    if (p > 60 && p < 90) {
-        const double q = ((p - 60) / 30) * 100 - 10;
-        qDebug() << "Original: " << p;
-        qDebug() << "Changed: " << q;
-        return q < 10 ? 10 : int(q);
-    }
-    return truncated(p);
 }
 
 int MainWidget::scalePercentage(const DataSet& d)
@@ -263,16 +280,14 @@ int MainWidget::scalePercentage(const DataSet& d)
     std::nth_element(values.begin(), middle, values.end());
     const double m = *middle;
 
-    double top = d.dataMax;
-    if (d.currentSensor == d.nSensors) {
-        top = 0.0;
-        for (int x = 0; x < d.width; ++x)
-            for (int y = 0; y < d.height; ++y)
-                top = std::max(top, double(valueAt(d, x, y)));
-    }
+    const double top =
+        d.currentSensor == d.nSensors ? TerrainMesh::largestCellMean(d) : double(d.dataMax);
     const double spread = std::max(m - d.dataMin, top - m);
     const double p = (1 - spread / ((double(d.sensorMax) - d.sensorMin) - m)) * 100;
-    return shownPercentage(p);
+    // A range without extent gives no number; huge ones must still fit an int.
+    if (!std::isfinite(p))
+        return 0;
+    return NavigationWidget::displayedPercentage(std::clamp(p, -1e9, 1e9));
 }
 
 QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
@@ -284,7 +299,7 @@ QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
         return image;
 
     float base = 0;
-    if (d.currentSensor >= 0 && d.currentSensor < d.nSensors) {
+    if (d.currentSensor < d.nSensors - 1) {
         base = smallestCorner(d, d.currentSensor);
     } else {
         base = smallestCorner(d, 0);
@@ -338,12 +353,14 @@ void MainWidget::checkEraseDataSet(int id)
         setName(tr("No Dataset selected"));
         m_selectedId = -1;
         m_dataSetWidget->setSelectedId(-1);
+        m_buttonWidget->showButtons(-1);
         m_glWindow->deleteTerrain();
     }
     for (DataSetWindow& entry : m_dataSetWindows)
         if (entry.dataSetId == id && entry.window)
             entry.window->close();
     updateDataSetWidget();
+    m_navigationWidget->resetProperties(m_controller->dataSetById(m_selectedId));
 }
 
 void MainWidget::updateDataSetWidget()

@@ -39,6 +39,9 @@ public:
 
     DataSetController* controller() const { return m_controller.get(); }
     DataSetWidget* dataSetWidget() const { return m_dataSetWidget; }
+    NavigationWidget* navigationWidget() const { return m_navigationWidget; }
+    ButtonWidget* buttonWidget() const { return m_buttonWidget; }
+    RecordingWindow* recordingWindow() const { return m_recordingWindow.get(); }
     GLWindow* glWindow() const { return m_glWindow; }
     ImageLabel* previewLabel() const { return m_previewLabel; }
     const QImage& previewImage() const { return *m_previewImage; }
@@ -49,8 +52,6 @@ public:
 
     // The number shown beside the height-scale slider for a dataset.
     static int scalePercentage(const DataSet& dataSet);
-    // The mapping of the raw percentage p to the number shown.
-    static int shownPercentage(double p);
     // Top view of a dataset, one pixel per cell, coloured between the
     // boundaries that the 3D view uses; filter removes the bilinear trend
     // through the four corners.
@@ -63,6 +64,7 @@ signals:
 
 public slots:
     void setName(QString name);
+    void addDataSet();
     void openFile(QString path);
     void sensorChanged();
     void showAll();
@@ -93,9 +95,12 @@ private:
     int buttonScale() const;
     void openWindow(QWidget* window, int dataSetId);
 
+    ButtonWidget* m_buttonWidget;
+    NavigationWidget* m_navigationWidget;
     GLWindow* m_glWindow;
     DataSetWidget* m_dataSetWidget;
     QLabel* m_titleLabel;
+    std::unique_ptr<RecordingWindow> m_recordingWindow;
     int m_colormap = 0;
     QHBoxLayout* m_mainLayout;
     QVBoxLayout* m_centreLayout;
