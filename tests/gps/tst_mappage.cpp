@@ -78,10 +78,10 @@ void TestMapPage::variablesAndTrip_data()
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("trip");
 
-    QTest::newRow("three positions")
-        << std::vector<float>{1, 2, 3, 4, 5, 6}
-        << QStringList{"var p0= new google.maps.LatLng(1,2);", "var p2= new google.maps.LatLng(3,4);"}
-        << "myTrip=[p0, p0];";
+    QTest::newRow("three positions") << std::vector<float>{1, 2, 3, 4, 5, 6}
+                                     << QStringList{"var p0= new google.maps.LatLng(1,2);",
+                                                    "var p2= new google.maps.LatLng(3,4);"}
+                                     << "myTrip=[p0, p0];";
     QTest::newRow("five positions")
         << std::vector<float>{10.5f, 20.25f, 11, 21, 12, 22, 13, 23, 14, 24}
         << QStringList{"var p0= new google.maps.LatLng(10.5,20.25);",
@@ -114,7 +114,8 @@ void TestMapPage::variablesAndTrip()
 
     const QString page = MapPage::build(positions, "http://127.0.0.1:8080");
     QCOMPARE(linesStartingWith(page, "var p"), variables);
-    QCOMPARE(linesStartingWith(page, "myTrip="), trip.isEmpty() ? QStringList() : QStringList{trip});
+    QCOMPARE(linesStartingWith(page, "myTrip="),
+             trip.isEmpty() ? QStringList() : QStringList{trip});
     QCOMPARE(page.count("new google.maps.Polygon("), trip.isEmpty() ? 0 : 1);
     QCOMPARE(linesStartingWith(page, "center:"), QStringList{"center:p0,"});
     QCOMPARE(linesStartingWith(page, "position:"), QStringList{"position:p0,"});
