@@ -202,15 +202,20 @@ private:
 class ChunkWriter
 {
 public:
-    explicit ChunkWriter(QIODevice& device) : m_device(device) { m_buffer.resize(kChunkSize); }
+    // sizeHint: the bytes to be written, so a small file gets a small buffer.
+    ChunkWriter(QIODevice& device, qint64 sizeHint)
+        : m_device(device), m_capacity(std::clamp<qint64>(sizeHint, 64, kChunkSize))
+    {
+        m_buffer.resize(size_t(m_capacity));
+    }
 
     void put(const void* data, qint64 size)
     {
         const char* in = static_cast<const char*>(data);
         while (size > 0) {
-            if (m_length == kChunkSize)
+            if (m_length == m_capacity)
                 flush();
-            const qint64 n = std::min(size, kChunkSize - m_length);
+            const qint64 n = std::min(size, m_capacity - m_length);
             std::memcpy(m_buffer.data() + m_length, in, size_t(n));
             m_length += n;
             in += n;
@@ -235,9 +240,9 @@ public:
     void putFloats(const float* values, qint64 count)
     {
         while (count > 0) {
-            if (m_length + qint64(sizeof(float)) > kChunkSize)
+            if (m_length + qint64(sizeof(float)) > m_capacity)
                 flush();
-            const qint64 n = std::min(count, (kChunkSize - m_length) / qint64(sizeof(float)));
+            const qint64 n = std::min(count, (m_capacity - m_length) / qint64(sizeof(float)));
             char* out = m_buffer.data() + m_length;
             if (values) {
                 qToLittleEndian<float>(values, n, out);
@@ -260,6 +265,7 @@ public:
 
 private:
     QIODevice& m_device;
+    qint64 m_capacity;
     std::vector<char> m_buffer;
     qint64 m_length = 0;
     bool m_failed = false;
@@ -441,9 +447,12 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
 
 bool DataSetFile::write(const DataSet& ds, QIODevice& device)
 {
-    ChunkWriter out(device);
-    out.put(kMagic[kVersions - 1], kMagicSize);
     const QByteArray name = ds.name.toUtf8();
+    const qint64 cells =
+        ds.width > 0 && ds.height > 0 ? qint64(ds.width) * ds.height * std::max(ds.nSensors, 0) : 0;
+    ChunkWriter out(device, kHeaderSize + name.size() + trailerSize(kVersions) +
+                                qint64(sizeof(float)) * (cells + qint64(ds.positions.size())));
+    out.put(kMagic[kVersions - 1], kMagicSize);
     out.put(qint32(name.size()));
     out.put(name.constData(), name.size());
     out.put(qint32(ds.time.hour()));
