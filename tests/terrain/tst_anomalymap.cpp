@@ -1,0 +1,249 @@
+#include "TerrainFixtures.h"
+#include "TestBase.h"
+#include "terrain/AnomalyMap.h"
+#include "terrain/Colormap.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kGray = 3;
+
+// A 10 x 20 field at 500 with a few cells changed; 11 m wide and 10 m long,
+// so one pixel per row gives 22 pixels across.
+DataSet makeField(const std::vector<std::tuple<int, int, float>>& cells, int width = 10,
+                  int height = 20)
+{
+    DataSet d = makeFlatDataSet(width, height, 500);
+    for (const auto& [x, y, v] : cells)
+        d.storeValue(0, x, y, v);
+    d.fieldWidth = 11;
+    d.fieldLength = 10;
+    return d;
+}
+
+int grayAt(const QImage& image, int x, int y)
+{
+    return qRed(image.pixel(x, y));
+}
+
+} // namespace
+
+class TestAnomalyMap : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void quartilePositions_data();
+    void quartilePositions();
+    void strengths();
+    void pictureSizeFollowsTheWindow_data();
+    void pictureSizeFollowsTheWindow();
+    void spotShape();
+    void narrowColumnsGiveSinglePixelSpots();
+    void evenBackground_data();
+    void evenBackground();
+    void overlayCountsFromTheStartCorner_data();
+    void overlayCountsFromTheStartCorner();
+};
+
+void TestAnomalyMap::quartilePositions_data()
+{
+    QTest::addColumn<QVector<float>>("values");
+    QTest::addColumn<QVector<float>>("expected");
+    QTest::newRow("7 values: positions 1, 3, 4")
+        << QVector<float>{70, 10, 60, 20, 50, 30, 40} << QVector<float>{20, 40, 50};
+    QTest::newRow("8 values: positions 2, 4, 6")
+        << QVector<float>{8, 7, 6, 5, 4, 3, 2, 1} << QVector<float>{3, 5, 7};
+    QTest::newRow("one value") << QVector<float>{4} << QVector<float>{4, 4, 4};
+    QTest::newRow("ties") << QVector<float>{5, 1, 5, 5, 1} << QVector<float>{1, 5, 5};
+}
+
+void TestAnomalyMap::quartilePositions()
+{
+    QFETCH(QVector<float>, values);
+    QFETCH(QVector<float>, expected);
+    std::vector<float> list(values.begin(), values.end());
+    const std::array<float, 3> q = AnomalyMap::quartiles(list);
+    const QVector<float> found{q[0], q[1], q[2]};
+    QCOMPARE(found, expected);
+}
+
+void TestAnomalyMap::strengths()
+{
+    // All other values are 500, so both fences lie at 500.
+    const DataSet d = makeField({{3, 5, 600}, {4, 6, 450}, {5, 7, 525}, {6, 0, 900}, {7, 19, 0}});
+    const AnomalyMap map(&d, kGray);
+    QCOMPARE(map.maxDeviation(), 100);
+    const QImage& cells = map.outlierImage();
+    QCOMPARE(cells.size(), QSize(10, 20));
+    QCOMPARE(qRed(cells.pixel(3, 5)), 255);
+    QCOMPARE(qRed(cells.pixel(4, 6)), 127);
+    QCOMPARE(qRed(cells.pixel(5, 7)), 63);
+    // The first and the last row never count.
+    QCOMPARE(qRed(cells.pixel(6, 0)), 0);
+    QCOMPARE(qRed(cells.pixel(7, 19)), 0);
+    QCOMPARE(qRed(cells.pixel(0, 10)), 0);
+    QCOMPARE(countLogLines(QRegularExpression("^Quantiles: 500, 500, 500$")), 1);
+
+    // Deviations below one unit and products above 255 are clamped.
+    const DataSet small = makeField({{2, 3, 500.5f}, {2, 4, 499.75f}});
+    const AnomalyMap below(&small, kGray);
+    QCOMPARE(below.maxDeviation(), 0);
+    QCOMPARE(qRed(below.outlierImage().pixel(2, 3)), 255);
+    QCOMPARE(qRed(below.outlierImage().pixel(2, 4)), 255);
+
+    const DataSet over = makeField({{2, 3, 501.9f}, {2, 4, 501.0f}, {2, 5, 500.5f}});
+    const AnomalyMap above(&over, kGray);
+    QCOMPARE(above.maxDeviation(), 1);
+    QCOMPARE(qRed(above.outlierImage().pixel(2, 3)), 255);
+    QCOMPARE(qRed(above.outlierImage().pixel(2, 4)), 255);
+    QCOMPARE(qRed(above.outlierImage().pixel(2, 5)), 127);
+}
+
+void TestAnomalyMap::pictureSizeFollowsTheWindow_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("1200 x 800") << QSize(1200, 800) << QSize(770, 700);
+    QTest::newRow("600 x 900") << QSize(600, 900) << QSize(500, 455);
+    QTest::newRow("1000 x 740") << QSize(1000, 740) << QSize(704, 640);
+}
+
+void TestAnomalyMap::pictureSizeFollowsTheWindow()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, picture);
+    const DataSet d = makeField({});
+    AnomalyMap map(&d, kGray);
+    map.buildView(window);
+    QCOMPARE(map.viewImage().size(), picture);
+    QCOMPARE(map.spotImage().size(), picture);
+}
+
+void TestAnomalyMap::spotShape()
+{
+    const DataSet d = makeField({{3, 5, 600}});
+    AnomalyMap map(&d, kGray);
+    map.buildView(QSize(1000, 740));
+    // 704 x 640 pixels: 70 per column, 32 per row; the cell's spot sits at the
+    // middle of its column's band and the top of its row's band.
+    const QPoint centre = map.mapCell(3, 5);
+    QCOMPARE(centre, QPoint(245, 160));
+    QCOMPARE(qRed(map.spotImage().pixel(centre)), 255);
+
+    // Strength 255 over 70 pixels per column: radius 17, a window of
+    // 8 * 8 pixels to either side and 6 * 8 above and below.
+    const QImage& view = map.viewImage();
+    QCOMPARE(grayAt(view, centre.x(), centre.y()), 255);
+    QCOMPARE(grayAt(view, centre.x(), centre.y() + 34), 128 + 34);
+    QCOMPARE(grayAt(view, centre.x(), centre.y() - 48), 128 + 4);
+    QCOMPARE(grayAt(view, centre.x(), centre.y() + 48), 128 + 4);
+    QCOMPARE(grayAt(view, centre.x(), centre.y() - 49), 128);
+    QCOMPARE(grayAt(view, centre.x(), centre.y() + 49), 128);
+    QCOMPARE(grayAt(view, centre.x() + 34, centre.y()), 128 + 34);
+    QCOMPARE(grayAt(view, centre.x() - 34, centre.y()), 128 + 34);
+    QCOMPARE(grayAt(view, 5, 5), 128);
+}
+
+void TestAnomalyMap::narrowColumnsGiveSinglePixelSpots()
+{
+    // 100 columns in about 300 pixels: 3 per column, so every radius is 0.
+    DataSet d = makeField({{20, 5, 700}, {60, 9, 600}}, 100, 20);
+    d.fieldWidth = 15;
+    AnomalyMap map(&d, kGray);
+    map.buildView(QSize(300, 300));
+    QCOMPARE(map.viewImage().width(), 300);
+    int changed = 0;
+    for (int y = 0; y < map.viewImage().height(); ++y)
+        for (int x = 0; x < map.viewImage().width(); ++x)
+            changed += grayAt(map.viewImage(), x, y) != 128;
+    QCOMPARE(changed, 2);
+    QCOMPARE(grayAt(map.viewImage(), map.mapCell(20, 5).x(), map.mapCell(20, 5).y()), 255);
+    QCOMPARE(grayAt(map.viewImage(), map.mapCell(60, 9).x(), map.mapCell(60, 9).y()), 128 + 127);
+}
+
+void TestAnomalyMap::evenBackground_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<float>("level");
+    QTest::newRow("one row") << 6 << 1 << 900.0f;
+    QTest::newRow("two rows") << 6 << 2 << 900.0f;
+    QTest::newRow("nothing beyond a fence") << 6 << 8 << 0.0f;
+    QTest::newRow("no values") << 0 << 0 << 0.0f;
+}
+
+void TestAnomalyMap::evenBackground()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(float, level);
+    // Rows 0 and the last carry extremes where there are any.
+    DataSet d = width > 0
+                    ? makeDataSet(width, height, 2,
+                                  [&](int, int x, int y) {
+                                      return y == 0 || y == height - 1 ? level + x : 400.0f + x;
+                                  })
+                    : DataSet();
+    AnomalyMap map(&d, 1);
+    map.buildView(QSize(800, 600));
+    const QImage& view = map.viewImage();
+    QVERIFY(!view.isNull());
+    const QRgb background = colormapRgb(128, 0, 255, 1);
+    QCOMPARE(QColor(background), QColor(2, 255, 0));
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x)
+            QCOMPARE(view.pixel(x, y), background);
+    const AnomalyMap::Overlay overlay = map.overlay(18, 20);
+    QVERIFY(!overlay.columnLabels.empty());
+    QVERIFY(!overlay.rowLabels.empty());
+}
+
+void TestAnomalyMap::overlayCountsFromTheStartCorner_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("columnsFromLeft");
+    QTest::addColumn<bool>("rowsFromTop");
+    QTest::newRow("0") << 0 << true << true;
+    QTest::newRow("1") << 1 << true << false;
+    QTest::newRow("2") << 2 << false << false;
+    QTest::newRow("3") << 3 << false << true;
+}
+
+void TestAnomalyMap::overlayCountsFromTheStartCorner()
+{
+    QFETCH(int, direction);
+    QFETCH(bool, columnsFromLeft);
+    QFETCH(bool, rowsFromTop);
+
+    DataSet d = makeField({});
+    d.walkingDirection = direction;
+    AnomalyMap map(&d, kGray);
+    map.buildView(QSize(1000, 740)); // 704 x 640
+    const int m = AnomalyMap::kMargin;
+    const AnomalyMap::Overlay o = map.overlay(18, 20);
+
+    // Eleven column labels 1.1 m apart, 70 pixels apart, above the picture.
+    QCOMPARE(int(o.columnLabels.size()), 11);
+    QCOMPARE(o.columnLabels[0].text, QString("0"));
+    QCOMPARE(o.columnLabels[1].text, QString("1.1"));
+    QCOMPARE(o.columnLabels[10].text, QString("11"));
+    QCOMPARE(o.columnLabels[0].position, QPoint(columnsFromLeft ? m : m + 700, m - 18));
+    QCOMPARE(o.columnLabels[10].position, QPoint(columnsFromLeft ? m + 700 : m, m - 18));
+
+    // Ten whole metres, 64 pixels apart, left of the picture.
+    QCOMPARE(int(o.rowLabels.size()), 11);
+    QCOMPARE(o.rowLabels[3].text, QString("3"));
+    QCOMPARE(o.rowLabels[0].position, QPoint(5, rowsFromTop ? m : m + 640));
+    QCOMPARE(o.rowLabels[10].position, QPoint(5, rowsFromTop ? m + 640 : m));
+
+    // Ten column lines, nine metre lines and three frame lines.
+    QCOMPARE(int(o.gridLines.size()), 10 + 9 + 3);
+    const QPoint corner(columnsFromLeft ? m : m + 704, rowsFromTop ? m : m + 640);
+    QCOMPARE(o.startMarker.size(), QSize(34, 34));
+    QCOMPARE(o.startMarker.center() + QPoint(1, 1), corner);
+}
+
+QTEST_GUILESS_MAIN(TestAnomalyMap)
+#include "tst_anomalymap.moc"
