@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -40,21 +41,23 @@ int fail(const QString& command, const QString& text)
     return 1;
 }
 
-// Reads FILE, the one argument of a command; reports on standard error.
-bool readArgument(const QString& command, const QStringList& args, DataSetFile::ReadResult& result,
-                  int& exitCode)
+// Reads FILE, the one argument of a command, and runs the command on it;
+// reports a missing argument or an unreadable file on standard error.
+int onDataSetFile(const QString& command, const QStringList& args,
+                  const std::function<int(const DataSetFile::ReadResult&)>& run)
 {
     if (args.size() != 1) {
         QTextStream(stderr) << "usage: b3d " << command << " FILE.b3d\n";
-        exitCode = 2;
-        return false;
+        return 2;
     }
-    result = DataSetFile::read(args.first());
-    if (result.status != DataSetFile::Status::Ok) {
-        exitCode = fail(command, args.first() + ": " + result.message);
-        return false;
+    DataSetFile::ReadResult result;
+    {
+        const QuietDebug quiet;
+        result = DataSetFile::read(args.first());
     }
-    return true;
+    if (result.status != DataSetFile::Status::Ok)
+        return fail(command, args.first() + ": " + result.message);
+    return run(result);
 }
 
 // The shortest decimal text that reads back as the same float.
@@ -83,13 +86,8 @@ QJsonValue jsonNumber(float value)
     return std::stod(floatText(value));
 }
 
-int info(const QStringList& args)
+int info(const DataSetFile::ReadResult& r)
 {
-    const QuietDebug quiet;
-    DataSetFile::ReadResult r;
-    int exitCode = 0;
-    if (!readArgument("info", args, r, exitCode))
-        return exitCode;
     const DataSet& ds = r.dataSet;
     QJsonArray positions;
     for (const float p : ds.positions)
@@ -130,13 +128,8 @@ int info(const QStringList& args)
 
 // One line per value: sensor, grid position, the cell centre in metres
 // across and along the field, and the value.
-int exportCsv(const QStringList& args)
+int exportCsv(const DataSetFile::ReadResult& r)
 {
-    const QuietDebug quiet;
-    DataSetFile::ReadResult r;
-    int exitCode = 0;
-    if (!readArgument("export", args, r, exitCode))
-        return exitCode;
     const DataSet& ds = r.dataSet;
     const double across = ds.width > 0 ? ds.effectiveFieldWidth() / ds.width : 0;
     const double along = ds.height > 0 ? ds.fieldLength / ds.height : 0;
@@ -189,9 +182,11 @@ int sample(const QStringList& args)
 }
 
 const CommandRegistration
-    infoCommand({"info", "info FILE.b3d       print a dataset's fields as JSON", info});
-const CommandRegistration
-    exportCommand({"export", "export FILE.b3d     print a dataset's values as CSV", exportCsv});
+    infoCommand({"info", "info FILE.b3d       print a dataset's fields as JSON",
+                 [](const QStringList& args) { return onDataSetFile("info", args, info); }});
+const CommandRegistration exportCommand(
+    {"export", "export FILE.b3d     print a dataset's values as CSV",
+     [](const QStringList& args) { return onDataSetFile("export", args, exportCsv); }});
 const CommandRegistration
     sampleCommand({"sample", "sample OUT.b3d      write a synthetic sample dataset", sample});
 
