@@ -31,7 +31,8 @@ const char kMagic[kVersions][DataSetFile::kMagicSize + 1] = {"BM3D-File ", "BM3D
 // Widens the dataset's range by a block of values already stored. Sixteen
 // values at a time in four independent register chains where the processor
 // has four-lane registers: max/min keep the old value when the new one is
-// NaN, as the strict comparisons of the record do.
+// NaN, as the strict comparisons of the record do. Only a range end of zero
+// may differ in its sign from a value-by-value pass.
 void widenRange(DataSet& ds, const float* values, size_t count)
 {
     size_t i = 0;
