@@ -1,6 +1,7 @@
 #include "recording/DemoDriver.h"
 
 #include "recording/Clock.h"
+#include "recording/SerialConnection.h"
 
 #include <atomic>
 
@@ -16,6 +17,13 @@ constexpr quint32 kReceiverBaud = 115200;
 DemoDriver::DemoDriver(std::shared_ptr<Clock> clock, DemoOptions options, unsigned seed)
     : m_clock(std::move(clock)), m_options(options), m_seed(seed)
 {
+}
+
+std::unique_ptr<SerialConnection> DemoDriver::connect(std::shared_ptr<Clock> clock,
+                                                      DemoOptions options)
+{
+    auto driver = std::make_unique<DemoDriver>(clock, options);
+    return std::make_unique<SerialConnection>(std::move(driver), std::move(clock));
 }
 
 DemoDriver::~DemoDriver()

@@ -5,6 +5,8 @@
 
 #include <deque>
 
+class SerialConnection;
+
 // The demo receiver as a device of its own: one entry in the device list,
 // opened by one link at a time in the whole program, answering every request
 // after the time the bytes take on the line.
@@ -28,6 +30,11 @@ public:
     int queueStatus(Handle handle, quint32& waiting) override;
     int read(Handle handle, unsigned char* buffer, quint32 size, quint32& got) override;
     int close(Handle handle) override;
+
+    // A link to a demo receiver of its own, on the given clock (a virtual
+    // clock makes every exchange instant).
+    static std::unique_ptr<SerialConnection> connect(std::shared_ptr<Clock> clock,
+                                                     DemoOptions options = {});
 
     // The receiver behind the open device; null while closed.
     DemoReceiver* receiver() const { return m_receiver.get(); }

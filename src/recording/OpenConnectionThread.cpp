@@ -9,6 +9,11 @@ OpenConnectionThread::OpenConnectionThread(Factory factory, QObject* parent)
 {
 }
 
+OpenConnectionThread::~OpenConnectionThread()
+{
+    wait();
+}
+
 std::unique_ptr<SerialConnection> OpenConnectionThread::takeConnection()
 {
     std::unique_ptr<SerialConnection> link(m_connection);

@@ -9,7 +9,9 @@ class SerialConnection;
 
 // Builds a receiver link off the GUI thread: the set-up waits for the driver
 // and the sender for seconds. The finished link is handed over after
-// finished(); the thread itself never deletes a link.
+// finished(); the thread itself never deletes a link, so whoever takes it
+// (through takeConnection() or connection()) destroys it, which closes the
+// device.
 class OpenConnectionThread : public QThread
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ public:
 
     // Without a factory each run builds SerialConnection().
     explicit OpenConnectionThread(Factory factory = {}, QObject* parent = nullptr);
+    // Waits for a set-up still running.
+    ~OpenConnectionThread() override;
 
     // The link made by the last run; null before the first run.
     SerialConnection* connection() const { return m_connection; }

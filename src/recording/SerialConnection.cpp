@@ -79,12 +79,11 @@ bool SerialConnection::setUpDevice(quint32 index, bool& stop)
     ReceiverDeviceInfo info;
     if (m_driver->deviceInfo(index, info) == ReceiverStatus::Ok) {
         qDebug().noquote() << QStringLiteral("Device %1: flags %2, type %3, id %4, location %5, "
-                                             "serial \"%6\", description \"%7\", handle %8")
+                                             "serial \"%6\", description \"%7\"")
                                   .arg(index)
                                   .arg(hex(info.flags), hex(info.type), hex(info.id),
                                        hex(info.locationId), QString::fromLatin1(info.serialNumber),
-                                       QString::fromLatin1(info.description))
-                                  .arg(m_handle);
+                                       QString::fromLatin1(info.description));
     }
 
     const int openStatus = m_driver->open(index, m_handle);

@@ -240,8 +240,9 @@ void TestDemoReceiver::corruptedFramesAndDrops()
 
 void TestDemoReceiver::batteryDrains()
 {
-    DemoDriver* driver = nullptr;
-    auto link = connectDemo({1, false, 0}, driver);
+    m_clock = std::make_shared<VirtualClock>();
+    auto link = DemoDriver::connect(m_clock, {1, false, 0});
+    QVERIFY(link->isConnected());
     QCOMPARE(link->getBatteryLevel(), DemoReceiver::kBatteryStart);
     QCOMPARE(link->getSensorMin(), float(SyntheticField::kSensorMin));
     QCOMPARE(link->getSensorMax(), float(SyntheticField::kSensorMax));

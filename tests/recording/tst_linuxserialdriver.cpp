@@ -14,6 +14,8 @@
 
 #include <atomic>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray bytes(std::initializer_list<int> values)
@@ -194,6 +196,7 @@ void TestLinuxSerialDriver::unopenableDevice_data()
     QTest::newRow("device file gone")
         << "/nonexistent/ttyUSB0" << int(ReceiverStatus::DeviceNotFound);
     QTest::newRow("not a terminal") << "file" << int(ReceiverStatus::DeviceNotFound);
+    QTest::newRow("no permission") << "locked file" << int(ReceiverStatus::PermissionDenied);
 }
 
 void TestLinuxSerialDriver::unopenableDevice()
@@ -202,10 +205,15 @@ void TestLinuxSerialDriver::unopenableDevice()
     QFETCH(int, status);
     FakeDevices devices;
     devices.addPort(0, "0403", "FT0", "Receiver", 1, 2);
-    if (target == "file") {
+    if (target.endsWith("file")) {
+        const bool locked = target.startsWith("locked");
+        if (locked && ::geteuid() == 0)
+            QSKIP("file permissions do not hold for root");
         target = appDir() + "/plain-file";
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly));
+        if (locked)
+            QVERIFY(file.setPermissions(QFileDevice::Permissions()));
     }
     devices.plug(0, target);
     SerialConnection link(devices.driver(), std::make_shared<VirtualClock>());
