@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestBase.h"
 #include "common/AppDirectory.h"
 #include "common/Settings.h"
@@ -54,6 +55,7 @@ private slots:
     void savedFileNameGetsTheExtension_data();
     void savedFileNameGetsTheExtension();
     void cancelledSaveChangesNothing();
+    void failedSaveKeepsDatasetUnsaved_data();
     void failedSaveKeepsDatasetUnsaved();
     void saveOverOwnBackupKeepsTheFile();
     void eraseAsksOnlyForUnsaved();
@@ -315,23 +317,49 @@ void TestDataSetController::cancelledSaveChangesNothing()
     QVERIFY(!m_settings->contains("app/savepath"));
 }
 
+void TestDataSetController::failedSaveKeepsDatasetUnsaved_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("missing folder") << "missing folder/f.b3d" << false;
+    QTest::newRow("disk full over an older file") << "older.b3d" << true;
+}
+
 void TestDataSetController::failedSaveKeepsDatasetUnsaved()
 {
+    QFETCH(QString, chosen);
+    QFETCH(bool, diskFull);
     DataSetController& c = *m_controller;
     m_settings->setValue("app/savepath", appDir());
-    record(c, "f", 1);
+    record(c, "f", 1, 100, 100, 2); // 80 kB
     c.addWorkDataSet(true);
     const QStringList backups = backupFiles();
+    const QString path = appDir() + "/" + chosen;
+    const QByteArray older = "an older file the user chose to replace";
+    {
+        QFile f(path);
+        if (diskFull)
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
+    }
     QSignalSpy saved(&c, &DataSetController::DataSetSaved);
 
-    dialogs().answerSaveFile(appDir() + "/missing folder/f.b3d");
+    dialogs().answerSaveFile(path);
     dialogs().expectMessage(Dialogs::Severity::Critical, "Error Saving File");
-    c.saveDataSetToFile(0);
+    {
+        const FileSizeLimit limit(diskFull ? 4096 : RLIM_INFINITY);
+        c.saveDataSetToFile(0);
+    }
     QCOMPARE(saved.count(), 0);
     QVERIFY(!c.dataSetAt(0)->saved);
     QCOMPARE(backupFiles(), backups);
+    QCOMPARE(DataSetFile::read(c.backupPath(0)).status, DataSetFile::Status::Ok);
     QCOMPARE(m_settings->value("app/savepath").toString(), appDir());
-    QVERIFY(dialogs().calls().last().text.contains("missing folder"));
+    QVERIFY(dialogs().calls().last().text.contains(chosen));
+    if (diskFull) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), older);
+    }
 }
 
 void TestDataSetController::saveOverOwnBackupKeepsTheFile()
