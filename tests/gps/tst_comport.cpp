@@ -1,3 +1,4 @@
+#include "NmeaSentences.h"
 #include "TestBase.h"
 #include "common/Settings.h"
 #include "gps/COMPort.h"
@@ -22,20 +23,10 @@
 
 namespace {
 
-QByteArray framed(const QByteArray& body)
-{
-    unsigned char sum = 0;
-    for (char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    return "$" + body + "*" + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r\n";
-}
-
-const QByteArray kNorthEast =
-    framed("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
-const QByteArray kSouthWest =
-    framed("GPRMC,081836,A,3351.000,S,15112.000,W,000.0,360.0,130998,011.3,E");
-const std::pair<double, double> kNorthEastPosition{48 + 7.038 / 60, 11 + 31.000 / 60};
-const std::pair<double, double> kSouthWestPosition{-(33 + 51.0 / 60), -(151 + 12.0 / 60)};
+const QByteArray kNorthEast = framedSentence(kNorthEastRmc);
+const QByteArray kSouthWest = framedSentence(kSouthWestRmc);
+const std::pair<double, double> kNorthEastPosition{kNorthEastLatitude, kNorthEastLongitude};
+const std::pair<double, double> kSouthWestPosition{kSouthWestLatitude, kSouthWestLongitude};
 
 // A receiver stand-in: the test writes to the master side, the reader opens
 // the slave device. The slave stays open here as well, or the master side

@@ -1,3 +1,4 @@
+#include "NmeaSentences.h"
 #include "TestBase.h"
 #include "gps/NMEAParser.h"
 
@@ -5,22 +6,15 @@
 
 namespace {
 
-// "$" + body + "*" + checksum in upper-case hex + CR LF, with the checksum a
-// receiver computes (exclusive-or of the unsigned bytes).
 QByteArray framed(const QByteArray& body, bool lowerCaseDigits = false)
 {
-    unsigned char sum = 0;
-    for (char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    QByteArray digits = QByteArray::number(sum, 16).rightJustified(2, '0');
-    digits = lowerCaseDigits ? digits.toLower() : digits.toUpper();
-    return "$" + body + "*" + digits + "\r\n";
+    return framedSentence(body, lowerCaseDigits);
 }
 
-const QByteArray kRmc = "GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W";
+const QByteArray kRmc = kNorthEastRmc;
 const QByteArray kGga = "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
-const double kLat = 48 + 7.038 / 60;
-const double kLon = 11 + 31.000 / 60;
+const double kLat = kNorthEastLatitude;
+const double kLon = kNorthEastLongitude;
 
 // A GPRMC sentence of the given number of bytes after "$", carriage return
 // included; the speed field takes up the slack.
@@ -80,10 +74,8 @@ void TestNMEAParser::sentences_data()
                               << kLat << kLon << 1 << 0 << 0;
     QTest::newRow("empty status") << QByteArrayList{framed(QByteArray(kRmc).replace(",A,", ",,"))}
                                   << 0.0 << 0.0 << 0 << 0 << 0;
-    QTest::newRow("south west")
-        << QByteArrayList{framed(
-               "GPRMC,081836,A,3351.000,S,15112.000,W,000.0,360.0,130998,011.3,E")}
-        << -(33 + 51.0 / 60) << -(151 + 12.0 / 60) << 1 << 0 << 0;
+    QTest::newRow("south west") << QByteArrayList{framed(kSouthWestRmc)} << kSouthWestLatitude
+                                << kSouthWestLongitude << 1 << 0 << 0;
     QTest::newRow("hemisphere letter other than N or S")
         << QByteArrayList{framed(QByteArray(kRmc).replace(",N,", ",X,"))} << 0.0 << 0.0 << 0 << 0
         << 0;
