@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <QtMath>
 
 #include <charconv>
 #include <cmath>
@@ -170,7 +171,8 @@ int sample(const QStringList& args)
         const double across = row * field.widthMetres() / kRows;
         const double along = row % 2 == 0 ? 0 : field.lengthMetres();
         positions.push_back(float(lat0 + along / metresPerDegree));
-        positions.push_back(float(lon0 + across / (metresPerDegree * std::cos(lat0 * M_PI / 180))));
+        positions.push_back(
+            float(lon0 + across / (metresPerDegree * std::cos(qDegreesToRadians(lat0)))));
     }
     ds.setPositions(positions);
     QString error;
