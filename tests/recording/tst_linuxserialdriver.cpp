@@ -226,7 +226,7 @@ void TestLinuxSerialDriver::busyWhileALinkHoldsIt()
 {
     // The sender takes a while to link up, so the first link is still being
     // set up on its thread while a second one tries the device.
-    ScriptedReceiver receiver(3);
+    ScriptedReceiver receiver(5);
     QVERIFY(receiver.server().start());
     FakeDevices devices;
     devices.addPort(0, "0403", "FT0", "Receiver", 1, 2);
