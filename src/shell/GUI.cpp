@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMovie>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <QToolBar>
@@ -34,6 +35,7 @@
 namespace {
 
 constexpr int kMenuPointSize = 15;
+constexpr int kSmallestToolBarIcon = 32;
 
 QFont menuFont()
 {
@@ -242,9 +244,30 @@ void GUI::createToolBar()
     for (int type = 0; type < 4; ++type)
         addColormapButton(type);
 
+    fitToolBarsToScreen();
+
     if (!m_gpsAnimation) {
         m_gpsAnimation = new QMovie(":res/images/gpsSearch.gif", QByteArray(), this);
         connect(m_gpsAnimation, &QMovie::frameChanged, this, &GUI::animateGPSButton);
+    }
+}
+
+void GUI::fitToolBarsToScreen()
+{
+    // Both bars share one row; on a narrow screen their icons get smaller so
+    // that no button falls off its end.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const int available = screen->availableGeometry().width();
+    int icon = m_mainToolBar->iconSize().width();
+    const auto needed = [this] {
+        return m_mainToolBar->sizeHint().width() + m_colormapToolBar->sizeHint().width();
+    };
+    while (icon > kSmallestToolBarIcon && needed() > available) {
+        icon = std::max(icon - 8, kSmallestToolBarIcon);
+        m_mainToolBar->setIconSize(QSize(icon, icon));
+        m_colormapToolBar->setIconSize(QSize(icon, icon));
     }
 }
 

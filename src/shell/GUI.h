@@ -72,6 +72,7 @@ private:
     void createLanguageMenu();
     void createToolBar();
     void addColormapButton(int type);
+    void fitToolBarsToScreen();
     void applyColormapSetting();
     void setColormap(int type);
     QToolButton* toolButton(QAction* action) const;
