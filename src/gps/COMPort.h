@@ -22,6 +22,9 @@ class QTimer;
 // when not empty, names the device file instead (e.g. /dev/ttyUSB0).
 //
 // Progress and failures are lines on standard output.
+//
+// Create without parent (it changes threads). Quit and wait for the GPS
+// thread before destroying the reader: destruction closes the port.
 class COMPort : public QObject
 {
     Q_OBJECT
