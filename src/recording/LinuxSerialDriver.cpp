@@ -152,8 +152,8 @@ int LinuxSerialDriver::deviceInfo(quint32 index, ReceiverDeviceInfo& info)
     if (index >= m_devices.size())
         return ReceiverStatus::DeviceNotFound;
     info = m_devices[index].info;
-    for (const auto& opened : m_openPaths)
-        if (opened.second == m_devices[index].path)
+    for (const auto& opened : m_open)
+        if (opened.second.path == m_devices[index].path)
             info.flags |= ReceiverDeviceInfo::kOpenedFlag;
     return ReceiverStatus::Ok;
 }
@@ -196,15 +196,14 @@ int LinuxSerialDriver::open(quint32 index, Handle& handle)
     // Bytes from before this link would be taken for a reply.
     ::tcflush(fd, TCIOFLUSH);
     handle = m_nextHandle++;
-    m_open[handle] = fd;
-    m_openPaths[handle] = m_devices[index].path;
+    m_open[handle] = OpenDevice{fd, m_devices[index].path};
     return ReceiverStatus::Ok;
 }
 
 int LinuxSerialDriver::fd(Handle handle) const
 {
     const auto it = m_open.find(handle);
-    return it == m_open.end() ? -1 : it->second;
+    return it == m_open.end() ? -1 : it->second.fd;
 }
 
 int LinuxSerialDriver::setBaudRate(Handle handle, quint32 baud)
@@ -324,9 +323,8 @@ int LinuxSerialDriver::close(Handle handle)
     const auto it = m_open.find(handle);
     if (it == m_open.end())
         return ReceiverStatus::InvalidHandle;
-    const int f = it->second;
+    const int f = it->second.fd;
     m_open.erase(it);
-    m_openPaths.erase(handle);
     // Leave the terminal open to others again, even if another file still
     // keeps it alive.
     ::ioctl(f, TIOCNXCL);

@@ -49,7 +49,11 @@ private:
     QString m_sysfsRoot;
     QString m_devRoot;
     std::vector<Device> m_devices;
-    std::map<Handle, int> m_open; // handle -> file descriptor
-    std::map<Handle, QString> m_openPaths;
+    struct OpenDevice
+    {
+        int fd;
+        QString path;
+    };
+    std::map<Handle, OpenDevice> m_open;
     Handle m_nextHandle = 1;
 };
