@@ -194,9 +194,11 @@ void DataSetController::writeBackup(DataSet& dataSet)
 void DataSetController::removeBackup(int id, const QString& keep)
 {
     const QString path = m_backupPaths.take(id);
-    if (!path.isEmpty() && (isBackupOfAnother(path, id) || QFileInfo(path).absoluteFilePath() ==
-                                                               QFileInfo(keep).absoluteFilePath()))
-        return; // still someone's copy
+    // The file may still be another dataset's backup, or be the very file
+    // the user has just saved to (compared with links resolved).
+    if (!path.isEmpty() && (isBackupOfAnother(path, id) ||
+                            (!keep.isEmpty() && canonicalPath(path) == canonicalPath(keep))))
+        return;
     if (path.isEmpty() || !QFile::remove(path))
         qDebug() << "Warning: there was no backupFile to delete.";
 }

@@ -57,6 +57,7 @@ private slots:
     void cancelledSaveChangesNothing();
     void failedSaveKeepsDatasetUnsaved_data();
     void failedSaveKeepsDatasetUnsaved();
+    void saveOverOwnBackupKeepsTheFile_data();
     void saveOverOwnBackupKeepsTheFile();
     void eraseAsksOnlyForUnsaved();
     void loadDataSet();
@@ -362,15 +363,28 @@ void TestDataSetController::failedSaveKeepsDatasetUnsaved()
     }
 }
 
+void TestDataSetController::saveOverOwnBackupKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("backup folder") << false;
+    QTest::newRow("link to the backup folder") << true;
+}
+
 void TestDataSetController::saveOverOwnBackupKeepsTheFile()
 {
     // Choosing the backup file itself as the place to save must not delete
     // the file just written.
+    QFETCH(bool, throughLink);
     DataSetController& c = *m_controller;
     record(c, "b", 1);
     c.addWorkDataSet(true);
     const QString backup = c.backupPath(0);
-    dialogs().answerSaveFile(backup);
+    QString chosen = backup;
+    if (throughLink) {
+        QVERIFY(QFile::link(AppDirectory::backupDir(), appDir() + "/link"));
+        chosen = appDir() + "/link/" + QFileInfo(backup).fileName();
+    }
+    dialogs().answerSaveFile(chosen);
     c.saveDataSetToFile(0);
     QVERIFY(c.dataSetAt(0)->saved);
     QCOMPARE(DataSetFile::read(backup).status, DataSetFile::Status::Ok);
