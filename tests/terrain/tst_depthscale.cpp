@@ -1,0 +1,172 @@
+#include "TerrainFixtures.h"
+#include "TestBase.h"
+#include "common/Settings.h"
+#include "terrain/DepthRuler.h"
+#include "terrain/DepthScaleWidgetChina.h"
+#include "terrain/SoilButtonWidget.h"
+#include "terrain/Terrain.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestDepthScale : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void rulerLabels_data();
+    void rulerLabels();
+    void rulerCornerIsTheRightmost();
+    void soilPanel();
+    void windowDrawsBoxAndRuler();
+    void soilPanelStaysAtTheLowerLeftCorner();
+};
+
+void TestDepthScale::rulerLabels_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("no soil chosen") << 1.0 << QStringList{"0 m", "3 m", "6 m", "9 m", "12 m"};
+    QTest::newRow("Vertisol") << 0.191666667
+                              << QStringList{"0 m", "0.58 m", "1.2 m", "1.7 m", "2.3 m"};
+    QTest::newRow("Pelosol") << 0.35 << QStringList{"0 m", "1 m", "2.1 m", "3.1 m", "4.2 m"};
+    QTest::newRow("Alfisol") << 0.8 << QStringList{"0 m", "2.4 m", "4.8 m", "7.2 m", "9.6 m"};
+}
+
+void TestDepthScale::rulerLabels()
+{
+    QFETCH(double, factor);
+    QFETCH(QStringList, texts);
+    // 170 pixels down with 20-pixel text: 4 intervals of 42 pixels.
+    const std::vector<DepthRuler::Label> labels =
+        DepthRuler::labels(300.4, 500.7, 330.7, 20, 600, factor);
+    QCOMPARE(int(labels.size()), 1 + 5);
+    QCOMPARE(labels[0].text, QString("0"));
+    QCOMPARE(labels[0].position, QPoint(310, 100));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(labels[1 + i].text, texts[i]);
+        QCOMPARE(labels[1 + i].position, QPoint(310, 100 + 42 * i));
+    }
+
+    // A box too small for two lines of text gets only "0".
+    const std::vector<DepthRuler::Label> tiny = DepthRuler::labels(10, 100, 70, 20, 600, factor);
+    QCOMPARE(int(tiny.size()), 1);
+    QCOMPARE(tiny[0].text, QString("0"));
+}
+
+void TestDepthScale::rulerCornerIsTheRightmost()
+{
+    QCOMPARE(DepthRuler::rulerCorner(
+                 {QVector3D(5, 0, 0), QVector3D(9, 0, 0), QVector3D(2, 0, 0), QVector3D(8, 0, 0)}),
+             1);
+    QCOMPARE(DepthRuler::rulerCorner(
+                 {QVector3D(5, 0, 0), QVector3D(5, 1, 0), QVector3D(5, 2, 0), QVector3D(3, 0, 0)}),
+             0);
+    QCOMPARE(DepthRuler::rulerCorner(
+                 {QVector3D(1, 0, 0), QVector3D(5, 1, 0), QVector3D(7, 2, 0), QVector3D(7, 0, 0)}),
+             2);
+}
+
+void TestDepthScale::soilPanel()
+{
+    SoilButtonWidget panel(nullptr);
+    const QStringList names{"Alfisol", "Andisol",  "Aridisol",   "Concrete", "Entisol",
+                            "Gelisol", "Histosol", "Inceptisol", "Mollisol", "Oxisol",
+                            "Pelosol", "Spodosol", "Ultisol",    "Vertisol"};
+    QCOMPARE(int(panel.buttons().size()), 14);
+    for (int i = 0; i < 14; ++i) {
+        QCOMPARE(panel.buttons()[i]->text(), names[i]);
+        QVERIFY2(!panel.pictures()[i]->pixmap(Qt::ReturnByValue).isNull(), qPrintable(names[i]));
+    }
+    QVERIFY(panel.buttons()[0]->isFlat());
+
+    QSignalSpy spy(&panel, &SoilButtonWidget::changeSoil);
+    QTest::mouseClick(panel.buttons()[10], Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDouble(), 0.35);
+    for (int i = 0; i < 14; ++i)
+        QCOMPARE(panel.buttons()[i]->isFlat(), i == 10);
+    QTest::mouseClick(panel.buttons()[13], Qt::LeftButton);
+    QCOMPARE(spy.at(1).at(0).toDouble(), 0.191666667);
+}
+
+void TestDepthScale::windowDrawsBoxAndRuler()
+{
+    Settings::open()->setValue("data/filter", 0);
+    DataSet d = makeDataSet(8, 30, 1, [](int, int x, int y) { return 300 + 20 * x + 5 * y; });
+    d.xRot = 5200;
+    d.zTrans = -10;
+    QPointer<DepthScaleWidgetChina> window = new DepthScaleWidgetChina(QColor(0, 0, 0), &d, 1);
+    window->resize(900, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->isValid());
+    QCOMPARE(window->xRotation(), 5200);
+    QCOMPARE(window->terrain()->scaleFactor(), 2.0f);
+    QCOMPARE(window->terrain()->boundaryFactor(), 1.0f);
+
+    window->repaint();
+    const QImage before = window->grabImage();
+    auto countWhite = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(255, 255, 255);
+        return n;
+    };
+    // The box edges and the ruler are white over a black background.
+    QVERIFY(countWhite(before) > 500);
+
+    // Choosing a soil relabels the ruler and nothing else.
+    window->soilButtons()->soilButtonPushed(10);
+    QCOMPARE(window->soilFactor(), 0.35);
+    const QImage after = window->grabImage();
+    int changed = 0;
+    QRect changedArea;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                ++changed;
+                changedArea |= QRect(x, y, 1, 1);
+            }
+    QVERIFY(changed > 0);
+    QVERIFY2(changedArea.width() < 100, qPrintable(QString::number(changedArea.width())));
+
+    // Turning the camera here is not stored in the dataset.
+    window->setXRotation(100);
+    window->repaint();
+    QCOMPARE(d.xRot, 5200.0f);
+
+    window->close();
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestDepthScale::soilPanelStaysAtTheLowerLeftCorner()
+{
+    DataSet d = makeFlatDataSet(4, 10, 500);
+    DepthScaleWidgetChina window(QColor(0, 0, 0), &d, 0);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SoilButtonWidget* panel = window.soilButtons();
+    QVERIFY(panel->isVisible());
+    QTRY_COMPARE(panel->pos(), window.soilPanelPosition());
+    const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+    QCOMPARE(panel->pos().x(), corner.x());
+    QVERIFY(panel->pos().y() < corner.y() + 600);
+
+    window.move(window.pos() + QPoint(40, 30));
+    QTRY_COMPARE(window.mapToGlobal(QPoint(0, 0)), corner + QPoint(40, 30));
+    QTRY_COMPARE(panel->pos(), window.soilPanelPosition());
+    window.resize(700, 500);
+    QTRY_COMPARE(panel->pos(), window.soilPanelPosition());
+    QCOMPARE(panel->pos().y(), window.mapToGlobal(QPoint(0, 0)).y() + 500 -
+                                   int(0.8 * panel->minimumSizeHint().height()));
+}
+
+QTEST_MAIN(TestDepthScale)
+#include "tst_depthscale.moc"
