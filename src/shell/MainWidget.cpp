@@ -58,6 +58,7 @@ float smallestCorner(const DataSet& d, int sensor)
 MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     : m_controller(std::make_unique<DataSetController>(settings)), m_settings(settings)
 {
+    qRegisterMetaType<std::vector<float>>("std::vector<float>");
     m_buttonWidget = new ButtonWidget(m_controller.get());
     m_navigationWidget = new NavigationWidget(buttonScale());
 
@@ -440,9 +441,17 @@ void MainWidget::checkForUnsavedDataSets()
     }
 }
 
+QImage MainWidget::grabView()
+{
+    // Draw the current picture first, so the grab does not depend on whether
+    // a pending repaint has happened yet.
+    m_glWindow->repaint();
+    return m_glWindow->grabImage();
+}
+
 void MainWidget::saveImageToFile()
 {
-    const QImage image = m_glWindow->grabImage();
+    const QImage image = grabView();
     const DataSet* dataSet = m_controller->dataSetById(m_selectedId);
     const QString proposed = dataSet ? dataSet->name + ".png" : QString();
     QString path = Dialogs::instance().saveFileName("Choose a file to save", proposed,
@@ -458,7 +467,7 @@ void MainWidget::saveImageToFile()
 
 void MainWidget::print3DView()
 {
-    const QImage image = m_glWindow->grabImage();
+    const QImage image = grabView();
     QPrinter printer(QPrinter::ScreenResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print 3D View"));

@@ -89,6 +89,7 @@ private:
     void showSelected(DataSet* dataSet);
     void updatePreviewImage(DataSet* dataSet);
     void showPreview(QImage image);
+    QImage grabView();
     void checkForUnsavedDataSets();
     void selectLast();
     QColor backgroundColor() const;

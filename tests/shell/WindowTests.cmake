@@ -1,2 +1,3 @@
 # Main window, central widget and dataset list, with the real widgets.
 b3d_add_test(NAME tst_datasetlist SOURCES tst_datasetlist.cpp GUI)
+b3d_add_test(NAME tst_mainwidget SOURCES tst_mainwidget.cpp GUI)

@@ -1,0 +1,407 @@
+#include "ShellFixtures.h"
+#include "TestBase.h"
+#include "common/AppDirectory.h"
+#include "common/Settings.h"
+#include "shell/DataSetItem.h"
+#include "shell/DataSetWidget.h"
+#include "shell/MainWidget.h"
+#include "terrain/ButtonWidget.h"
+#include "terrain/Colormap.h"
+#include "terrain/GLWindow.h"
+#include "terrain/ImageLabel.h"
+#include "terrain/ImageWidget.h"
+#include "terrain/NavigationWidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ShellFixtures;
+
+class TestMainWidget : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openFileSelectsAndShowsTheDataset();
+    void oneSensorTitleNamesTheSensor();
+    void positionsSignalFollowsTheSelection();
+    void chosenSensorStaysShown();
+    void erasingTheShownDatasetClearsTheView();
+    void erasingAnotherDatasetKeepsTheView();
+    void viewControlsWriteIntoTheShownDataset();
+    void scalePercentage_data();
+    void scalePercentage();
+    void previewRemovesLinearTrend();
+    void previewOfASingleRowIsDefined();
+    void saveImageAppendsPngEnding_data();
+    void saveImageAppendsPngEnding();
+    void saveImageCancelledWritesNothing();
+    void printWritesThePicture();
+    void backupsAreOfferedAtStart_data();
+    void backupsAreOfferedAtStart();
+    void backupsAreNotOfferedToASecondInstance();
+
+private:
+    std::unique_ptr<MainWidget> makeWidget(bool firstInstance = false);
+    QString sampleFile(const QString& name, int nSensors = 4);
+
+    std::unique_ptr<QSettings> m_settings;
+};
+
+void TestMainWidget::init()
+{
+    TestBase::init();
+    m_settings = Settings::open();
+}
+
+void TestMainWidget::cleanup()
+{
+    m_settings.reset();
+    TestBase::cleanup();
+}
+
+std::unique_ptr<MainWidget> TestMainWidget::makeWidget(bool firstInstance)
+{
+    auto widget = std::make_unique<MainWidget>(m_settings.get(), firstInstance);
+    widget->resize(1200, 800);
+    widget->show();
+    if (!QTest::qWaitForWindowExposed(widget.get()))
+        qFatal("main widget not exposed");
+    return widget;
+}
+
+QString TestMainWidget::sampleFile(const QString& name, int nSensors)
+{
+    return writeSample(appDir() + "/" + name + ".b3d", name, nSensors);
+}
+
+void TestMainWidget::openFileSelectsAndShowsTheDataset()
+{
+    auto widget = makeWidget();
+    QCOMPARE(widget->title(), QString("No Dataset selected"));
+    widget->openFile(sampleFile("North meadow"));
+
+    DataSetController* controller = widget->controller();
+    QCOMPARE(controller->count(), 1);
+    const DataSet* shown = controller->dataSetAt(0);
+    QCOMPARE(widget->selectedId(), shown->id);
+    QCOMPARE(widget->title(), QString("North meadow - All Sensors"));
+    QVERIFY(widget->glWindow()->terrain() != nullptr);
+    QCOMPARE(widget->previewImage().size(), QSize(shown->width, shown->height));
+    QVERIFY(distinctColours(widget->previewImage()) > 10);
+    QCOMPARE(widget->previewLabel()->size(), QSize(275, 275));
+    QCOMPARE(int(widget->dataSetWidget()->entries().size()), 1);
+    QCOMPARE(widget->dataSetWidget()->entries().front()->lineWidth(), 4);
+    // The stored boundaries came back from the view controls.
+    QCOMPARE(widget->boundariesFactor(), shown->boundaryPos / 1000.0f);
+    QVERIFY(widget->navigationWidget()->percentageLabel()->text().endsWith('%'));
+    QCOMPARE(int(widget->buttonWidget()->sensorButtons().size()), 4);
+
+    // The 3D view really draws the terrain, not the empty black view.
+    dialogs().answerSaveFile(appDir() + "/view.png");
+    widget->saveImageToFile();
+    QImage picture;
+    QVERIFY(picture.load(appDir() + "/view.png"));
+    QVERIFY(!picture.isNull());
+    QVERIFY(distinctColours(picture) > 50);
+}
+
+void TestMainWidget::oneSensorTitleNamesTheSensor()
+{
+    auto widget = makeWidget();
+    DataSet* a = addToController(*widget->controller(), sampleDataSet("A", 1, 4, 6), true);
+    a->currentSensor = 0;
+    widget->setSelectedDataSet(a->id);
+    QCOMPARE(widget->title(), QString("A - Sensor 1"));
+}
+
+void TestMainWidget::positionsSignalFollowsTheSelection()
+{
+    auto widget = makeWidget();
+    DataSet withPositions = sampleDataSet("gps", 1, 4, 6);
+    const std::vector<float> positions{48.1173f, 11.5167f, -33.8688f, 151.2093f};
+    withPositions.setPositions(positions);
+    const int withId = addToController(*widget->controller(), withPositions, true)->id;
+    const int withoutId =
+        addToController(*widget->controller(), sampleDataSet("plain", 1, 4, 6), true)->id;
+
+    QSignalSpy with(widget.get(), &MainWidget::datasetWithPositionsSelected);
+    QSignalSpy without(widget.get(), &MainWidget::datasetWithoutPositionsSelected);
+    widget->setSelectedDataSet(withId);
+    QCOMPARE(with.count(), 1);
+    QCOMPARE(without.count(), 0);
+    QCOMPARE(with.first().first().value<std::vector<float>>(), positions);
+    widget->setSelectedDataSet(withoutId);
+    QCOMPARE(with.count(), 1);
+    QCOMPARE(without.count(), 1);
+}
+
+void TestMainWidget::chosenSensorStaysShown()
+{
+    auto widget = makeWidget();
+    widget->openFile(sampleFile("three", 3));
+    DataSet* shown = widget->controller()->dataSetAt(0);
+    QCOMPARE(widget->title(), QString("three - All Sensors"));
+
+    // The sensor selector writes its choice into the dataset and reports it.
+    QPushButton* second = widget->buttonWidget()->sensorButtons().at(1);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QCOMPARE(shown->currentSensor, 1);
+    QCOMPARE(widget->title(), QString("three - Sensor 2"));
+
+    widget->changeColormap(2);
+    QCOMPARE(widget->colormap(), 2);
+    QCOMPARE(widget->title(), QString("three - Sensor 2"));
+
+    // Picking the dataset again in the list shows all sensors once more.
+    QTest::mouseDClick(widget->dataSetWidget()->entries().front()->textLabel(), Qt::LeftButton);
+    QCOMPARE(widget->title(), QString("three - All Sensors"));
+    QCOMPARE(shown->currentSensor, 3);
+}
+
+void TestMainWidget::erasingTheShownDatasetClearsTheView()
+{
+    auto widget = makeWidget();
+    widget->openFile(sampleFile("gone"));
+    const int id = widget->selectedId();
+    QSignalSpy erased(widget->controller(), &DataSetController::DataSetErased);
+    // A saved dataset goes without a question.
+    QTest::mouseClick(widget->dataSetWidget()->entries().front()->deleteButton(), Qt::LeftButton);
+    QCOMPARE(erased.count(), 1);
+    QCOMPARE(erased.first().first().toInt(), id);
+    QCOMPARE(widget->title(), QString("No Dataset selected"));
+    QCOMPARE(widget->selectedId(), -1);
+    QCOMPARE(widget->dataSetWidget()->selectedId(), -1);
+    QVERIFY(widget->glWindow()->terrain() == nullptr);
+    QCOMPARE(distinctColours(widget->previewImage()), 1);
+    QCOMPARE(widget->previewImage().pixel(0, 0), qRgb(0, 0, 0));
+    QVERIFY(widget->dataSetWidget()->entries().empty());
+    QVERIFY(widget->buttonWidget()->sensorButtons().empty());
+}
+
+void TestMainWidget::erasingAnotherDatasetKeepsTheView()
+{
+    auto widget = makeWidget();
+    DataSet* other = addToController(*widget->controller(), sampleDataSet("other", 1, 4, 6), false);
+    const int otherId = other->id;
+    widget->openFile(sampleFile("kept"));
+    const QString title = widget->title();
+    const QImage preview = widget->previewImage();
+    const int shownId = widget->selectedId();
+
+    dialogs().answerQuestion(Dialogs::Ok, "Dataset not saved");
+    QPushButton* erase = nullptr;
+    for (DataSetItem* entry : widget->dataSetWidget()->entries())
+        if (entry->id() == otherId)
+            erase = entry->deleteButton();
+    QVERIFY(erase);
+    QTest::mouseClick(erase, Qt::LeftButton);
+    QCOMPARE(widget->controller()->count(), 1);
+    QCOMPARE(widget->title(), title);
+    QCOMPARE(widget->selectedId(), shownId);
+    QCOMPARE(widget->previewImage(), preview);
+    QVERIFY(widget->glWindow()->terrain() != nullptr);
+    QCOMPARE(int(widget->dataSetWidget()->entries().size()), 1);
+    QCOMPARE(widget->dataSetWidget()->entries().front()->lineWidth(), 4);
+}
+
+void TestMainWidget::viewControlsWriteIntoTheShownDataset()
+{
+    auto widget = makeWidget();
+    // Without a dataset the values are only kept.
+    widget->setTerrainBoundaries(0.5f);
+    QCOMPARE(widget->boundariesFactor(), 0.5f);
+
+    widget->openFile(sampleFile("sliders"));
+    DataSet* shown = widget->controller()->dataSetAt(0);
+    shown->occlude = true;
+    const QImage before = widget->previewImage();
+    widget->setTerrainScaling(1.5f);
+    widget->setTerrainBoundaries(0.5f);
+    widget->setTerrainGridTransluency(0.25f);
+    widget->setTerrainGridOcclude(2);
+    QCOMPARE(shown->scalePos, 150);
+    QCOMPARE(shown->boundaryPos, 500);
+    QCOMPARE(shown->transluencyPos, 25);
+    QVERIFY(shown->occlude);
+    widget->setTerrainGridOcclude(0);
+    QVERIFY(!shown->occlude);
+    // Narrower colour limits redraw the preview.
+    QVERIFY(widget->previewImage() != before);
+}
+
+void TestMainWidget::scalePercentage_data()
+{
+    QTest::addColumn<QVector<float>>("sensor0");
+    QTest::addColumn<QVector<float>>("sensor1");
+    QTest::addColumn<bool>("allSensors");
+    QTest::addColumn<int>("expected");
+
+    // median 2, top 100: p = (1 - 98 / 998) * 100 = 90.18
+    QTest::newRow("one sensor") << QVector<float>{0, 1, 2, 3, 100} << QVector<float>{} << false
+                                << 90;
+    // values 0..9 over two sensors: median 5 (upper middle), largest cell
+    // mean 7, dataMin 0: p = (1 - 5 / 995) * 100 = 99.49
+    QTest::newRow("all sensors") << QVector<float>{0, 1, 2, 3, 4} << QVector<float>{5, 6, 7, 8, 9}
+                                 << true << 99;
+    // The same with sensor 1 shown: top is dataMax 9, p = 99.49 again as
+    // the median side is larger; a wide spread brings p below 60.
+    QTest::newRow("wide spread") << QVector<float>{0, 0, 0, 0, 600} << QVector<float>{} << false
+                                 << 18;
+}
+
+void TestMainWidget::scalePercentage()
+{
+    QFETCH(QVector<float>, sensor0);
+    QFETCH(QVector<float>, sensor1);
+    QFETCH(bool, allSensors);
+    QFETCH(int, expected);
+
+    const int nSensors = sensor1.isEmpty() ? 1 : 2;
+    DataSet d("p", QTime(1, 0), QDate(2020, 1, 1), 1, sensor0.size(), 0, 1000, nSensors, 0, 0);
+    for (int y = 0; y < sensor0.size(); ++y) {
+        d.storeValue(0, 0, y, sensor0[y]);
+        if (nSensors == 2)
+            d.storeValue(1, 0, y, sensor1[y]);
+    }
+    d.currentSensor = allSensors ? nSensors : 0;
+    QCOMPARE(MainWidget::scalePercentage(d), expected);
+}
+
+void TestMainWidget::previewRemovesLinearTrend()
+{
+    // Values grow linearly across and along the field.
+    DataSet d("trend", QTime(1, 0), QDate(2020, 1, 1), 8, 6, 0, 100, 1, 0, 0);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 6; ++y)
+            d.storeValue(0, x, y, 10 + 5 * x + 2 * y);
+    const QImage filtered = MainWidget::preview(d, 10, 55, 1.0f, 1, true);
+    QCOMPARE(filtered.size(), QSize(8, 6));
+    QCOMPARE(distinctColours(filtered), 1);
+    // Every pixel sits at the base value, the smallest corner (10).
+    QCOMPARE(filtered.pixel(3, 3), colormapRgb(10, 10, 55, 1));
+
+    const QImage raw = MainWidget::preview(d, 10, 55, 1.0f, 1, false);
+    QVERIFY(distinctColours(raw) > 10);
+    QCOMPARE(raw.pixel(0, 0), colormapRgb(10, 10, 55, 1));
+    QCOMPARE(raw.pixel(7, 5), colormapRgb(55, 10, 55, 1));
+}
+
+void TestMainWidget::previewOfASingleRowIsDefined()
+{
+    DataSet d("row", QTime(1, 0), QDate(2020, 1, 1), 5, 1, 0, 100, 1, 0, 0);
+    for (int x = 0; x < 5; ++x)
+        d.storeValue(0, x, 0, 20 + 10 * x);
+    const QImage image = MainWidget::preview(d, 20, 60, 1.0f, 1, true);
+    QCOMPARE(image.size(), QSize(5, 1));
+    QCOMPARE(distinctColours(image), 1);
+    QCOMPARE(image.pixel(4, 0), colormapRgb(20, 20, 60, 1));
+}
+
+void TestMainWidget::saveImageAppendsPngEnding_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no ending") << "view"
+                               << "view.png";
+    QTest::newRow("lower case") << "view.png"
+                                << "view.png";
+    QTest::newRow("upper case") << "view.PNG"
+                                << "view.PNG.png";
+}
+
+void TestMainWidget::saveImageAppendsPngEnding()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    auto widget = makeWidget();
+    widget->openFile(sampleFile("Picture"));
+    dialogs().answerSaveFile(appDir() + "/" + chosen);
+    widget->saveImageToFile();
+    QVERIFY(dialogs().calls().last().text.startsWith("Picture.png|"));
+
+    QImage image;
+    QVERIFY(image.load(appDir() + "/" + written, "PNG"));
+    QCOMPARE(image.size(), widget->glWindow()->size());
+    QVERIFY(distinctColours(image) > 50);
+}
+
+void TestMainWidget::saveImageCancelledWritesNothing()
+{
+    auto widget = makeWidget();
+    dialogs().answerSaveFile(QString());
+    widget->saveImageToFile();
+    QCOMPARE(dialogs().calls().size(), 1);
+    // No dataset shown: no name is proposed.
+    QVERIFY(dialogs().calls().first().text.startsWith('|'));
+    QCOMPARE(QDir(appDir()).entryList(QStringList{"*.png"}, QDir::Files).size(), 0);
+}
+
+void TestMainWidget::printWritesThePicture()
+{
+    auto widget = makeWidget();
+    widget->openFile(sampleFile("Printed"));
+    const QString pdf = appDir() + "/printed.pdf";
+    QString title;
+    dialogs().answerExec([&](QObject* dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+        if (!printDialog)
+            return 0;
+        title = printDialog->windowTitle();
+        printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        printDialog->printer()->setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+    });
+    widget->print3DView();
+    QCOMPARE(title, QString("Print 3D View"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.size() > 5000);
+    QVERIFY(file.read(5) == "%PDF-");
+}
+
+void TestMainWidget::backupsAreOfferedAtStart_data()
+{
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestMainWidget::backupsAreOfferedAtStart()
+{
+    QFETCH(bool, reload);
+    const QString backup = AppDirectory::backupDir();
+    QVERIFY(writeSample(backup + "first.b3d", "first", 1).size() > 0);
+    QVERIFY(writeSample(backup + "second.b3d", "second", 2).size() > 0);
+
+    dialogs().answerQuestion(reload ? Dialogs::Yes : Dialogs::No, "Unsaved Datasets");
+    auto widget = makeWidget(true);
+    DataSetController* controller = widget->controller();
+    QCOMPARE(controller->count(), reload ? 2 : 0);
+    QCOMPARE(widget->hasUnsavedDataSets(), reload);
+    // Reloaded datasets are listed but not shown.
+    QCOMPARE(widget->selectedId(), -1);
+    QCOMPARE(int(widget->dataSetWidget()->entries().size()), reload ? 2 : 0);
+    // The backups stay until the datasets are saved.
+    QCOMPARE(QDir(backup).entryList(QDir::Files).size(), 2);
+}
+
+void TestMainWidget::backupsAreNotOfferedToASecondInstance()
+{
+    QVERIFY(writeSample(AppDirectory::backupDir() + "left.b3d", "left", 1).size() > 0);
+    auto widget = makeWidget(false);
+    QCOMPARE(widget->controller()->count(), 0);
+    QVERIFY(dialogs().calls().isEmpty());
+}
+
+QTEST_MAIN(TestMainWidget)
+#include "tst_mainwidget.moc"
