@@ -118,6 +118,7 @@ void GUI::createMenus()
                     QKeySequence(Qt::CTRL + Qt::Key_O));
     edit->addAction(QIcon(":res/images/printer.png"), tr("Print 3D View"), this, &GUI::printView,
                     QKeySequence(Qt::CTRL + Qt::Key_P));
+    edit->addAction(tr("Simplified 2D View"), m_mainWidget, &MainWidget::simplified2DView);
     m_languageMenu = edit->addMenu(tr("Language"));
     createLanguageMenu();
 
@@ -236,7 +237,8 @@ void GUI::createToolBar()
     separator();
     addSpacer();
     separator();
-    addToolBarAction(":/res/images/DepthScale.png", tr("Depth Scale"));
+    connect(addToolBarAction(":/res/images/DepthScale.png", tr("Depth Scale")), &QAction::triggered,
+            m_mainWidget, &MainWidget::chineseDepthScale);
 
     auto* stretch = new QWidget;
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

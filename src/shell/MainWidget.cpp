@@ -8,10 +8,13 @@
 #include "shell/DataSetWidget.h"
 #include "terrain/ButtonWidget.h"
 #include "terrain/Colormap.h"
+#include "terrain/DepthScaleWidgetChina.h"
 #include "terrain/GLWindow.h"
 #include "terrain/ImageLabel.h"
 #include "terrain/ImageWidget.h"
 #include "terrain/NavigationWidget.h"
+#include "terrain/Simplified2DView.h"
+#include "terrain/SoilButtonWidget.h"
 #include "terrain/TerrainMesh.h"
 
 #include <QApplication>
@@ -482,6 +485,15 @@ void MainWidget::print3DView()
     painter.drawImage(0, 0, image);
 }
 
+std::vector<QWidget*> MainWidget::dataSetWindows() const
+{
+    std::vector<QWidget*> windows;
+    for (const DataSetWindow& entry : m_dataSetWindows)
+        if (entry.window)
+            windows.push_back(entry.window);
+    return windows;
+}
+
 void MainWidget::openWindow(QWidget* window, int dataSetId)
 {
     m_dataSetWindows.erase(std::remove_if(m_dataSetWindows.begin(), m_dataSetWindows.end(),
@@ -489,6 +501,28 @@ void MainWidget::openWindow(QWidget* window, int dataSetId)
                            m_dataSetWindows.end());
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_dataSetWindows.push_back({window, dataSetId});
+}
+
+void MainWidget::chineseDepthScale()
+{
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet)
+        return;
+    auto* window = new DepthScaleWidgetChina(backgroundColor(), dataSet, m_colormap);
+    openWindow(window, dataSet->id);
+    window->showMaximized();
+    window->setFixedSize(window->size());
+}
+
+void MainWidget::simplified2DView()
+{
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet)
+        return;
+    auto* window = new Simplified2DView(dataSet, 1);
+    openWindow(window, dataSet->id);
+    window->showMaximized();
+    window->setMinimumSize(window->size());
 }
 
 void MainWidget::resizeEvent(QResizeEvent*) {}

@@ -42,6 +42,8 @@ public:
     NavigationWidget* navigationWidget() const { return m_navigationWidget; }
     ButtonWidget* buttonWidget() const { return m_buttonWidget; }
     RecordingWindow* recordingWindow() const { return m_recordingWindow.get(); }
+    // Open depth-scale and 2D windows of datasets that still exist.
+    std::vector<QWidget*> dataSetWindows() const;
     GLWindow* glWindow() const { return m_glWindow; }
     ImageLabel* previewLabel() const { return m_previewLabel; }
     const QImage& previewImage() const { return *m_previewImage; }
@@ -72,6 +74,8 @@ public slots:
     void resetClearColor();
     void print3DView();
     void saveImageToFile();
+    void chineseDepthScale();
+    void simplified2DView();
     void updateDataSetWidget();
     void checkEraseDataSet(int id);
     void setSelectedDataSet(int id);

@@ -38,6 +38,7 @@ private slots:
     void erasingTheShownDatasetClearsTheView();
     void erasingAnotherDatasetKeepsTheView();
     void viewControlsWriteIntoTheShownDataset();
+    void secondaryWindowsCloseWithTheirDataset();
     void scalePercentage_data();
     void scalePercentage();
     void previewRemovesLinearTrend();
@@ -237,6 +238,27 @@ void TestMainWidget::viewControlsWriteIntoTheShownDataset()
     QVERIFY(!shown->occlude);
     // Narrower colour limits redraw the preview.
     QVERIFY(widget->previewImage() != before);
+}
+
+void TestMainWidget::secondaryWindowsCloseWithTheirDataset()
+{
+    auto widget = makeWidget();
+    widget->chineseDepthScale();
+    widget->simplified2DView();
+    QVERIFY(widget->dataSetWindows().empty());
+
+    widget->openFile(sampleFile("windows"));
+    widget->chineseDepthScale();
+    widget->simplified2DView();
+    const std::vector<QWidget*> windows = widget->dataSetWindows();
+    QCOMPARE(int(windows.size()), 2);
+    for (QWidget* window : windows) {
+        QVERIFY(window->isVisible());
+        QVERIFY(window->parent() == nullptr);
+    }
+    // The windows show the dataset itself: they must not outlive it.
+    QTest::mouseClick(widget->dataSetWidget()->entries().front()->deleteButton(), Qt::LeftButton);
+    QTRY_VERIFY(widget->dataSetWindows().empty());
 }
 
 void TestMainWidget::scalePercentage_data()
