@@ -39,7 +39,7 @@ struct FileBytes
 };
 
 // The content of one file; the defaults make a small valid version 3 file.
-struct FileSpec
+struct FileContent
 {
     int version = 3;
     QByteArray name = "Field";

@@ -71,10 +71,10 @@ void TestDataSetFile::readsEveryVersion_data()
 void TestDataSetFile::readsEveryVersion()
 {
     QFETCH(int, version);
-    FileSpec spec;
-    spec.version = version;
-    spec.positions = {48.5f, 11.25f};
-    const DataSetFile::ReadResult r = readBytes(spec.bytes());
+    FileContent content;
+    content.version = version;
+    content.positions = {48.5f, 11.25f};
+    const DataSetFile::ReadResult r = readBytes(content.bytes());
     QCOMPARE(r.status, DataSetFile::Status::Ok);
     QVERIFY(r.message.isEmpty());
     QCOMPARE(r.version, version);
@@ -89,7 +89,7 @@ void TestDataSetFile::readsEveryVersion()
     for (int s = 0; s < 2; ++s)
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 4; ++y)
-                QCOMPARE(ds.getValue(x, y, s), FileSpec::gridValue(s, x, y));
+                QCOMPARE(ds.getValue(x, y, s), FileContent::gridValue(s, x, y));
     QCOMPARE(ds.dataMin, 0.f);
     QCOMPARE(ds.dataMax, 123.f);
     QCOMPARE(ds.fieldWidth, 3.5);
@@ -126,7 +126,7 @@ void TestDataSetFile::writerFollowsTheLayout()
                5, 1, 2, 7);
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 2; ++y)
-            ds.storeValue(0, x, y, FileSpec::gridValue(0, x, y) - 0.5f);
+            ds.storeValue(0, x, y, FileContent::gridValue(0, x, y) - 0.5f);
     ds.fieldWidth = 3;
     ds.fieldLength = 12.5;
     ds.walkingDirection = 3;
@@ -143,38 +143,38 @@ void TestDataSetFile::writerFollowsTheLayout()
     ds.zTrans = -9;
     ds.positions = {48.1f, 11.5f, 48.2f, 11.6f};
 
-    FileSpec spec;
-    spec.name = ds.name.toUtf8();
-    QCOMPARE(spec.name.size(), 19); // bytes, not characters
-    spec.hour = 9;
-    spec.minute = 5;
-    spec.day = 31;
-    spec.month = 12;
-    spec.year = 2024;
-    spec.width = 10;
-    spec.height = 2;
-    spec.nSensors = 1;
-    spec.sensorMin = -5;
-    spec.sensorMax = 5;
+    FileContent content;
+    content.name = ds.name.toUtf8();
+    QCOMPARE(content.name.size(), 19); // bytes, not characters
+    content.hour = 9;
+    content.minute = 5;
+    content.day = 31;
+    content.month = 12;
+    content.year = 2024;
+    content.width = 10;
+    content.height = 2;
+    content.nSensors = 1;
+    content.sensorMin = -5;
+    content.sensorMax = 5;
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 2; ++y)
-            spec.values.push_back(FileSpec::gridValue(0, x, y) - 0.5f);
-    spec.fieldWidth = 18;
-    spec.fieldLength = 12.5;
-    spec.walkingDirection = 3;
-    spec.parallel = 0;
-    spec.scalePos = 210;
-    spec.boundaryPos = 900;
-    spec.transluencyPos = 70;
-    spec.occlude = 1;
+            content.values.push_back(FileContent::gridValue(0, x, y) - 0.5f);
+    content.fieldWidth = 18;
+    content.fieldLength = 12.5;
+    content.walkingDirection = 3;
+    content.parallel = 0;
+    content.scalePos = 210;
+    content.boundaryPos = 900;
+    content.transluencyPos = 70;
+    content.occlude = 1;
     const float view[6] = {15, -30, 45, 0.75f, -1.5f, -9};
-    std::copy(view, view + 6, spec.view);
-    spec.probeType = 2;
-    spec.positions = ds.positions;
+    std::copy(view, view + 6, content.view);
+    content.probeType = 2;
+    content.positions = ds.positions;
 
     const QByteArray written = writeBytes(ds);
     QCOMPARE(written.size(), 54 + 19 + 4 * 20 + 54 + 16);
-    QCOMPARE(written.toHex(), spec.bytes().toHex());
+    QCOMPARE(written.toHex(), content.bytes().toHex());
 }
 
 void TestDataSetFile::roundTripKeepsEveryField()
@@ -184,7 +184,7 @@ void TestDataSetFile::roundTripKeepsEveryField()
     for (int s = 0; s < 3; ++s)
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 5; ++y)
-                ds.storeValue(s, x, y, 1000.f + FileSpec::gridValue(s, x, y) / 7.f);
+                ds.storeValue(s, x, y, 1000.f + FileContent::gridValue(s, x, y) / 7.f);
     ds.storeValue(1, 2, 2, std::nanf("")); // NaN survives and never becomes a range end
     ds.fieldWidth = 4.5;
     ds.fieldLength = 8.25;
@@ -251,37 +251,37 @@ void TestDataSetFile::positions()
     QFETCH(int, values);
     QFETCH(int, extraBytes);
     QFETCH(int, expected);
-    FileSpec spec;
+    FileContent content;
     for (int i = 0; i < values; ++i)
-        spec.positions.push_back(50.f + i * 0.125f);
-    const DataSetFile::ReadResult r = readBytes(spec.bytes() + QByteArray(extraBytes, '\x7f'));
+        content.positions.push_back(50.f + i * 0.125f);
+    const DataSetFile::ReadResult r = readBytes(content.bytes() + QByteArray(extraBytes, '\x7f'));
     QCOMPARE(r.status, DataSetFile::Status::Ok);
     QCOMPARE(int(r.dataSet.positions.size()), expected);
     if (expected == 0)
         return;
-    QCOMPARE(r.dataSet.positions, spec.positions);
+    QCOMPARE(r.dataSet.positions, content.positions);
     // Saved and read again, the same values come back.
-    QCOMPARE(readBytes(writeBytes(r.dataSet)).dataSet.positions, spec.positions);
+    QCOMPARE(readBytes(writeBytes(r.dataSet)).dataSet.positions, content.positions);
 }
 
 void TestDataSetFile::nameEndsAtFirstZeroByte()
 {
-    FileSpec spec;
-    spec.name = QByteArray("Acker\0rest", 10);
-    const DataSetFile::ReadResult r = readBytes(spec.bytes());
+    FileContent content;
+    content.name = QByteArray("Acker\0rest", 10);
+    const DataSetFile::ReadResult r = readBytes(content.bytes());
     QCOMPARE(r.status, DataSetFile::Status::Ok);
     QCOMPARE(r.dataSet.name, QString("Acker"));
-    QCOMPARE(r.dataSet.getValue(2, 3, 1), FileSpec::gridValue(1, 2, 3));
+    QCOMPARE(r.dataSet.getValue(2, 3, 1), FileContent::gridValue(1, 2, 3));
 }
 
 void TestDataSetFile::refusesBrokenFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const FileSpec good;
+    const FileContent good;
     const QByteArray whole = good.bytes();
     const int valuesEnd = good.header().size() + good.valueBlock().size();
     auto with = [](auto change) {
-        FileSpec s;
+        FileContent s;
         change(s);
         return s.bytes();
     };
@@ -305,29 +305,30 @@ void TestDataSetFile::refusesBrokenFiles_data()
     QTest::newRow("negative height") << patched(heightAt, -4);
     QTest::newRow("negative sensors") << patched(sensorsAt, -2);
     QTest::newRow("one sensor more than the file holds") << patched(sensorsAt, 3);
-    QTest::newRow("one value short") << with([](FileSpec& s) {
+    QTest::newRow("one value short") << with([](FileContent& s) {
         for (int i = 0; i < 23; ++i)
             s.values.push_back(float(i));
     });
-    QTest::newRow("all counts at maximum") << with([](FileSpec& s) {
+    QTest::newRow("all counts at maximum") << with([](FileContent& s) {
         s.width = s.height = s.nSensors = 0x7fffffff;
         s.values = {1, 2, 3};
     });
-    QTest::newRow("product overflows 64 bits") << with([](FileSpec& s) {
+    QTest::newRow("product overflows 64 bits") << with([](FileContent& s) {
         s.width = 0x40000000;
         s.height = 0x40000000;
         s.nSensors = 16;
         s.values = {1};
     });
-    QTest::newRow("no sensors, huge grid") << with([](FileSpec& s) {
+    QTest::newRow("no sensors, huge grid") << with([](FileContent& s) {
         s.width = s.height = 1 << 20;
         s.nSensors = 0;
     });
     QTest::newRow("ends inside values") << whole.left(valuesEnd - 2);
     QTest::newRow("ends inside trailer v3") << whole.left(whole.size() - 1);
-    QTest::newRow("ends inside trailer v1") << with([](FileSpec& s) { s.version = 1; }).chopped(1);
+    QTest::newRow("ends inside trailer v1")
+        << with([](FileContent& s) { s.version = 1; }).chopped(1);
     QTest::newRow("v2 trailer under v3 magic")
-        << with([](FileSpec& s) { s.version = 2; }).replace(0, 10, "BM3D-File3");
+        << with([](FileContent& s) { s.version = 2; }).replace(0, 10, "BM3D-File3");
 }
 
 void TestDataSetFile::refusesBrokenFiles()
@@ -354,7 +355,7 @@ void TestDataSetFile::unreadableFiles()
 void TestDataSetFile::failedWriteKeepsTheOldFile()
 {
     const QString path = appDir() + "/kept.b3d";
-    const QByteArray old = FileSpec().bytes();
+    const QByteArray old = FileContent().bytes();
     QVERIFY(writeFile(path, old));
 
     DataSet big("big", QTime(1, 2), QDate(2026, 1, 1), 100, 100, 0, 1, 2, 0, 0);
