@@ -1,5 +1,6 @@
 #include "terrain/MeshNormals.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -8,12 +9,20 @@ inline void normalise(float v[3])
 {
     const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     if (length > 0) {
-        v[0] /= length;
-        v[1] /= length;
-        v[2] /= length;
+        const float inverse = 1.0f / length;
+        v[0] *= inverse;
+        v[1] *= inverse;
+        v[2] *= inverse;
     } else {
         v[0] = v[1] = v[2] = 0;
     }
+}
+
+inline void cross(const float a[3], const float b[3], float out[3])
+{
+    out[0] = a[1] * b[2] - a[2] * b[1];
+    out[1] = a[2] * b[0] - a[0] * b[2];
+    out[2] = a[0] * b[1] - a[1] * b[0];
 }
 
 struct Grid
@@ -43,11 +52,28 @@ void vertexNormal(const Grid& g, int nx, int ny, int x, int y, float out[3])
         // A single row or column spans no triangle: it lies flat.
         sum[1] = 1;
     } else if (x > 0 && x < last && y > 0 && y < bottom) {
-        static const int ring[9][2] = {{-1, 0}, {-1, 1}, {0, 1},   {1, 1}, {1, 0},
-                                       {1, -1}, {0, -1}, {-1, -1}, {-1, 0}};
-        for (int i = 0; i < 8; ++i)
-            g.add(sum, x, y, x + ring[i][0], y + ring[i][1], x + ring[i + 1][0],
-                  y + ring[i + 1][1]);
+        // The fan of eight triangles through the neighbours in turn; each
+        // edge from the vertex serves two neighbouring triangles.
+        static const int ring[8][2] = {{-1, 0}, {-1, 1}, {0, 1},  {1, 1},
+                                       {1, 0},  {1, -1}, {0, -1}, {-1, -1}};
+        const float h = g.heights[y * nx + x];
+        float edge[9][3];
+        for (int i = 0; i < 8; ++i) {
+            const int dx = ring[i][0];
+            const int dy = ring[i][1];
+            edge[i][0] = dx * g.sx;
+            edge[i][1] = g.heights[(y + dy) * nx + x + dx] - h;
+            edge[i][2] = dy * g.sy;
+        }
+        std::copy(edge[0], edge[0] + 3, edge[8]);
+        for (int i = 0; i < 8; ++i) {
+            float n[3];
+            cross(edge[i], edge[i + 1], n);
+            normalise(n);
+            sum[0] += n[0];
+            sum[1] += n[1];
+            sum[2] += n[2];
+        }
     } else if (x == 0 && y == 0) {
         g.add(sum, x, y, 0, 1, 1, 0);
     } else if (x == last && y == 0) {
@@ -86,9 +112,7 @@ void triangleNormal(const float* heights, int nx, float sx, float sy, int x1, in
     const float h1 = heights[y1 * nx + x1];
     const float e1[3] = {(x2 - x1) * sx, heights[y2 * nx + x2] - h1, (y2 - y1) * sy};
     const float e2[3] = {(x3 - x1) * sx, heights[y3 * nx + x3] - h1, (y3 - y1) * sy};
-    out[0] = e1[1] * e2[2] - e1[2] * e2[1];
-    out[1] = e1[2] * e2[0] - e1[0] * e2[2];
-    out[2] = e1[0] * e2[1] - e1[1] * e2[0];
+    cross(e1, e2, out);
     normalise(out);
 }
 

@@ -7,8 +7,10 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -70,6 +72,27 @@ float TerrainMesh::sample(int column, int meshRow) const
     for (int s = 0; s < d.nSensors; ++s)
         sum += d.getValue(column, y, s);
     return sum / d.nSensors;
+}
+
+void TerrainMesh::sampleRow(int meshRow, float* out) const
+{
+    const DataSet& d = *m_dataSet;
+    const int y = m_wireframe ? meshRow * m_step : meshRow;
+    const bool rowInside = y >= 0 && y < d.height;
+    if (!m_allSensors) {
+        const int s = d.currentSensor;
+        const bool inside = rowInside && s >= 0 && s < d.nSensors;
+        for (int c = 0; c < d.width; ++c)
+            out[c] = inside ? d.data[size_t(s)][size_t(c)][size_t(y)] : 0.0f;
+        return;
+    }
+    for (int c = 0; c < d.width; ++c) {
+        float sum = 0;
+        if (rowInside)
+            for (int s = 0; s < d.nSensors; ++s)
+                sum += d.data[size_t(s)][size_t(c)][size_t(y)];
+        out[c] = sum / d.nSensors;
+    }
 }
 
 float TerrainMesh::largestCellMean(const DataSet& d)
@@ -146,9 +169,22 @@ int TerrainMesh::fillData()
         m_rangeSpan = 1;
     lo = m_rangeMin;
 
+    // Weights of the quadratic B-spline on the clamped knots 0, 0, 0, 1, 1, 1
+    // at u = j / (k - 1), u accumulated; the k-th value is the last control point.
     const int k = m_k;
-    const double du = 1.0 / (k - 1);
+    std::vector<std::array<double, 3>> weights(size_t(k - 1));
+    double u = 0;
+    for (auto& w : weights) {
+        w = {(1 - u) * (1 - u), 2 * u * (1 - u), u * u};
+        u += 1.0 / (k - 1);
+    }
+
+    std::vector<float> samples(size_t(d.width));
+    double valueLow = std::numeric_limits<double>::infinity();
+    double valueHigh = -valueLow;
+    const float span = m_rangeSpan;
     for (int r = 0; r < m_ny; ++r) {
+        sampleRow(r, samples.data());
         const double tr = m_ny > 1 ? double(r) / (m_ny - 1) : 0.0;
         float* heightRow = m_heights.get() + size_t(r) * m_nx;
         float* valueRow = m_values.get() + size_t(r) * m_nx;
@@ -160,30 +196,36 @@ int TerrainMesh::fillData()
                 trend = float(((1 - tc) * a00 + tc * a10) * (1 - tr) +
                               ((1 - tc) * a01 + tc * a11) * tr - base);
             }
-            const float p0 = c == 0 ? sample(0, r) - trend : last;
-            const float p1 = sample(c, r) - trend;
+            const float p0 = c == 0 ? samples[0] - trend : last;
+            const float p1 = samples[size_t(c)] - trend;
             const int next = (c % 2 == 1 && c != lastColumn) ? c + 1 : c;
-            const float p2 = sample(next, r) - trend;
+            const float p2 = samples[size_t(next)] - trend;
 
-            double u = 0;
-            for (int j = 0; j < k; ++j) {
-                const double v =
-                    j < k - 1 ? (1 - u) * (1 - u) * p0 + 2 * u * (1 - u) * p1 + u * u * p2 : p2;
-                u += du;
-                const float f = float(v);
-                const float h = (f - lo) / m_rangeSpan;
-                m_heightMin = std::min(m_heightMin, h);
-                m_heightMax = std::max(m_heightMax, h);
-                m_valueMin = std::min(m_valueMin, v);
-                m_valueMax = std::max(m_valueMax, v);
-                heightRow[c * k + j + 1] = h;
-                valueRow[c * k + j + 1] = f;
+            float* valueOut = valueRow + c * k + 1;
+            for (int j = 0; j < k - 1; ++j) {
+                const double v = weights[size_t(j)][0] * p0 + weights[size_t(j)][1] * p1 +
+                                 weights[size_t(j)][2] * p2;
+                valueLow = std::min(valueLow, v);
+                valueHigh = std::max(valueHigh, v);
+                valueOut[j] = float(v);
             }
+            valueLow = std::min(valueLow, double(p2));
+            valueHigh = std::max(valueHigh, double(p2));
+            valueOut[k - 1] = p2;
             last = p2;
         }
-        heightRow[0] = heightRow[1];
         valueRow[0] = valueRow[1];
+        // Heights in a second, simple pass over the row.
+        for (int i = 0; i < m_nx; ++i)
+            heightRow[i] = (valueRow[i] - lo) / span;
     }
+
+    // Rounding to float and normalising keep the order of the values, so the
+    // extreme heights are those of the extreme values.
+    m_valueMin = std::min(m_valueMin, valueLow);
+    m_valueMax = std::max(m_valueMax, valueHigh);
+    m_heightMin = std::min(m_heightMin, (float(valueLow) - lo) / span);
+    m_heightMax = std::max(m_heightMax, (float(valueHigh) - lo) / span);
 
     m_heightMaxAll = m_heightMax;
     m_heightMinAll = m_heightMin;

@@ -114,6 +114,8 @@ protected:
     using FloatArray = std::unique_ptr<float[], FreeDeleter>;
 
     float smallestCorner(int sensor) const;
+    // sample() for every dataset column of one mesh row.
+    void sampleRow(int meshRow, float* out) const;
     float gridZ() const;
     float gridX0() const;
     float gridXN() const;
