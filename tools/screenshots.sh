@@ -1,0 +1,158 @@
+#!/bin/bash
+# Takes the manual's screenshots from the real program: starts Bramelin3D
+# under Xvfb with the sample dataset and the demo receiver, drives it with
+# xdotool and writes main-window.png, depth-scale.png and recording.png to
+# res/help/images/.
+#   tools/screenshots.sh [build folder]
+# Needs xvfb-run, xdotool and ImageMagick (import, convert, compare).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+
+if [ "${1:-}" = "--inside-x" ]; then
+    WORK=$2
+    OUT=$3
+    APP=$WORK/app
+    log() { echo "screenshots: $*" >&2; }
+
+    # Qt creates native child windows too; the top-level ones hang off the root.
+    toplevels() {
+        for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+            if xwininfo -id "$w" -children | grep -q 'Parent window id: .*(the root window)'; then
+                echo "$w"
+            fi
+        done
+        return 0
+    }
+    wait_for_toplevels() { # pid count seconds
+        local n
+        for _ in $(seq "$3"); do
+            n=$(toplevels "$1" | wc -l)
+            [ "$n" -ge "$2" ] && return 0
+            sleep 1
+        done
+        log "expected $2 windows, found ${n:-0}"
+        return 1
+    }
+    # Centre of the best match of an icon on the screen, searched at a quarter
+    # of the size (or a half for small icons) to stay fast.
+    locate() { # icon file, size on screen in pixels
+        local scale=25 factor=4
+        if [ "$2" -lt 48 ]; then scale=50 factor=2; fi
+        import -window root "$WORK/screen.png"
+        convert "$WORK/screen.png" -scale "$scale%" "$WORK/screen-small.png"
+        convert "$1" -background 'rgb(70,74,90)' -flatten -resize "$2x$2" -scale "$scale%" \
+            "$WORK/icon-small.png"
+        local result x y size
+        result=$(compare -metric RMSE -subimage-search "$WORK/screen-small.png" \
+            "$WORK/icon-small.png" null: 2>&1 | tail -1)
+        x=$(echo "$result" | sed -n 's/.*@ \([0-9]*\),\([0-9]*\).*/\1/p')
+        y=$(echo "$result" | sed -n 's/.*@ \([0-9]*\),\([0-9]*\).*/\2/p')
+        size=$(identify -format '%w' "$WORK/icon-small.png")
+        echo $(((x * 2 + size) * factor / 2)) $(((y * 2 + size) * factor / 2))
+    }
+    click_icon() { # icon file, size on screen
+        local pos
+        pos=$(locate "$1" "$2")
+        log "clicking $(basename "$1") at $pos"
+        # shellcheck disable=SC2086
+        xdotool mousemove $pos click 1
+    }
+    shot() { # output name, extra convert options
+        local name=$1
+        shift
+        import -window root "$WORK/raw.png"
+        convert "$WORK/raw.png" "$@" -resize '1200x1200>' -strip "$OUT/$name"
+        log "wrote $OUT/$name"
+    }
+
+    "$APP/Bramelin3D" "$WORK/sample.b3d" > "$WORK/program.log" 2>&1 &
+    PID=$!
+    trap 'kill $PID 2>/dev/null || true' EXIT
+    # The main window is the first wide one (the splash screen comes before it).
+    MAIN=
+    for _ in $(seq 60); do
+        for w in $(toplevels $PID); do
+            [ "$(xwininfo -id "$w" | sed -n 's/ *Width: //p')" -ge 790 ] && MAIN=$w
+        done
+        [ -n "$MAIN" ] && break
+        sleep 1
+    done
+    [ -n "$MAIN" ] || { log "the main window did not appear"; exit 1; }
+    sleep 2
+    # No window manager: make the window fill the screen by hand.
+    xdotool windowmove "$MAIN" 0 0
+    xdotool windowsize "$MAIN" 1600 1000
+    sleep 4
+    # Tilt the landscape so that its hills show, and come a little closer.
+    xdotool mousemove 780 560 mousedown 1 mousemove 780 520 mousemove 800 480 mouseup 1
+    xdotool click 4 click 4
+    sleep 4
+    shot main-window.png
+
+    depth_scale() {
+        click_icon "$ROOT/res/images/DepthScale.png" 84
+        wait_for_toplevels $PID 3 30 || return 1 # depth window and its soil panel
+        sleep 6
+        xdotool windowunmap "$MAIN"
+        sleep 2
+        shot depth-scale.png -trim +repage
+        for w in $(toplevels $PID); do xdotool windowunmap "$w"; done
+        xdotool windowmap "$MAIN"
+        sleep 2
+    }
+    recording() {
+        xdotool windowfocus "$MAIN" 2> /dev/null || true
+        xdotool key --window "$MAIN" ctrl+r
+        wait_for_toplevels $PID 2 30 || return 1
+        xdotool windowunmap "$MAIN"
+        # The demo receiver links up within a few seconds.
+        sleep 8
+        click_icon "$ROOT/res/images/record.png" 30
+        # The demo walker needs 23 s per row and turn: stop in the middle of
+        # the third row, clear of the short link drop at 40 s.
+        sleep 50
+        shot recording.png -trim +repage
+    }
+    failed=0
+    depth_scale || { log "no depth-scale window appeared"; failed=1; }
+    recording || { log "no recording window appeared"; failed=1; }
+    exit $failed
+fi
+
+BUILD=${1:-build}
+for tool in xvfb-run xdotool import convert compare; do
+    command -v "$tool" > /dev/null || { echo "screenshots: $tool is missing" >&2; exit 1; }
+done
+[ -x "$BUILD/app/Bramelin3D" ] || { echo "screenshots: build $BUILD/app/Bramelin3D first" >&2; exit 1; }
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+# A private copy of the application folder: fresh settings, no backups, and
+# the demo probe with its own controls, which ends the rows by itself.
+cp -r "$BUILD/app" "$WORK/app"
+rm -rf "$WORK/app/backup/"* "$WORK/app/config/"*
+cat > "$WORK/app/config/options.ini" << 'EOF'
+[app]
+language=en
+
+[demo]
+receiver=true
+sensors=4
+sensorControls=true
+probeType=0
+
+[record]
+width=6
+height=20
+corner=0
+parallel=false
+EOF
+"$WORK/app/b3d" sample "$WORK/sample.b3d" > /dev/null
+mkdir -p "$WORK/tmp" res/help/images
+# The single-instance key lives in the temporary folder: a private one keeps
+# this run apart from any other Bramelin3D on the machine.
+export TMPDIR=$WORK/tmp
+export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"
+xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
+    bash "$0" --inside-x "$WORK" "$ROOT/res/help/images"
