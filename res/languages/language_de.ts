@@ -166,6 +166,10 @@ Do you really want to quit?</source>
         <translation>Es gibt noch ungespeicherte Datensätze.
 Möchten Sie das Programm wirklich beenden?</translation>
     </message>
+    <message>
+        <source>Simplified 2D View</source>
+        <translation>Vereinfachte 2D-Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -484,6 +488,17 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>Could not connect to sender!</source>
         <translation>Keine Verbindung zum Sender!</translation>
+    </message>
+</context>
+<context>
+    <name>SoilButtonWidget</name>
+    <message>
+        <source>Soil Type: </source>
+        <translation>Bodenart: </translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,10 @@ Do you really want to quit?</source>
         <translation>You still have unsaved datasets.
 Do you really want to quit?</translation>
     </message>
+    <message>
+        <source>Simplified 2D View</source>
+        <translation>Simplified 2D View</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -484,6 +488,17 @@ Make sure there is a receiver plugged in.</translation>
     <message>
         <source>Could not connect to sender!</source>
         <translation>Could not connect to sender!</translation>
+    </message>
+</context>
+<context>
+    <name>SoilButtonWidget</name>
+    <message>
+        <source>Soil Type: </source>
+        <translation>Soil Type: </translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Concrete</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,10 @@ Do you really want to quit?</source>
         <translation>هنوز مجموعه داده‌های ذخیره‌نشده دارید.
 آیا واقعاً می‌خواهید خارج شوید؟</translation>
     </message>
+    <message>
+        <source>Simplified 2D View</source>
+        <translation>نمای ساده دوبعدی</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -484,6 +488,17 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>Could not connect to sender!</source>
         <translation>اتصال به فرستنده ممکن نشد!</translation>
+    </message>
+</context>
+<context>
+    <name>SoilButtonWidget</name>
+    <message>
+        <source>Soil Type: </source>
+        <translation>نوع خاک: </translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>بتن</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,10 @@ Do you really want to quit?</source>
         <translation>Hâlâ kaydedilmemiş veri kümeleriniz var.
 Gerçekten çıkmak istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>Simplified 2D View</source>
+        <translation>Basitleştirilmiş 2B Görünüm</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -484,6 +488,17 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>Could not connect to sender!</source>
         <translation>Vericiye bağlanılamadı!</translation>
+    </message>
+</context>
+<context>
+    <name>SoilButtonWidget</name>
+    <message>
+        <source>Soil Type: </source>
+        <translation>Toprak Türü: </translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
     </message>
 </context>
 <context>
