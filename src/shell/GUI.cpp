@@ -192,7 +192,6 @@ void GUI::createToolBar()
 
     const int scale = m_settings->value("view/buttonscale", Settings::kDefaultButtonScale).toInt();
     m_settings->setValue("view/buttonscale", scale);
-    m_mainToolBar->setMinimumHeight(64);
     m_mainToolBar->setIconSize(QSize(scale * 32, scale * 32));
     m_colormapToolBar->setIconSize(QSize(scale * 32, scale * 32));
 
@@ -242,11 +241,13 @@ void GUI::createToolBar()
 
     auto* stretch = new QWidget;
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_colormapActions.push_back(m_colormapToolBar->addWidget(stretch));
+    m_toolBarActions.push_back(m_colormapToolBar->addWidget(stretch));
     for (int type = 0; type < 4; ++type)
         addColormapButton(type);
 
     fitToolBarsToScreen();
+    // Set last: filling the bar recomputes its size limits.
+    m_mainToolBar->setMinimumHeight(64);
 
     if (!m_gpsAnimation) {
         m_gpsAnimation = new QMovie(":res/images/gpsSearch.gif", QByteArray(), this);
@@ -426,9 +427,10 @@ void GUI::activateShowMapData(std::vector<float> positions)
 
 void GUI::deactivateShowMapData()
 {
+    // Disabling a button releases it, so it is pressed afterwards.
+    m_mapAction->setEnabled(false);
     if (QToolButton* button = toolButton(m_mapAction))
         button->setDown(true);
-    m_mapAction->setEnabled(false);
     m_mapAction->setIcon(QIcon(":res/images/worldGray.png"));
     qDebug() << "deactivate Show Map Data";
 }
@@ -454,7 +456,9 @@ void GUI::help()
 
 void GUI::endApplication()
 {
-    m_application->exit(0);
+    emit exitRequested(0);
+    if (m_application)
+        m_application->exit(0);
 }
 
 void GUI::quit()

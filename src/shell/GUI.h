@@ -27,6 +27,7 @@ class GUI : public QMainWindow
     Q_OBJECT
 
 public:
+    // A null application only announces the end (exitRequested) without ending anything.
     GUI(QApplication* application, QString languageCode, bool firstInstance);
     ~GUI() override;
 
@@ -43,6 +44,10 @@ public:
     const std::vector<QAction*>& colormapActions() const { return m_colormapActions; }
     const std::vector<float>& mapPositions() const { return m_positions; }
     bool gpsSearching() const;
+
+signals:
+    // The program is about to end with this exit code.
+    void exitRequested(int exitCode);
 
 public slots:
     void slotLanguageChanged(QAction* action);

@@ -1,3 +1,4 @@
 # Main window, central widget and dataset list, with the real widgets.
 b3d_add_test(NAME tst_datasetlist SOURCES tst_datasetlist.cpp GUI)
 b3d_add_test(NAME tst_mainwidget SOURCES tst_mainwidget.cpp GUI)
+b3d_add_test(NAME tst_gui SOURCES tst_gui.cpp GUI)

@@ -1,0 +1,454 @@
+#include "ShellFixtures.h"
+#include "TestBase.h"
+#include "common/AppDirectory.h"
+#include "datasets/DataSetController.h"
+#include "shell/GUI.h"
+#include "shell/MainWidget.h"
+#include "terrain/Colormap.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace ShellFixtures;
+
+class TestGUI : public TestBase
+{
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl& url) { m_openedUrls << url; }
+
+private slots:
+    void cleanup();
+
+    void menusHaveTheirEntriesAndShortcuts();
+    void toolBarIconsFollowButtonScale_data();
+    void toolBarIconsFollowButtonScale();
+    void storedColormapIsAppliedAtStart_data();
+    void storedColormapIsAppliedAtStart();
+    void colormapButtonsShowAndChooseTheirRamp();
+    void languageMenuListsLanguageFiles();
+    void helpOpensThePageOfTheLanguage_data();
+    void helpOpensThePageOfTheLanguage();
+    void loadFileRemembersTheFolder();
+    void cancelledLoadChangesNothing();
+    void optionsAreAppliedWhateverTheAnswer();
+    void liveSoundSwitchIsStoredAtOnce();
+    void gpsSearchStartsAndStops();
+    void mapActionFollowsPositions();
+    void quitAsksOnlyWithUnsavedDatasets_data();
+    void quitAsksOnlyWithUnsavedDatasets();
+    void closeWithEverythingSavedEmptiesBackups();
+    void closeWithUnsavedDatasetsAsks_data();
+    void closeWithUnsavedDatasetsAsks();
+
+private:
+    std::unique_ptr<GUI> makeGui(bool firstInstance = false);
+    void setSetting(const QString& key, const QVariant& value);
+    QAction* findAction(QMenu* menu, const QString& text);
+
+    QList<QUrl> m_openedUrls;
+};
+
+void TestGUI::cleanup()
+{
+    QDesktopServices::unsetUrlHandler("file");
+    m_openedUrls.clear();
+    TestBase::cleanup();
+}
+
+std::unique_ptr<GUI> TestGUI::makeGui(bool firstInstance)
+{
+    // Without the application object the window only announces its end.
+    auto gui = std::make_unique<GUI>(nullptr, "en", firstInstance);
+    gui->show();
+    if (!QTest::qWaitForWindowExposed(gui.get()))
+        qFatal("main window not exposed");
+    return gui;
+}
+
+void TestGUI::setSetting(const QString& key, const QVariant& value)
+{
+    QSettings(AppDirectory::settingsFile(), QSettings::IniFormat).setValue(key, value);
+}
+
+QAction* TestGUI::findAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void TestGUI::menusHaveTheirEntriesAndShortcuts()
+{
+    auto gui = makeGui();
+    QStringList menus;
+    for (QAction* action : gui->menuBar()->actions())
+        menus << action->text();
+    QCOMPARE(menus, (QStringList{"File", "Edit", "Help"}));
+
+    const QList<QPair<QString, QString>> expected{{"Record Dataset", "Ctrl+R"},
+                                                  {"Load Dataset", "Ctrl+L"},
+                                                  {"Save 3D View as Image File", "Ctrl+I"},
+                                                  {"Quit", "Alt+Q"},
+                                                  {"Options", "Ctrl+O"},
+                                                  {"Print 3D View", "Ctrl+P"}};
+    QMenu* file = gui->menuBar()->actions().at(0)->menu();
+    QMenu* edit = gui->menuBar()->actions().at(1)->menu();
+    for (const auto& entry : expected) {
+        QAction* action = findAction(file, entry.first);
+        if (!action)
+            action = findAction(edit, entry.first);
+        QVERIFY2(action, qPrintable(entry.first));
+        QCOMPARE(action->shortcut().toString(), entry.second);
+    }
+    QVERIFY(!findAction(file, "Load Dataset")->icon().isNull());
+    QCOMPARE(edit->actions().last()->menu(), gui->languageMenu());
+    QCOMPARE(file->font().pointSize(), 15);
+    QCOMPARE(gui->menuBar()->font().pointSize(), 15);
+}
+
+void TestGUI::toolBarIconsFollowButtonScale_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("default") << QVariant() << 96;
+    QTest::newRow("2") << QVariant(2) << 64;
+    QTest::newRow("1") << QVariant(1) << 32;
+}
+
+void TestGUI::toolBarIconsFollowButtonScale()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, icon);
+    if (stored.isValid())
+        setSetting("view/buttonscale", stored);
+    auto gui = makeGui();
+    // Narrower screens than the test screen get smaller icons so that both
+    // bars fit.
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() >= 1920)
+        QCOMPARE(gui->mainToolBar()->iconSize(), QSize(icon, icon));
+    QVERIFY(gui->mainToolBar()->iconSize().width() <= icon);
+    QCOMPARE(gui->colormapToolBar()->iconSize(), gui->mainToolBar()->iconSize());
+    QCOMPARE(gui->mainToolBar()->minimumHeight(), 64);
+    // The value read is written back, so the key is in the file afterwards.
+    gui->settings()->sync();
+    QCOMPARE(QSettings(AppDirectory::settingsFile(), QSettings::IniFormat)
+                 .value("view/buttonscale")
+                 .toInt(),
+             icon / 32);
+    QStringList texts;
+    for (QAction* action : gui->mainToolBar()->actions())
+        if (!action->isSeparator() && !action->text().isEmpty())
+            texts << action->text();
+    QCOMPARE(texts, (QStringList{"Load Dataset", "Record Dataset", "Print 3D-View",
+                                 "Save 3D-View to File", "Live Sound", "GPS",
+                                 "Show Position Data in Browser", "Options", "Depth Scale"}));
+    QVERIFY(gui->findChild<QToolButton*>("LiveSoundButton"));
+    // Every button is on screen in a window that fills the screen: none went
+    // into the tool bar's overflow.
+    gui->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    QTest::qWait(100);
+    for (QAction* action : gui->mainToolBar()->actions())
+        if (!action->isSeparator())
+            QVERIFY(gui->mainToolBar()->widgetForAction(action)->isVisible());
+}
+
+void TestGUI::storedColormapIsAppliedAtStart_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("applied");
+    QTest::newRow("absent") << QVariant() << 1;
+    QTest::newRow("3") << QVariant(3) << 3;
+    QTest::newRow("7") << QVariant(7) << 0;
+}
+
+void TestGUI::storedColormapIsAppliedAtStart()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, applied);
+    if (stored.isValid())
+        setSetting("view/colormap", stored);
+    auto gui = makeGui();
+    QCOMPARE(gui->mainWidget()->colormap(), applied);
+    QCOMPARE(gui->settings()->value("view/colormap").toInt(), applied);
+}
+
+void TestGUI::colormapButtonsShowAndChooseTheirRamp()
+{
+    setSetting("view/buttonscale", 2);
+    auto gui = makeGui();
+    QCOMPARE(int(gui->colormapActions().size()), 4);
+    for (int type = 0; type < 4; ++type) {
+        QAction* action = gui->colormapActions()[size_t(type)];
+        const QImage image = action->icon().pixmap(64, 64).toImage();
+        QCOMPARE(image.size(), QSize(64, 64));
+        QCOMPARE(QColor(image.pixel(0, 10)).rgb(), colormapRgb(0, 0, 64, type));
+        QCOMPARE(QColor(image.pixel(40, 63)).rgb(), colormapRgb(40, 0, 64, type));
+        action->trigger();
+        QCOMPARE(gui->mainWidget()->colormap(), type);
+        QCOMPARE(gui->settings()->value("view/colormap").toInt(), type);
+    }
+}
+
+void TestGUI::languageMenuListsLanguageFiles()
+{
+    QDir(appDir()).mkpath("res/languages");
+    for (const char* name : {"language_tr.qm", "language_de.qm", "de.png", "notes.txt"}) {
+        QFile file(appDir() + "/res/languages/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    auto gui = makeGui();
+    QStringList texts, codes;
+    for (QAction* action : gui->languageMenu()->actions()) {
+        texts << action->text();
+        codes << action->data().toString();
+        QVERIFY(action->isCheckable());
+        QVERIFY(!action->isChecked());
+    }
+    QCOMPARE(codes, (QStringList{"de", "tr"}));
+    QCOMPARE(texts, (QStringList{"Deutsch", QString::fromUtf8("Türkçe")}));
+    QCOMPARE(gui->languageMenu()->font().pointSize(), 15);
+
+    dialogs().expectMessage(Dialogs::Severity::Information, "Information");
+    gui->languageMenu()->actions().first()->trigger();
+    QCOMPARE(gui->language(), QString("de"));
+    QCOMPARE(gui->settings()->value("app/language").toString(), QString("de"));
+    QCOMPARE(dialogs().calls().last().text,
+             QString("You have to restart the application for the changes to take effect."));
+    // Texts on screen stay as they are until the next start.
+    QCOMPARE(gui->menuBar()->actions().at(0)->text(), QString("File"));
+}
+
+void TestGUI::helpOpensThePageOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("de") << "de"
+                        << "res/help/de/index.html";
+    QTest::newRow("fr has no help") << "fr"
+                                    << "res/help/en/index.html";
+}
+
+void TestGUI::helpOpensThePageOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    for (const char* folder : {"res/help/de", "res/help/en"}) {
+        QDir(appDir()).mkpath(folder);
+        QFile file(appDir() + "/" + folder + "/index.html");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QDesktopServices::setUrlHandler("file", this, "openUrl");
+    GUI gui(nullptr, language, false);
+    gui.help();
+    QCOMPARE(m_openedUrls.size(), 1);
+    QCOMPARE(m_openedUrls.first(), QUrl::fromLocalFile(appDir() + "/" + page));
+}
+
+void TestGUI::loadFileRemembersTheFolder()
+{
+    QDir(appDir()).mkpath("fields");
+    const QString path = writeSample(appDir() + "/fields/west.b3d", "west");
+    setSetting("app/loadpath", appDir() + "/start");
+    auto gui = makeGui();
+    dialogs().answerOpenFile(path);
+    gui->loadFile();
+    const auto& call = dialogs().calls().last();
+    QCOMPARE(call.title, QString("Choose a file to open"));
+    QCOMPARE(call.text, appDir() + "/start|Bramelin Data (*.b3d);;AllFiles (*.*)");
+    QCOMPARE(gui->mainWidget()->controller()->count(), 1);
+    QCOMPARE(gui->mainWidget()->title(), QString("west - All Sensors"));
+    QCOMPARE(gui->settings()->value("app/loadpath").toString(), appDir() + "/fields");
+}
+
+void TestGUI::cancelledLoadChangesNothing()
+{
+    auto gui = makeGui();
+    dialogs().answerOpenFile(QString());
+    gui->loadFile();
+    QCOMPARE(gui->mainWidget()->controller()->count(), 0);
+    QVERIFY(!gui->settings()->contains("app/loadpath"));
+}
+
+void TestGUI::optionsAreAppliedWhateverTheAnswer()
+{
+    auto gui = makeGui();
+    QCOMPARE(gui->mainWidget()->colormap(), 1);
+    dialogs().answerExec([](QObject* dialog) {
+        auto* options = qobject_cast<QDialog*>(dialog);
+        auto* colormaps = options ? options->findChild<QComboBox*>() : nullptr;
+        if (!colormaps)
+            return 0;
+        colormaps->setCurrentIndex(3);
+        options->accept();
+        return int(QDialog::Accepted);
+    });
+    gui->options();
+    QCOMPARE(gui->mainWidget()->colormap(), 3);
+
+    // Cancelled: the stored colormap is applied again all the same.
+    gui->setJetMap();
+    gui->settings()->setValue("view/colormap", 2);
+    dialogs().answerExec([](QObject* dialog) {
+        if (auto* options = qobject_cast<QDialog*>(dialog))
+            options->reject();
+        return int(QDialog::Rejected);
+    });
+    gui->options();
+    QCOMPARE(gui->mainWidget()->colormap(), 2);
+}
+
+void TestGUI::liveSoundSwitchIsStoredAtOnce()
+{
+    auto gui = makeGui();
+    const auto stored = [] {
+        return QSettings(AppDirectory::settingsFile(), QSettings::IniFormat)
+            .value("record/sound", false)
+            .toBool();
+    };
+    gui->soundAction()->trigger();
+    QVERIFY(stored());
+    gui->soundAction()->trigger();
+    QVERIFY(!stored());
+}
+
+void TestGUI::gpsSearchStartsAndStops()
+{
+    auto gui = makeGui();
+    QToolButton* button =
+        qobject_cast<QToolButton*>(gui->mainToolBar()->widgetForAction(gui->gpsAction()));
+    QVERIFY(button);
+    gui->gpsAction()->trigger();
+    QVERIFY(gui->gpsSearching());
+    QCOMPARE(gui->settings()->value("GPS/port").toInt(), 3);
+    QCOMPARE(countLogLines(QRegularExpression("Open Port: +3")), 1);
+    // The animation presses the button while it searches.
+    QTRY_VERIFY(button->isDown());
+
+    gui->gpsAction()->trigger();
+    QVERIFY(!gui->gpsSearching());
+    QVERIFY(!button->isDown());
+    QTest::qWait(200);
+    QVERIFY(!button->isDown());
+}
+
+void TestGUI::mapActionFollowsPositions()
+{
+    auto gui = makeGui();
+    QToolButton* button =
+        qobject_cast<QToolButton*>(gui->mainToolBar()->widgetForAction(gui->mapAction()));
+    QVERIFY(button);
+    QVERIFY(!gui->mapAction()->isEnabled());
+    QVERIFY(button->isDown());
+
+    DataSet withPositions = sampleDataSet("gps", 1, 4, 6);
+    const std::vector<float> positions{48.1173f, 11.5167f, 48.1180f, 11.5170f};
+    withPositions.setPositions(positions);
+    DataSetController* controller = gui->mainWidget()->controller();
+    const int withId = addToController(*controller, withPositions, true)->id;
+    const int withoutId = addToController(*controller, sampleDataSet("plain", 1, 4, 6), true)->id;
+
+    gui->mainWidget()->setSelectedDataSet(withId);
+    QVERIFY(gui->mapAction()->isEnabled());
+    QVERIFY(!button->isDown());
+    QCOMPARE(gui->mapPositions(), positions);
+
+    gui->mainWidget()->setSelectedDataSet(withoutId);
+    QVERIFY(!gui->mapAction()->isEnabled());
+    QVERIFY(button->isDown());
+    QCOMPARE(gui->mapPositions(), positions);
+}
+
+void TestGUI::quitAsksOnlyWithUnsavedDatasets_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("all saved") << false << int(Dialogs::NoButton) << true;
+    QTest::newRow("unsaved, yes") << true << int(Dialogs::Yes) << true;
+    QTest::newRow("unsaved, no") << true << int(Dialogs::No) << false;
+}
+
+void TestGUI::quitAsksOnlyWithUnsavedDatasets()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    QFile stray(AppDirectory::backupDir() + "stray.b3d");
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    auto gui = makeGui();
+    addToController(*gui->mainWidget()->controller(), sampleDataSet("a", 1, 3, 4), !unsaved);
+    if (unsaved)
+        dialogs().answerQuestion(Dialogs::Button(answer), "Exit Application");
+
+    QSignalSpy exits(gui.get(), &GUI::exitRequested);
+    gui->quit();
+    QCOMPARE(exits.count(), ends ? 1 : 0);
+    if (ends)
+        QCOMPARE(exits.first().first().toInt(), 0);
+    if (unsaved)
+        QCOMPARE(dialogs().calls().last().text,
+                 QString("You still have unsaved datasets.\nDo you really want to quit?"));
+    QVERIFY(gui->isVisible());
+    // Quitting never touches the backup folder.
+    QVERIFY(stray.exists());
+}
+
+void TestGUI::closeWithEverythingSavedEmptiesBackups()
+{
+    QFile stray(AppDirectory::backupDir() + "stray.b3d");
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    auto gui = makeGui();
+    addToController(*gui->mainWidget()->controller(), sampleDataSet("a", 1, 3, 4), true);
+    QSignalSpy exits(gui.get(), &GUI::exitRequested);
+    QVERIFY(gui->close());
+    QCOMPARE(exits.count(), 1);
+    QVERIFY(dialogs().calls().isEmpty());
+    QCOMPARE(QDir(AppDirectory::backupDir()).entryList(QDir::Files).size(), 0);
+}
+
+void TestGUI::closeWithUnsavedDatasetsAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(Dialogs::Yes);
+    QTest::newRow("no") << int(Dialogs::No);
+}
+
+void TestGUI::closeWithUnsavedDatasetsAsks()
+{
+    QFETCH(int, answer);
+    auto gui = makeGui();
+    addToController(*gui->mainWidget()->controller(), sampleDataSet("a", 1, 3, 4), false);
+    gui->mainWidget()->controller()->saveDataSetToFile(0, false);
+    const QStringList backups = QDir(AppDirectory::backupDir()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+
+    dialogs().answerQuestion(Dialogs::Button(answer), "Exit Application");
+    QSignalSpy exits(gui.get(), &GUI::exitRequested);
+    QCOMPARE(gui->close(), answer == Dialogs::Yes);
+    QCOMPARE(exits.count(), answer == Dialogs::Yes ? 1 : 0);
+    QCOMPARE(gui->isVisible(), answer == Dialogs::No);
+    // The backups are kept for the next start either way.
+    QCOMPARE(QDir(AppDirectory::backupDir()).entryList(QDir::Files), backups);
+}
+
+QTEST_MAIN(TestGUI)
+#include "tst_gui.moc"
