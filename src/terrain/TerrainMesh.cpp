@@ -331,35 +331,18 @@ QVector3D TerrainMesh::vertex(int row, int column) const
     return QVector3D((column - m_nx / 2.0f) * m_sx, (m_ny / 2.0f - row) * m_sy, m_heights[i]);
 }
 
-float TerrainMesh::gridZ() const
-{
-    return m_heightMin + kGridLift;
-}
-
-float TerrainMesh::gridX0() const
-{
-    return -m_nx / 2.0f * m_sx;
-}
-
-float TerrainMesh::gridXN() const
-{
-    return (m_nx / 2.0f - 1) * m_sx;
-}
-
-float TerrainMesh::gridYTop() const
-{
-    return m_ny / 2.0f * m_sy;
-}
-
 float TerrainMesh::gridRows() const
 {
     const float rows = m_dataSet ? float(m_dataSet->height) : 0.0f;
     return m_wireframe ? rows / m_step : rows;
 }
 
-float TerrainMesh::gridYBottom() const
+TerrainMesh::Frame TerrainMesh::frame() const
 {
-    return (m_ny / 2.0f - (gridRows() - 1)) * m_sy;
+    const float halfColumns = m_nx / 2.0f;
+    const float halfRows = m_ny / 2.0f;
+    return {m_heightMin + kGridLift, -halfColumns * m_sx, (halfColumns - 1) * m_sx, halfRows * m_sy,
+            (halfRows - (gridRows() - 1)) * m_sy};
 }
 
 void TerrainMesh::addArrowHead(std::vector<QVector3D>& lines, const QVector3D& from,
@@ -380,11 +363,7 @@ TerrainGrid TerrainMesh::gridGeometry() const
     if (!m_dataSet || !m_heights)
         return grid;
     const DataSet& d = *m_dataSet;
-    const float z = gridZ();
-    const float x0 = gridX0();
-    const float xN = gridXN();
-    const float yTop = gridYTop();
-    const float yBottom = gridYBottom();
+    const auto [z, x0, xN, yTop, yBottom] = frame();
     const float halfRows = m_ny / 2.0f;
 
     for (int i = 0; i < m_nx; i += m_k) {
@@ -451,11 +430,7 @@ std::vector<TerrainLabel> TerrainMesh::getLabels() const
     if (!m_dataSet || !m_heights)
         return labels;
     const DataSet& d = *m_dataSet;
-    const float z = gridZ();
-    const float x0 = gridX0();
-    const float xN = gridXN();
-    const float yTop = gridYTop();
-    const float yBottom = gridYBottom();
+    const auto [z, x0, xN, yTop, yBottom] = frame();
     const double width = d.effectiveFieldWidth();
     const double length = d.fieldLength;
     const bool fromRight = d.walkingDirection == 2 || d.walkingDirection == 3;
@@ -475,6 +450,6 @@ std::vector<TerrainLabel> TerrainMesh::getLabels() const
 
 std::pair<QVector3D, QVector3D> TerrainMesh::getBoundingBox() const
 {
-    return {QVector3D(gridX0(), gridYTop(), m_heightMinAll),
-            QVector3D(gridXN(), gridYBottom(), m_heightMaxAll)};
+    const Frame f = frame();
+    return {QVector3D(f.x0, f.yTop, m_heightMinAll), QVector3D(f.xN, f.yBottom, m_heightMaxAll)};
 }

@@ -116,11 +116,16 @@ protected:
     float smallestCorner(int sensor) const;
     // sample() for every dataset column of one mesh row.
     void sampleRow(int meshRow, float* out) const;
-    float gridZ() const;
-    float gridX0() const;
-    float gridXN() const;
-    float gridYTop() const;
-    float gridYBottom() const;
+    // The outline of the field in the scene, at the grid's height.
+    struct Frame
+    {
+        float z;
+        float x0;
+        float xN;
+        float yTop;
+        float yBottom;
+    };
+    Frame frame() const;
     float gridRows() const;
     void addArrowHead(std::vector<QVector3D>& lines, const QVector3D& from, const QVector3D& tip,
                       float size) const;
