@@ -8,12 +8,15 @@
 
 #include <QFile>
 #include <QPixmap>
+#include <QScreen>
 #include <QSplashScreen>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     qSetMessagePattern("%{file}:%{line} %{function}: %{message}");
+    // The map page's web engine shares the OpenGL contexts of the 3D view.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     BramelinSingleApplication app(argc, argv, "Bramelin Single Application");
     WidgetDialogs dialogs;
     Dialogs::install(&dialogs);
@@ -48,6 +51,10 @@ int main(int argc, char* argv[])
     app.setMainWindow(&window);
 
     if (firstInstance) {
+        // Without a window manager (kiosk sessions) maximizing does nothing:
+        // take the available screen area first.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window.setGeometry(screen->availableGeometry());
         window.showMaximized();
         splash.finish(&window);
         if (!args.isEmpty())
