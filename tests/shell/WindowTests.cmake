@@ -2,3 +2,4 @@
 b3d_add_test(NAME tst_datasetlist SOURCES tst_datasetlist.cpp GUI)
 b3d_add_test(NAME tst_mainwidget SOURCES tst_mainwidget.cpp GUI)
 b3d_add_test(NAME tst_gui SOURCES tst_gui.cpp GUI)
+b3d_add_test(NAME tst_endtoend SOURCES tst_endtoend.cpp GUI)

@@ -1,0 +1,208 @@
+#include "ShellFixtures.h"
+#include "TestBase.h"
+#include "common/AppDirectory.h"
+#include "recording/NameWidget.h"
+#include "recording/RecordingWindow.h"
+#include "recording/SerialConnection.h"
+#include "shell/DataSetItem.h"
+#include "shell/DataSetWidget.h"
+#include "shell/GUI.h"
+#include "shell/MainWidget.h"
+#include "terrain/GLWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ShellFixtures;
+
+// The program used as a person would: the main window with all its real
+// widgets, the dialogs answered from a script.
+class TestEndToEnd : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void reloadedBackupIsShownSavedAndTheFolderEmptiedOnClose();
+    void recordWithTheDemoReceiverThenSave();
+    void eraseSavedAndUnsavedDatasets();
+
+private:
+    std::unique_ptr<GUI> startProgram(bool firstInstance);
+    static QImage iconImage(const QIcon& icon);
+    QAction* menuAction(GUI& gui, const QString& text);
+};
+
+std::unique_ptr<GUI> TestEndToEnd::startProgram(bool firstInstance)
+{
+    auto gui = std::make_unique<GUI>(nullptr, "en", firstInstance);
+    gui->resize(1600, 900);
+    gui->show();
+    if (!QTest::qWaitForWindowExposed(gui.get()))
+        qFatal("main window not exposed");
+    return gui;
+}
+
+QImage TestEndToEnd::iconImage(const QIcon& icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QAction* TestEndToEnd::menuAction(GUI& gui, const QString& text)
+{
+    for (QAction* menu : gui.menuBar()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == text)
+                return action;
+    return nullptr;
+}
+
+void TestEndToEnd::reloadedBackupIsShownSavedAndTheFolderEmptiedOnClose()
+{
+    const QString backup = AppDirectory::backupDir() + "left-over.b3d";
+    QVERIFY(!writeSample(backup, "Left over", 2).isEmpty());
+
+    dialogs().answerQuestion(Dialogs::Yes, "Unsaved Datasets");
+    auto gui = startProgram(true);
+    MainWidget* main = gui->mainWidget();
+    QCOMPARE(main->controller()->count(), 1);
+    DataSetItem* entry = main->dataSetWidget()->entries().front();
+    QCOMPARE(iconImage(entry->saveButton()->icon()), iconImage(QIcon(":res/images/Save2.png")));
+
+    // Shown on a double click.
+    QTest::mouseDClick(entry->textLabel(), Qt::LeftButton);
+    QCOMPARE(main->title(), QString("Left over - All Sensors"));
+    QVERIFY(main->glWindow()->terrain() != nullptr);
+    QVERIFY(distinctColours(main->previewImage()) > 10);
+
+    // A restored backup is its only copy: quitting asks, and No keeps the window.
+    dialogs().answerQuestion(Dialogs::No, "Exit Application");
+    QSignalSpy exits(gui.get(), &GUI::exitRequested);
+    menuAction(*gui, "Quit")->trigger();
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(gui->isVisible());
+
+    // Saved through the list's save button and the save dialog.
+    const QString saved = appDir() + "/kept";
+    dialogs().answerSaveFile(saved);
+    QTest::mouseClick(main->dataSetWidget()->entries().front()->saveButton(), Qt::LeftButton);
+    QVERIFY(QFile::exists(saved + ".b3d"));
+    QVERIFY(!QFile::exists(backup));
+    QVERIFY(!main->hasUnsavedDataSets());
+    // The entry shows the saved state once the list is rebuilt.
+    QTest::mouseDClick(main->dataSetWidget()->entries().front()->textLabel(), Qt::LeftButton);
+    QCOMPARE(iconImage(main->dataSetWidget()->entries().front()->saveButton()->icon()),
+             iconImage(QIcon(":res/images/Save.png")));
+
+    // Closing with everything saved empties the backup folder.
+    QFile stray(AppDirectory::backupDir() + "stray.b3d");
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    QVERIFY(gui->close());
+    QCOMPARE(exits.count(), 1);
+    QVERIFY(QDir(AppDirectory::backupDir()).entryList(QDir::Files).isEmpty());
+}
+
+void TestEndToEnd::recordWithTheDemoReceiverThenSave()
+{
+    {
+        QSettings settings(AppDirectory::settingsFile(), QSettings::IniFormat);
+        settings.setValue("demo/receiver", true);
+        settings.setValue("demo/sensors", 2);
+    }
+    auto gui = startProgram(false);
+    MainWidget* main = gui->mainWidget();
+    menuAction(*gui, "Record Dataset")->trigger();
+    RecordingWindow* window = main->recordingWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->link() && window->link()->isConnected(), 30000);
+
+    window->recordButton()->click();
+    for (int row = 0; row < 2; ++row) {
+        window->pauseButton()->click(); // Detect / Resume
+        QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 6; }, 20000));
+        window->pauseButton()->click(); // Pause
+        window->changeRowButton()->click();
+        QCOMPARE(window->rowsDone(), row + 1);
+    }
+    dialogs().answerExec([](QObject* dialog) {
+        auto* name = qobject_cast<NameWidget*>(dialog);
+        if (name)
+            name->okButton()->click();
+        return 0;
+    });
+    window->recordButton()->click(); // Stop
+
+    // The new dataset is backed up, listed and shown at once.
+    DataSetController* controller = main->controller();
+    QCOMPARE(controller->count(), 1);
+    const DataSet* recorded = controller->dataSetAt(0);
+    QCOMPARE(recorded->width, 2);
+    QCOMPARE(recorded->nSensors, 2);
+    QCOMPARE(main->selectedId(), recorded->id);
+    QCOMPARE(main->title(), recorded->name + " - All Sensors");
+    QVERIFY(main->glWindow()->terrain() != nullptr);
+    const QStringList backups = QDir(AppDirectory::backupDir()).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(main->dataSetWidget()->entries().front()->lineWidth(), 4);
+
+    dialogs().answerSaveFile(appDir() + "/walk.b3d");
+    QTest::mouseClick(main->dataSetWidget()->entries().front()->saveButton(), Qt::LeftButton);
+    QVERIFY(QFile::exists(appDir() + "/walk.b3d"));
+    QVERIFY(QDir(AppDirectory::backupDir()).entryList(QDir::Files).isEmpty());
+
+    // A second recording replaces the first window.
+    QPointer<RecordingWindow> first = window;
+    menuAction(*gui, "Record Dataset")->trigger();
+    QVERIFY(first.isNull());
+    QVERIFY(main->recordingWindow()->isVisible());
+    main->recordingWindow()->close();
+}
+
+void TestEndToEnd::eraseSavedAndUnsavedDatasets()
+{
+    auto gui = startProgram(false);
+    MainWidget* main = gui->mainWidget();
+    const QString path = writeSample(appDir() + "/saved.b3d", "Saved one");
+    dialogs().answerOpenFile(path);
+    menuAction(*gui, "Load Dataset")->trigger();
+    DataSet* unsaved = addToController(*main->controller(), sampleDataSet("Unsaved one", 1), false);
+    main->controller()->saveDataSetToFile(unsaved->id, false);
+    const int unsavedId = unsaved->id;
+    QCOMPARE(QDir(AppDirectory::backupDir()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(main->title(), QString("Saved one - All Sensors"));
+
+    const auto entryOf = [main](int id) -> DataSetItem* {
+        for (DataSetItem* entry : main->dataSetWidget()->entries())
+            if (entry->id() == id)
+                return entry;
+        return nullptr;
+    };
+    // The unsaved one asks; Cancel keeps it, OK erases it and its backup.
+    dialogs().answerQuestion(Dialogs::Cancel, "Dataset not saved");
+    QTest::mouseClick(entryOf(unsavedId)->deleteButton(), Qt::LeftButton);
+    QCOMPARE(main->controller()->count(), 2);
+    dialogs().answerQuestion(Dialogs::Ok, "Dataset not saved");
+    QTest::mouseClick(entryOf(unsavedId)->deleteButton(), Qt::LeftButton);
+    QCOMPARE(main->controller()->count(), 1);
+    QVERIFY(QDir(AppDirectory::backupDir()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(main->title(), QString("Saved one - All Sensors"));
+
+    // The shown, saved one goes without a question and clears the view.
+    QTest::mouseClick(entryOf(main->selectedId())->deleteButton(), Qt::LeftButton);
+    QCOMPARE(main->controller()->count(), 0);
+    QCOMPARE(main->title(), QString("No Dataset selected"));
+    QVERIFY(main->glWindow()->terrain() == nullptr);
+    QVERIFY(!gui->mapAction()->isEnabled());
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
