@@ -46,7 +46,8 @@ public:
                     LinkFactory linkFactory = {});
     ~RecordingWindow() override;
 
-    // Plays the tones through another player (not owned); tests listen here.
+    // Plays the tones through another player (not owned, must outlive the
+    // window); tests listen here.
     void setTonePlayer(TonePlayer* player);
 
     // Battery symbol for a battery level.

@@ -1,0 +1,533 @@
+#include "TestBase.h"
+#include "common/AppDirectory.h"
+#include "common/Settings.h"
+#include "datasets/DataSetController.h"
+#include "datasets/SyntheticField.h"
+#include "recording/Clock.h"
+#include "recording/DemoDriver.h"
+#include "recording/NameWidget.h"
+#include "recording/PainterWidget.h"
+#include "recording/RecordingWindow.h"
+#include "recording/RowMath.h"
+#include "recording/SerialConnection.h"
+#include "recording/StatusWidget.h"
+#include "recording/ToneSwitcher.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The demo receiver on virtual time: set-up and frames take no real time,
+// and the test can move the walker on while the window reads nothing.
+struct DemoRig
+{
+    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    DemoOptions options;
+    std::atomic<DemoDriver*> driver{nullptr};
+    std::atomic<int> links{0};
+
+    RecordingWindow::LinkFactory factory()
+    {
+        return [this] {
+            ++links;
+            auto demo = std::make_unique<DemoDriver>(clock, options);
+            driver = demo.get();
+            return std::make_unique<SerialConnection>(std::move(demo), clock);
+        };
+    }
+    DemoReceiver& receiver() { return *driver.load()->receiver(); }
+    DemoReceiver::Probe probe() { return receiver().probeAt(receiver().elapsed()); }
+    // Moves the walker to ms after the receiver was switched on.
+    void moveTo(qint64 ms) { clock->advance(std::max<qint64>(0, ms - receiver().elapsed())); }
+};
+
+// A driver without receivers: every connection attempt fails.
+class NoReceiver : public ReceiverDriver
+{
+public:
+    int deviceCount(quint32& count) override
+    {
+        count = 0;
+        return ReceiverStatus::Ok;
+    }
+    int deviceInfo(quint32, ReceiverDeviceInfo&) override { return ReceiverStatus::DeviceNotFound; }
+    int open(quint32, Handle&) override { return ReceiverStatus::DeviceNotFound; }
+    int setBaudRate(Handle, quint32) override { return ReceiverStatus::InvalidHandle; }
+    int setLineSettings(Handle, int, int, Parity) override { return ReceiverStatus::InvalidHandle; }
+    int write(Handle, const unsigned char*, quint32, quint32&) override
+    {
+        return ReceiverStatus::InvalidHandle;
+    }
+    int queueStatus(Handle, quint32&) override { return ReceiverStatus::InvalidHandle; }
+    int read(Handle, unsigned char*, quint32, quint32&) override
+    {
+        return ReceiverStatus::InvalidHandle;
+    }
+    int close(Handle) override { return ReceiverStatus::InvalidHandle; }
+};
+
+class ListeningPlayer : public TonePlayer
+{
+public:
+    int toneCount() const override { return 18; }
+    bool isFinished(int tone) const override { return !playing[size_t(tone)]; }
+    void setLoops(int, int) override {}
+    void play(int tone) override
+    {
+        playing[size_t(tone)] = true;
+        started.push_back(tone);
+    }
+    void stop(int tone) override { playing[size_t(tone)] = false; }
+    std::vector<bool> playing = std::vector<bool>(18, false);
+    std::vector<int> started;
+};
+
+bool anyPlaying(const ListeningPlayer& player)
+{
+    return std::any_of(player.playing.begin(), player.playing.end(), [](bool b) { return b; });
+}
+
+} // namespace
+
+class TestRecordingWindow : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void batterySymbols_data();
+    void batterySymbols();
+    void connectsAndShowsTheDevice();
+    void failedConnectionOffersRetry();
+    void dimensionsAndAutoRepeat();
+    void stopWithoutRowsKeepsWindowOpen();
+    void closeDuringRecordingAsks();
+    void tooShortFirstRowIsWalkedAgain();
+    void walkWithSensorControlsZigZagFromCorner2();
+    void walkWithoutSensorControlsParallelFromCorner1();
+
+private:
+    std::unique_ptr<RecordingWindow> openWindow(DemoRig& rig);
+    void walkAndCheck(bool sensorControls);
+    void checkDataSet(const DataSet& ds, const SyntheticField& field, int corner, int firstDemoRow,
+                      int demoRowStep);
+
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<DataSetController> m_controller;
+};
+
+void TestRecordingWindow::init()
+{
+    TestBase::init();
+    m_settings = Settings::open();
+    m_controller = std::make_unique<DataSetController>(m_settings.get());
+}
+
+void TestRecordingWindow::cleanup()
+{
+    m_controller.reset();
+    m_settings.reset();
+    TestBase::cleanup();
+}
+
+std::unique_ptr<RecordingWindow> TestRecordingWindow::openWindow(DemoRig& rig)
+{
+    auto window = std::make_unique<RecordingWindow>(m_controller.get(), 1, nullptr,
+                                                    m_settings.get(), rig.factory());
+    window->resize(1400, 900);
+    window->show();
+    if (!QTest::qWaitFor([&] { return window->link() != nullptr; }, 10000))
+        return nullptr;
+    return window;
+}
+
+void TestRecordingWindow::batterySymbols_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("85") << 85 << "Battery100";
+    QTest::newRow("84") << 84 << "Battery75";
+    QTest::newRow("50") << 50 << "Battery75";
+    QTest::newRow("49") << 49 << "Battery50";
+    QTest::newRow("20") << 20 << "Battery50";
+    QTest::newRow("19") << 19 << "Battery25";
+    QTest::newRow("10") << 10 << "Battery25";
+    QTest::newRow("9") << 9 << "Battery05";
+    QTest::newRow("0") << 0 << "Battery05";
+}
+
+void TestRecordingWindow::batterySymbols()
+{
+    QFETCH(int, level);
+    QFETCH(QString, image);
+    QCOMPARE(RecordingWindow::batteryImage(level), ":res/images/" + image + ".png");
+    QVERIFY(!QPixmap(RecordingWindow::batteryImage(level)).isNull());
+}
+
+void TestRecordingWindow::connectsAndShowsTheDevice()
+{
+    DemoRig rig;
+    rig.options.sensors = 3;
+    rig.options.probeType = 1;
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QString("Record Dataset"));
+    QCOMPARE(window->statusWidget()->state(), int(StatusWidget::Connected));
+    QVERIFY(!window->titleLabel()->text().isEmpty());
+    // A fresh demo battery is full.
+    QCOMPARE(window->batteryLabel()->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(":res/images/Battery100.png").toImage());
+    QCOMPARE(window->painterWidget()->numSensors(), 3);
+    QCOMPARE(window->painterWidget()->mode(), int(PainterWidget::Preview));
+    QVERIFY(window->viewButton(1)->styleSheet().contains("red"));
+    // Probe type 1 derives the width from the rows.
+    QVERIFY(window->widthLabel()->isHidden());
+    QVERIFY(window->dimensionButton(0)->isHidden());
+    QVERIFY(!window->heightValueLabel()->isHidden());
+    window->viewButton(2)->setDown(true);
+    emit window->viewButton(2)->pressed();
+    QCOMPARE(window->painterWidget()->mode(), int(PainterWidget::Frequency));
+    QVERIFY(window->viewButton(2)->styleSheet().contains("3px solid red"));
+    QVERIFY(window->viewButton(1)->styleSheet().contains("1px solid gray"));
+}
+
+void TestRecordingWindow::failedConnectionOffersRetry()
+{
+    DemoRig rig;
+    std::atomic<int> attempts{0};
+    auto factory = [&]() -> std::unique_ptr<SerialConnection> {
+        if (attempts++ == 0)
+            return std::make_unique<SerialConnection>(std::make_unique<NoReceiver>(), rig.clock);
+        return rig.factory()();
+    };
+    dialogs().answerQuestion(Dialogs::Yes, "Not Connected");
+    RecordingWindow window(m_controller.get(), 0, nullptr, m_settings.get(), factory);
+    window.show();
+    QVERIFY(QTest::qWaitFor([&] { return window.link() != nullptr; }, 10000));
+    QCOMPARE(attempts.load(), 2);
+    const auto& asked = dialogs().calls().first();
+    QVERIFY(
+        asked.text.startsWith("Couldn't establish connection\nError: Could not open a device."));
+    QVERIFY(asked.text.endsWith("Do you want to try it again?"));
+    QCOMPARE(window.statusWidget()->state(), int(StatusWidget::Connected));
+
+    // No closes the window.
+    dialogs().answerQuestion(Dialogs::No, "Not Connected");
+    RecordingWindow failing(m_controller.get(), 0, nullptr, m_settings.get(), [&] {
+        return std::make_unique<SerialConnection>(std::make_unique<NoReceiver>(), rig.clock);
+    });
+    failing.show();
+    QVERIFY(QTest::qWaitFor([&] { return !failing.isVisible(); }, 10000));
+    QCOMPARE(failing.statusWidget()->state(), int(StatusWidget::NotConnected));
+}
+
+void TestRecordingWindow::dimensionsAndAutoRepeat()
+{
+    DemoRig rig;
+    m_settings->setValue("record/width", 2);
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    QCOMPARE(window->widthValueLabel()->text(), QString("2"));
+    QCOMPARE(window->heightValueLabel()->text(), QString("4"));
+    window->decreaseWidth();
+    window->decreaseWidth(); // 1 is the least
+    QCOMPARE(window->fieldWidthValue(), 1);
+    QCOMPARE(m_settings->value("record/width").toInt(), 1);
+    window->increaseHeight();
+    QCOMPARE(window->heightValueLabel()->text(), QString("5"));
+    QCOMPARE(m_settings->value("record/height").toInt(), 5);
+
+    // Holding ">" repeats with shrinking pauses down to 30 ms.
+    window->increaseWidthButtonPressed();
+    QList<int> intervals;
+    for (int i = 0; i < 10; ++i) {
+        intervals << window->repeatInterval(0);
+        window->timerIncreaseWidth();
+    }
+    QCOMPARE(intervals, (QList<int>{800, 533, 355, 236, 157, 104, 69, 46, 30, 30}));
+    QCOMPARE(window->fieldWidthValue(), 11);
+    window->buttonReleased();
+    QCOMPARE(window->repeatInterval(0), 800);
+    // A real press and hold through the buttons.
+    QTest::mousePress(window->dimensionButton(2), Qt::LeftButton);
+    QTest::qWait(1500);
+    QTest::mouseRelease(window->dimensionButton(2), Qt::LeftButton);
+    const int height = window->fieldHeightValue();
+    QVERIFY2(height >= 5 + 3 && height <= 5 + 12, qPrintable(QString::number(height)));
+    QCOMPARE(window->repeatInterval(2), 800);
+}
+
+void TestRecordingWindow::stopWithoutRowsKeepsWindowOpen()
+{
+    DemoRig rig;
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    window->recordButton()->click();
+    QVERIFY(window->isRecording());
+    QCOMPARE(window->recordButton()->text(), QString("Stop"));
+    QVERIFY(!window->walkControls()->isHidden());
+    window->recordButton()->click();
+    QVERIFY(!window->isRecording());
+    QVERIFY(window->isVisible());
+    QCOMPARE(m_controller->count(), 0);
+    QCOMPARE(window->rowLabel()->text(), QString("Current Row: -"));
+    QVERIFY(window->walkControls()->isHidden());
+    QVERIFY(dialogs().calls().isEmpty());
+}
+
+void TestRecordingWindow::closeDuringRecordingAsks()
+{
+    DemoRig rig;
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    window->recordButton()->click();
+    dialogs().answerQuestion(Dialogs::No, "Abort?");
+    QVERIFY(!window->close());
+    QVERIFY(window->isRecording());
+    QVERIFY(window->link());
+    dialogs().answerQuestion(Dialogs::Yes, "Abort?");
+    QVERIFY(window->close());
+    QVERIFY(!window->link());
+    QVERIFY(!window->isRecording());
+    QCOMPARE(m_controller->count(), 0);
+    // The device is free again for the next window.
+    auto next = openWindow(rig);
+    QVERIFY(next);
+    QVERIFY(next->link()->isConnected());
+}
+
+void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
+{
+    DemoRig rig;
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    rig.moveTo(5000); // walking the first row
+    window->recordButton()->click();
+    window->pauseButton()->click(); // Detect
+    QCOMPARE(window->pauseButton()->text(), QString("Pause"));
+    QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 2; }, 5000));
+    window->pauseButton()->click();
+    const size_t taken = window->rowBuffer()[0].size();
+    QVERIFY(taken >= 2 && taken < 4);
+    window->changeRowButton()->click();
+    QCOMPARE(window->rowsDone(), 0);
+    QCOMPARE(window->samplesPerRow(), 0);
+    QVERIFY(window->rowBuffer()[0].empty());
+    QVERIFY(window->isRecording());
+    QVERIFY(!window->noticeLabel()->isHidden());
+    QVERIFY(window->noticeLabel()->text().contains("walk it again"));
+
+    // The walk again.
+    window->pauseButton()->click(); // Resume
+    QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 9; }, 5000));
+    // Change Row does nothing while values are collected.
+    window->changeRowButton()->click();
+    QCOMPARE(window->rowsDone(), 0);
+    window->pauseButton()->click();
+    const int n = int(window->rowBuffer()[0].size());
+    window->changeRowButton()->click();
+    QCOMPARE(window->rowsDone(), 1);
+    QCOMPARE(window->samplesPerRow(), n / 2);
+    QVERIFY(window->noticeLabel()->isHidden());
+    QCOMPARE(window->rowLabel()->text(), QString("Current Row: 2"));
+
+    dialogs().answerExec([](QObject* dialog) {
+        qobject_cast<NameWidget*>(dialog)->okButton()->click();
+        return 0;
+    });
+    window->recordButton()->click();
+    QCOMPARE(m_controller->count(), 1);
+    QCOMPARE(m_controller->dataSetAt(0)->name, QString("Dataset_0"));
+    QCOMPARE(m_controller->dataSetAt(0)->width, 1);
+    QCOMPARE(m_controller->dataSetAt(0)->height, n / 2);
+}
+
+void TestRecordingWindow::walkWithSensorControlsZigZagFromCorner2()
+{
+    walkAndCheck(true);
+}
+
+void TestRecordingWindow::walkWithoutSensorControlsParallelFromCorner1()
+{
+    walkAndCheck(false);
+}
+
+void TestRecordingWindow::walkAndCheck(bool sensorControls)
+{
+    // The demo walker goes zig-zag, row after row, each 20 s long with a
+    // 3 s turn. With sensor controls the probe itself marks the rows and the
+    // operator walks three of them zig-zag; without, the operator takes every
+    // second row (all walked the same way) with Detect, Pause, Change Row
+    // and Resume.
+    const int corner = sensorControls ? 2 : 1;
+    const bool parallel = !sensorControls;
+    m_settings->setValue("record/corner", corner);
+    m_settings->setValue("record/parallel", parallel);
+    m_settings->setValue("record/sound", !sensorControls);
+    DemoRig rig;
+    rig.options.sensors = 2;
+    rig.options.sensorControls = sensorControls;
+    ListeningPlayer player; // outlives the window
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    window->setTonePlayer(&player);
+    QSignalSpy recorded(window.get(), &RecordingWindow::newDatasetRecorded);
+    const SyntheticField field = rig.receiver().field();
+
+    // Zig-zag starts with demo row 1, parallel takes the rows 2, 4 and 6,
+    // during which the link never drops.
+    const qint64 period = 23000;
+    const int firstDemoRow = sensorControls ? 1 : 2;
+    const qint64 rowStart = 2000 + firstDemoRow * period;
+    rig.moveTo(rowStart - 1500); // turning towards it
+    window->showSensorValuesButtonPushed();
+    window->recordButton()->click();
+    QCOMPARE(window->walkControls()->isHidden(), sensorControls);
+
+    if (sensorControls) {
+        QVERIFY(QTest::qWaitFor([&] { return window->rowsDone() == 3; }, 60000));
+        QCOMPARE(window->rowLabel()->text(), QString("Current Row: 4"));
+    } else {
+        for (int row = 0; row < 3; ++row) {
+            const qint64 start = rowStart + 2 * row * period;
+            if (row > 0)
+                rig.moveTo(start + 50); // skipped the way back while paused
+            else
+                QVERIFY(QTest::qWaitFor([&] { return rig.probe().walking; }, 20000));
+            window->pauseButton()->click(); // Detect / Resume
+            QVERIFY(!window->isPaused());
+            QVERIFY(QTest::qWaitFor([&] { return !rig.probe().walking; }, 60000));
+            window->pauseButton()->click(); // Pause
+            QVERIFY(!anyPlaying(player));
+            if (row < 2)
+                window->changeRowButton()->click();
+            QCOMPARE(window->rowsDone(), row + (row < 2 ? 1 : 0));
+        }
+        QVERIFY(!player.started.empty());
+        QVERIFY(std::all_of(player.started.begin(), player.started.end(),
+                            [](int t) { return t >= 1 && t <= 17; }));
+    }
+    if (sensorControls) {
+        QVERIFY(player.started.empty()); // sound is off
+        // The link dropped during the walk and came back.
+        QVERIFY(countLogLines(QRegularExpression("Connection lost")) > 0);
+    }
+
+    dialogs().answerExec([](QObject* dialog) {
+        auto* name = qobject_cast<NameWidget*>(dialog);
+        name->lineEdit()->setText("Field walk");
+        name->okButton()->click();
+        return 0;
+    });
+    window->recordButton()->click(); // Stop; without sensor controls it ends the last row
+    QCOMPARE(recorded.count(), 1);
+    const std::vector<std::vector<int>> rows = window->recordedRows();
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->link());
+
+    QCOMPARE(m_controller->count(), 1);
+    const DataSet& ds = *m_controller->dataSetAt(0);
+    QCOMPARE(ds.name, QString("Field walk"));
+    QCOMPARE(ds.width, 3);
+    QCOMPARE(ds.nSensors, 2);
+    QCOMPARE(rows.size(), size_t(6));
+    QCOMPARE(ds.height, int(rows[0].size()));
+    QVERIFY2(ds.height > 80 && ds.height < 100, qPrintable(QString::number(ds.height)));
+    QCOMPARE(ds.walkingDirection, corner);
+    QCOMPARE(ds.parallel, parallel);
+    QCOMPARE(ds.fieldWidth, 3.0);
+    QCOMPARE(ds.fieldLength, 4.0);
+    QCOMPARE(ds.sensorMin, 0.f);
+    QCOMPARE(ds.sensorMax, 4000.f);
+    QCOMPARE(ds.probeType, 0);
+    QVERIFY(ds.positions.empty());
+    QVERIFY(!ds.saved);
+    // The range is that of the values as walked, before levelling.
+    int lo = INT_MAX;
+    int hi = INT_MIN;
+    for (const auto& row : rows)
+        for (int v : row) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    QCOMPARE(ds.dataMin, float(lo));
+    QCOMPARE(ds.dataMax, float(hi));
+    // Levelled: every row has the field's mean (whole numbers).
+    const float meanAll = ds.getMeanOfAllSensors();
+    for (int x = 0; x < ds.width; ++x) {
+        double sum = 0;
+        for (int s = 0; s < ds.nSensors; ++s)
+            for (int y = 0; y < ds.height; ++y)
+                sum += ds.getValue(x, y, s);
+        QVERIFY(std::abs(sum / (ds.nSensors * ds.height) - meanAll) < 1.5);
+    }
+    QVERIFY(QFile::exists(m_controller->backupPath(ds.id)));
+    QCOMPARE(QDir(AppDirectory::backupDir()).entryList({"*.b3d"}).size(), 1);
+    QCOMPARE(m_settings->value("record/corner").toInt(), corner);
+
+    checkDataSet(ds, field, corner, firstDemoRow, sensorControls ? 1 : 2);
+}
+
+void TestRecordingWindow::checkDataSet(const DataSet& ds, const SyntheticField& field, int corner,
+                                       int firstDemoRow, int demoRowStep)
+{
+    // Compare the grid with the field under the walker. Recorded row r is
+    // demo row firstDemoRow + r * demoRowStep. Grid y = 0 is the top edge of
+    // the field; the first row starts at the start corner's edge, and the
+    // walker's first row starts at along = 0 when it is an even demo row.
+    // Each column is compared by correlation, so levelling does not matter.
+    const bool startsAtBottom = corner == 1 || corner == 2;
+    const bool zeroAtBottom = startsAtBottom == (firstDemoRow % 2 == 0);
+    for (int x = 0; x < ds.width; ++x) {
+        const int r = corner <= 1 ? x : ds.width - 1 - x;
+        const double across = (firstDemoRow + r * demoRowStep + 0.5) * DemoReceiver::kRowSpacing;
+        std::vector<double> data, expected;
+        for (int y = 0; y < ds.height; ++y) {
+            double v = 0;
+            double e = 0;
+            for (int s = 0; s < ds.nSensors; ++s) {
+                v += ds.getValue(x, y, s);
+                const double fromTop = (y + 0.5) / ds.height;
+                const double along = field.lengthMetres() * (zeroAtBottom ? 1 - fromTop : fromTop);
+                e += field.value(across, along, s, ds.nSensors);
+            }
+            data.push_back(v);
+            expected.push_back(e);
+        }
+        auto correlation = [](const std::vector<double>& a, const std::vector<double>& b) {
+            const double n = double(a.size());
+            double ma = 0, mb = 0;
+            for (size_t i = 0; i < a.size(); ++i) {
+                ma += a[i] / n;
+                mb += b[i] / n;
+            }
+            double ab = 0, aa = 0, bb = 0;
+            for (size_t i = 0; i < a.size(); ++i) {
+                ab += (a[i] - ma) * (b[i] - mb);
+                aa += (a[i] - ma) * (a[i] - ma);
+                bb += (b[i] - mb) * (b[i] - mb);
+            }
+            return ab / std::sqrt(aa * bb);
+        };
+        const double matched = correlation(data, expected);
+        const double mirrored =
+            correlation(data, std::vector<double>(expected.rbegin(), expected.rend()));
+        QVERIFY2(
+            matched > 0.6 && matched > mirrored,
+            qPrintable(QString("column %1: %2 vs mirrored %3").arg(x).arg(matched).arg(mirrored)));
+    }
+}
+
+QTEST_MAIN(TestRecordingWindow)
+#include "tst_recordingwindow.moc"
