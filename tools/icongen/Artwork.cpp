@@ -61,22 +61,11 @@ void appIcon(QPainter& p)
 // The dataset file: a page with a folded corner carrying the landscape.
 void documentIcon(QPainter& p)
 {
-    QPainterPath page;
-    page.moveTo(16, 4);
-    page.lineTo(64, 4);
-    page.lineTo(86, 26);
-    page.lineTo(86, 96);
-    page.lineTo(16, 96);
-    page.closeSubpath();
     p.setPen(roundPen(Palette::mid, 2));
     p.setBrush(Palette::light);
-    p.drawPath(page);
-    QPainterPath fold;
-    fold.moveTo(64, 4);
-    fold.lineTo(64, 26);
-    fold.lineTo(86, 26);
+    p.drawPath(polygon({{16, 4}, {64, 4}, {86, 26}, {86, 96}, {16, 96}}));
     p.setBrush(Palette::mid);
-    p.drawPath(fold);
+    p.drawPath(polygon({{64, 4}, {64, 26}, {86, 26}}, false));
     terrain(p, QPointF(51, 48), 2.8, 12);
 }
 
@@ -117,18 +106,8 @@ void bands(QPainter& p, std::initializer_list<QColor> colours)
 
 QPainterPath star(QPointF c, double outer, double inner, double rotation)
 {
-    QPainterPath s;
-    for (int i = 0; i < 10; ++i) {
-        const double a = qDegreesToRadians(rotation + i * 36.0);
-        const double r = i % 2 ? inner : outer;
-        const QPointF pt(c.x() + r * qCos(a), c.y() + r * qSin(a));
-        if (i == 0)
-            s.moveTo(pt);
-        else
-            s.lineTo(pt);
-    }
-    s.closeSubpath();
-    return s;
+    return polarOutline(
+        c, 10, [=](int i) { return i % 2 ? inner : outer; }, rotation);
 }
 
 void flag(const QString& code, const PaintFn& paint)

@@ -57,6 +57,47 @@ QPen roundPen(const QColor& c, double width)
     return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+QPainterPath polygon(std::initializer_list<QPointF> points, bool closed)
+{
+    QPainterPath path;
+    for (const QPointF& pt : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
+QPainterPath polarOutline(QPointF c, int n, const std::function<double(int)>& radius,
+                          double startDeg)
+{
+    QPainterPath path;
+    for (int i = 0; i < n; ++i) {
+        const double a = qDegreesToRadians(startDeg + 360.0 * i / n);
+        const QPointF pt(c.x() + radius(i) * qCos(a), c.y() + radius(i) * qSin(a));
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void drawStrokeWithHead(QPainter& p, const QPainterPath& line, const QPainterPath& head,
+                        const QColor& colour, double width)
+{
+    p.setPen(roundPen(colour, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(line);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(head);
+}
+
 QPainterPath arrowPath(QPointF from, QPointF to, double shaft, double head)
 {
     const QLineF line(from, to);

@@ -53,5 +53,13 @@ QColor mix(const QColor& a, const QColor& b, double t);
 QPen roundPen(const QColor& c, double width);
 
 // Shapes used by several images.
+QPainterPath polygon(std::initializer_list<QPointF> points, bool closed = true);
+// A closed outline around c with n corners, corner i at radius(i); the first
+// corner lies startDeg degrees from the x axis (clockwise on screen).
+QPainterPath polarOutline(QPointF c, int n, const std::function<double(int)>& radius,
+                          double startDeg = 0);
+// A stroked line ending in a filled head, both in one colour.
+void drawStrokeWithHead(QPainter& p, const QPainterPath& line, const QPainterPath& head,
+                        const QColor& colour, double width);
 QPainterPath arrowPath(QPointF from, QPointF to, double shaft, double head);
 void drawDisk(QPainter& p, const QRectF& r);

@@ -37,14 +37,9 @@ void pause(QPainter& p)
 
 void resume(QPainter& p)
 {
-    QPainterPath tri;
-    tri.moveTo(28, 14);
-    tri.lineTo(86, 50);
-    tri.lineTo(28, 86);
-    tri.closeSubpath();
     p.setPen(roundPen(Palette::green, 8));
     p.setBrush(Palette::green);
-    p.drawPath(tri);
+    p.drawPath(polygon({{28, 14}, {86, 50}, {28, 86}}));
 }
 
 // A walked row ends, the walker turns and starts the next one beside it.
@@ -55,42 +50,18 @@ void changeRow(QPainter& p)
     turn.lineTo(24, 40);
     turn.arcTo(QRectF(24, 14, 52, 52), 180, -180);
     turn.lineTo(76, 62);
-    p.setPen(roundPen(Palette::cyan, 11));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(turn);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Palette::cyan);
-    QPainterPath head;
-    head.moveTo(58, 62);
-    head.lineTo(94, 62);
-    head.lineTo(76, 92);
-    head.closeSubpath();
-    p.drawPath(head);
+    drawStrokeWithHead(p, turn, polygon({{58, 62}, {94, 62}, {76, 92}}), Palette::cyan, 11);
 }
 
 void folder(QPainter& p, const QColor& back, const QColor& front)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(back);
-    QPainterPath b;
-    b.moveTo(6, 22);
-    b.lineTo(36, 22);
-    b.lineTo(44, 30);
-    b.lineTo(86, 30);
-    b.lineTo(86, 86);
-    b.lineTo(6, 86);
-    b.closeSubpath();
-    p.drawPath(b);
+    p.drawPath(polygon({{6, 22}, {36, 22}, {44, 30}, {86, 30}, {86, 86}, {6, 86}}));
     p.setBrush(Palette::light);
     p.drawRect(QRectF(16, 36, 62, 40));
     p.setBrush(front);
-    QPainterPath f;
-    f.moveTo(6, 86);
-    f.lineTo(18, 46);
-    f.lineTo(96, 46);
-    f.lineTo(86, 86);
-    f.closeSubpath();
-    p.drawPath(f);
+    p.drawPath(polygon({{6, 86}, {18, 46}, {96, 46}, {86, 86}}));
 }
 
 void load(QPainter& p)
@@ -133,15 +104,8 @@ void saveImage(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(Palette::amber);
     p.drawEllipse(QPointF(81, 58), 6, 6);
-    QPainterPath hills;
-    hills.moveTo(42, 86);
-    hills.lineTo(58, 60);
-    hills.lineTo(68, 74);
-    hills.lineTo(76, 66);
-    hills.lineTo(92, 86);
-    hills.closeSubpath();
     p.setBrush(Palette::green.darker(120));
-    p.drawPath(hills);
+    p.drawPath(polygon({{42, 86}, {58, 60}, {68, 74}, {76, 66}, {92, 86}}));
 }
 
 void closeBig(QPainter& p)
@@ -156,19 +120,9 @@ void closeBig(QPainter& p)
 
 void gear(QPainter& p, QPointF c, double r, int teeth, const QColor& colour)
 {
-    QPainterPath outline;
-    const double outer = r, inner = r * 0.78;
-    const int steps = teeth * 4;
-    for (int i = 0; i <= steps; ++i) {
-        const double a = 2 * M_PI * i / steps;
-        const double rad = (i % 4 == 0 || i % 4 == 1) ? outer : inner;
-        const QPointF pt(c.x() + rad * qCos(a), c.y() + rad * qSin(a));
-        if (i == 0)
-            outline.moveTo(pt);
-        else
-            outline.lineTo(pt);
-    }
-    outline.closeSubpath();
+    // Two corners on the rim and two at the root for every tooth.
+    const QPainterPath outline =
+        polarOutline(c, teeth * 4, [r](int i) { return i % 4 < 2 ? r : r * 0.78; });
     QPainterPath hole;
     hole.addEllipse(c, r * 0.32, r * 0.32);
     p.setPen(roundPen(colour, 2));
@@ -208,17 +162,9 @@ void printer(QPainter& p)
 
 void speaker(QPainter& p, const QColor& colour)
 {
-    QPainterPath s;
-    s.moveTo(8, 36);
-    s.lineTo(26, 36);
-    s.lineTo(50, 14);
-    s.lineTo(50, 86);
-    s.lineTo(26, 64);
-    s.lineTo(8, 64);
-    s.closeSubpath();
     p.setPen(roundPen(colour, 4));
     p.setBrush(colour);
-    p.drawPath(s);
+    p.drawPath(polygon({{8, 36}, {26, 36}, {50, 14}, {50, 86}, {26, 64}, {8, 64}}));
 }
 
 void soundOff(QPainter& p)

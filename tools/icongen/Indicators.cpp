@@ -67,17 +67,7 @@ void zigZagArrows(QPainter& p)
     path.lineTo(50, 70);
     path.arcTo(QRectF(50, 54, 32, 32), 180, 180);
     path.lineTo(82, 26);
-    p.setPen(roundPen(Palette::amber, 9));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Palette::amber);
-    QPainterPath head;
-    head.moveTo(68, 30);
-    head.lineTo(82, 8);
-    head.lineTo(96, 30);
-    head.closeSubpath();
-    p.drawPath(head);
+    drawStrokeWithHead(p, path, polygon({{68, 30}, {82, 8}, {96, 30}}), Palette::amber, 9);
 }
 
 void parallelArrows(QPainter& p)
@@ -138,13 +128,9 @@ void ok(QPainter& p)
     p.setPen(roundPen(Palette::mid, 5));
     p.setBrush(Palette::dark);
     p.drawRoundedRect(QRectF(5, 5, 90, 90), 12, 12);
-    QPainterPath tick;
-    tick.moveTo(22, 52);
-    tick.lineTo(42, 72);
-    tick.lineTo(80, 28);
     p.setPen(roundPen(Palette::green, 14));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(tick);
+    p.drawPath(polygon({{22, 52}, {42, 72}, {80, 28}}, false));
 }
 
 } // namespace

@@ -25,11 +25,11 @@ echo "contact sheet: $SHEET"
 mkdir -p res/help/images/icons res/help/images/soils
 for name in record stop pause resume changeRow Load Save Save2 Save3 close_big gears printer \
     Sound Sound2 gps1 gps3 world worldGray DepthScale zigZagArrows parallelArrows ok; do
-    convert "res/images/$name.png" -resize 40x40 "res/help/images/icons/$name.png"
+    convert "res/images/$name.png" -resize 40x40 -strip "res/help/images/icons/$name.png"
 done
 for name in inactive yellow3 green3 Battery100 Battery50 Battery05; do
-    convert "res/images/$name.png" -resize '72x' "res/help/images/icons/$name.png"
+    convert "res/images/$name.png" -resize '72x' -strip "res/help/images/icons/$name.png"
 done
 cp res/images/gpsSearch.gif res/help/images/icons/
-convert dist/icons/256/bramelin3d.png -resize 128x128 res/help/images/logo.png
+convert dist/icons/256/bramelin3d.png -resize 128x128 -strip res/help/images/logo.png
 cp res/images/China/*.jpg res/help/images/soils/
