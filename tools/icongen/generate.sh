@@ -14,6 +14,17 @@ trap 'rm -rf "$FRAMES"' EXIT
 QT_QPA_PLATFORM=offscreen "$BUILD/tools/icongen/icongen" . "$FRAMES"
 convert -delay 18 -loop 0 -dispose Background "$FRAMES"/frame_*.png res/images/gpsSearch.gif
 
+# Every picture under res/images is compiled in, as :/res/images/<name>.
+{
+    echo '<!DOCTYPE RCC>'
+    echo '<RCC version="1.0">'
+    echo '  <qresource prefix="/res">'
+    (cd res && find images -type f \( -name '*.png' -o -name '*.gif' -o -name '*.jpg' \) |
+        LC_ALL=C sort | sed 's#.*#    <file>&</file>#')
+    echo '  </qresource>'
+    echo '</RCC>'
+} > res/images.qrc
+
 # Contact sheet on the dark style's background, at the size the tool bar uses.
 montage res/images/*.png res/images/gpsSearch.gif[3] res/images/China/*.jpg res/languages/*.png \
     dist/icons/256/*.png \
