@@ -8,6 +8,8 @@
 NameWidget::NameWidget(const QString& defaultName, QWidget* parent) : QDialog(parent)
 {
     setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("Dataset Name"));
+    setMinimumWidth(320);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Please enter a name for the dataset."), this));
     m_lineEdit = new QLineEdit(defaultName, this);

@@ -234,7 +234,7 @@ void RecordingWindow::buildLayout()
     controls->addLayout(grid);
     controls->addSpacing(20);
     controls->addWidget(directionLabel);
-    controls->addWidget(m_walkingDirection, 1);
+    controls->addWidget(m_walkingDirection, 2);
     controls->addWidget(m_walkControls, 2);
     controls->addLayout(centredRow(m_recordButton), 1);
 

@@ -12,6 +12,8 @@
 #include "recording/SerialConnection.h"
 #include "recording/StatusWidget.h"
 #include "recording/ToneSwitcher.h"
+#include "terrain/ImageLabel.h"
+#include "terrain/ImageWidget.h"
 
 #include <QDir>
 #include <QLabel>
@@ -20,10 +22,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -50,6 +52,31 @@ struct DemoRig
     // Moves the walker to ms after the receiver was switched on.
     void moveTo(qint64 ms) { clock->advance(std::max<qint64>(0, ms - receiver().elapsed())); }
 };
+
+// Virtual time that passes at a twentieth of real time, so that the live
+// display gets to paint while the walker moves.
+class SlowMotionClock : public Clock
+{
+public:
+    void sleep(int ms) override
+    {
+        m_now += ms;
+        QThread::msleep(ulong(ms / 20));
+    }
+    qint64 now() const override { return m_now.load(); }
+    void advance(qint64 ms) { m_now += ms; }
+
+private:
+    std::atomic<qint64> m_now{0};
+};
+
+// Saves a picture for a look at the window when B3D_SCREENSHOT_DIR is set.
+void keepScreenshot(QWidget* widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("B3D_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        widget->grab().save(dir + "/" + name + ".png");
+}
 
 // A driver without receivers: every connection attempt fails.
 class NoReceiver : public ReceiverDriver
@@ -116,6 +143,7 @@ private slots:
     void tooShortFirstRowIsWalkedAgain();
     void walkWithSensorControlsZigZagFromCorner2();
     void walkWithoutSensorControlsParallelFromCorner1();
+    void viewsWhileRecording();
 
 private:
     std::unique_ptr<RecordingWindow> openWindow(DemoRig& rig);
@@ -527,6 +555,93 @@ void TestRecordingWindow::checkDataSet(const DataSet& ds, const SyntheticField& 
             matched > 0.6 && matched > mirrored,
             qPrintable(QString("column %1: %2 vs mirrored %3").arg(x).arg(matched).arg(mirrored)));
     }
+}
+
+void TestRecordingWindow::viewsWhileRecording()
+{
+    auto clock = std::make_shared<SlowMotionClock>();
+    DemoDriver* driver = nullptr;
+    DemoOptions options;
+    options.sensors = 4;
+    m_settings->setValue("record/corner", 0);
+    m_settings->setValue("record/parallel", false);
+    RecordingWindow window(m_controller.get(), 1, nullptr, m_settings.get(), [&] {
+        auto demo = std::make_unique<DemoDriver>(clock, options);
+        driver = demo.get();
+        return std::make_unique<SerialConnection>(std::move(demo), clock);
+    });
+    window.resize(1600, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitFor([&] { return window.link() != nullptr; }, 10000));
+    QTest::qWait(200);
+    keepScreenshot(&window, "recording-setup");
+    auto probe = [&] {
+        DemoReceiver* receiver = driver->receiver();
+        return receiver->probeAt(receiver->elapsed());
+    };
+    auto moveTo = [&](qint64 ms) {
+        clock->advance(std::max<qint64>(0, ms - driver->receiver()->elapsed()));
+    };
+
+    // Two rows walked, the third under way.
+    moveTo(1900);
+    window.recordButton()->click();
+    for (int row = 0; row < 2; ++row) {
+        moveTo(2000 + row * 23000 + 20);
+        window.pauseButton()->click();
+        QVERIFY(QTest::qWaitFor([&] { return !probe().walking; }, 20000));
+        window.pauseButton()->click();
+        window.changeRowButton()->click();
+    }
+    moveTo(2000 + 2 * 23000 + 20);
+    window.pauseButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return probe().y < 12; }, 20000));
+
+    PainterWidget* display = window.painterWidget();
+    const QRgb background = qRgb(6, 8, 15);
+    emit window.viewButton(0)->pressed();
+    QTest::qWait(300);
+    keepScreenshot(&window, "recording-sensor-values");
+    const QImage bars = display->grab().toImage();
+    // Four bars in the lower part, one per column.
+    for (int i = 0; i < 4; ++i) {
+        const int x = display->width() / 4 * i + display->width() / 8 + 5;
+        QVERIFY(bars.pixel(x, display->height() / 1.2 - 5) != background);
+    }
+
+    emit window.viewButton(1)->pressed();
+    QTest::qWait(300);
+    keepScreenshot(&window, "recording-field-preview");
+    QCOMPARE(window.previewImage().width(), 64 * 3);
+    QCOMPARE(window.previewImage().height(), int(display->height() / 1.3));
+    // The preview sits below its title.
+    QFont title;
+    title.setPixelSize(15);
+    const int previewTop = 2 * QFontMetrics(title).height() + 5;
+    QCOMPARE(display->grab().toImage().pixel(32, previewTop + 10),
+             window.previewImage().pixel(32, 10));
+
+    emit window.viewButton(2)->pressed();
+    QVERIFY(QTest::qWaitFor([&] { return display->longHistory().size() > 12; }, 5000));
+    QTest::qWait(200);
+    keepScreenshot(&window, "recording-frequency");
+    QVERIFY(display->seriesLabel()->image() && display->scalogramLabel()->image());
+    QVERIFY(display->seriesLabel()->isVisible());
+    QVERIFY(display->scalogramLabel()->geometry().bottom() < display->height());
+
+    window.pauseButton()->click();
+    dialogs().answerExec([](QObject* dialog) {
+        auto* name = qobject_cast<NameWidget*>(dialog);
+        name->show();
+        if (QTest::qWaitForWindowExposed(name))
+            keepScreenshot(name, "name-dialog");
+        name->okButton()->click();
+        return 0;
+    });
+    window.recordButton()->click();
+    QCOMPARE(m_controller->count(), 1);
+    QCOMPARE(m_controller->dataSetAt(0)->width, 3);
 }
 
 QTEST_MAIN(TestRecordingWindow)
