@@ -137,6 +137,7 @@ private slots:
     void batterySymbols();
     void connectsAndShowsTheDevice();
     void failedConnectionOffersRetry();
+    void closingWhileConnectingClosesTheNewLink();
     void dimensionsAndAutoRepeat();
     void stopWithoutRowsKeepsWindowOpen();
     void closeDuringRecordingAsks();
@@ -258,6 +259,41 @@ void TestRecordingWindow::failedConnectionOffersRetry()
     failing.show();
     QVERIFY(QTest::qWaitFor([&] { return !failing.isVisible(); }, 10000));
     QCOMPARE(failing.statusWidget()->state(), int(StatusWidget::NotConnected));
+}
+
+void TestRecordingWindow::closingWhileConnectingClosesTheNewLink()
+{
+    DemoRig rig;
+    std::atomic<bool> release{false};
+    auto slowFactory = [&] {
+        while (!release)
+            QThread::msleep(5);
+        return rig.factory()();
+    };
+    const QRegularExpression closed("Close Connection");
+    {
+        RecordingWindow window(m_controller.get(), 0, nullptr, m_settings.get(), slowFactory);
+        window.show();
+        QCOMPARE(window.statusWidget()->state(), int(StatusWidget::Connecting));
+        QVERIFY(window.close());
+        release = true;
+        QVERIFY(QTest::qWaitFor([&] { return countLogLines(closed) == 1; }, 10000));
+        QVERIFY(!window.link());
+    }
+    // A window destroyed while connecting leaves the link to be closed when
+    // its set-up ends.
+    release = false;
+    auto window = std::make_unique<RecordingWindow>(m_controller.get(), 0, nullptr,
+                                                    m_settings.get(), slowFactory);
+    window->show();
+    window.reset();
+    release = true;
+    QVERIFY(QTest::qWaitFor([&] { return countLogLines(closed) == 2; }, 10000));
+    // The device is free for the next window.
+    auto next = openWindow(rig);
+    QVERIFY(next);
+    QVERIFY(next->link()->isConnected());
+    QCOMPARE(rig.links.load(), 3);
 }
 
 void TestRecordingWindow::dimensionsAndAutoRepeat()
