@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QProgressBar>
 
 #include <GL/gl.h>
@@ -16,25 +18,38 @@
 namespace {
 
 // The progress window shown while a terrain is built; it has no cancel.
+// Showing it runs the event loop, where another GL view may paint and make its
+// own context current: the caller's context is made current again after it.
 class Progress
 {
 public:
-    Progress() : m_bar(std::make_unique<QProgressBar>())
+    Progress()
+        : m_bar(std::make_unique<QProgressBar>()), m_context(QOpenGLContext::currentContext()),
+          m_surface(m_context ? m_context->surface() : nullptr)
     {
         m_bar->setWindowTitle(QCoreApplication::translate("Terrain", "Creating 3D Landscape"));
         m_bar->setRange(0, 4);
         m_bar->setValue(0);
         m_bar->show();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        update();
     }
     void set(int value)
     {
         m_bar->setValue(value);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        update();
     }
 
 private:
+    void update()
+    {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (m_context && m_surface)
+            m_context->makeCurrent(m_surface);
+    }
+
     std::unique_ptr<QProgressBar> m_bar;
+    QPointer<QOpenGLContext> m_context;
+    QSurface* m_surface;
 };
 
 } // namespace

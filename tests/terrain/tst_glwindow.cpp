@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTouchEvent>
@@ -54,6 +55,7 @@ private slots:
     void gridAndLabelsAreDrawn();
     void eachDataSetKeepsItsCamera();
     void failedTerrainShowsOnlyTheClearColour();
+    void progressWindowWhileBuilding();
     void rotationsAreNormalised_data();
     void rotationsAreNormalised();
     void mouseAndWheelMoveTheCamera();
@@ -220,6 +222,34 @@ void TestGLWindow::failedTerrainShowsOnlyTheClearColour()
     QCOMPARE(dialogs().calls().size(), 1);
     QCOMPARE(dialogs().calls()[0].text,
              QString("An internal error occured. Couldn't create Data from source.\n"));
+}
+
+void TestGLWindow::progressWindowWhileBuilding()
+{
+    // Records every progress bar shown as a window of its own.
+    class Watcher : public QObject
+    {
+    public:
+        QStringList shown;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            auto* bar = qobject_cast<QProgressBar*>(object);
+            if (bar && bar->isWindow() && event->type() == QEvent::Show)
+                shown << QString("%1 %2..%3")
+                             .arg(bar->windowTitle())
+                             .arg(bar->minimum())
+                             .arg(bar->maximum());
+            return false;
+        }
+    } watcher;
+    qApp->installEventFilter(&watcher);
+    DataSet d = makeFlatDataSet(4, 10, 500);
+    view().createTerrain(&d, 0, 1, 0);
+    qApp->removeEventFilter(&watcher);
+    QCOMPARE(watcher.shown, QStringList{"Creating 3D Landscape 0..4"});
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QProgressBar*>(w));
+    QVERIFY(view().terrain()->surfaceList() > 0);
 }
 
 void TestGLWindow::rotationsAreNormalised_data()
