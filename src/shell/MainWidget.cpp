@@ -38,6 +38,15 @@ namespace {
 
 constexpr int kPreviewSize = 275;
 
+// Where no window manager maximizes (kiosk sessions), the window takes the
+// available screen area itself.
+void showMaximizedOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+}
+
 // The value of a cell of the sensor shown, or the mean over all sensors.
 float valueAt(const DataSet& d, int x, int y)
 {
@@ -110,6 +119,8 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->addWidget(m_navigationWidget);
     leftLayout->addWidget(m_buttonWidget);
+    leftLayout->addStretch(1);
+    m_buttonWidget->hide();
 
     m_mainLayout = new QHBoxLayout(this);
     m_mainLayout->addWidget(left, 0);
@@ -180,7 +191,7 @@ void MainWidget::addDataSet()
     const QRect desktop = QGuiApplication::primaryScreen()->geometry();
     m_recordingWindow->move(int((desktop.width() - m_recordingWindow->width()) * 0.5),
                             int((desktop.height() - m_recordingWindow->height()) * 0.5));
-    m_recordingWindow->showMaximized();
+    showMaximizedOnScreen(m_recordingWindow.get());
     connect(m_recordingWindow.get(), &RecordingWindow::newDatasetRecorded, this,
             &MainWidget::showLastRecordedDataset);
 }
@@ -229,7 +240,7 @@ void MainWidget::select(int id, bool fresh)
     if (fresh && dataSet && dataSet->nSensors > 1)
         dataSet->currentSensor = dataSet->nSensors;
     updateDataSetWidget();
-    m_buttonWidget->showButtons(m_dataSetWidget->selectedId());
+    showSensorButtons(m_dataSetWidget->selectedId());
     if (!dataSet)
         return;
 
@@ -254,6 +265,13 @@ void MainWidget::showSelected(DataSet* dataSet)
         emit datasetWithPositionsSelected(dataSet->positions);
     else
         emit datasetWithoutPositionsSelected();
+}
+
+void MainWidget::showSensorButtons(int id)
+{
+    m_buttonWidget->showButtons(id);
+    // An empty sensor panel would only be a bare frame.
+    m_buttonWidget->setVisible(!m_buttonWidget->sensorButtons().empty());
 }
 
 void MainWidget::showAll()
@@ -357,7 +375,7 @@ void MainWidget::checkEraseDataSet(int id)
         setName(tr("No Dataset selected"));
         m_selectedId = -1;
         m_dataSetWidget->setSelectedId(-1);
-        m_buttonWidget->showButtons(-1);
+        showSensorButtons(-1);
         m_glWindow->deleteTerrain();
     }
     for (DataSetWindow& entry : m_dataSetWindows)
@@ -510,7 +528,7 @@ void MainWidget::chineseDepthScale()
         return;
     auto* window = new DepthScaleWidgetChina(backgroundColor(), dataSet, m_colormap);
     openWindow(window, dataSet->id);
-    window->showMaximized();
+    showMaximizedOnScreen(window);
     window->setFixedSize(window->size());
 }
 
@@ -521,7 +539,7 @@ void MainWidget::simplified2DView()
         return;
     auto* window = new Simplified2DView(dataSet, 1);
     openWindow(window, dataSet->id);
-    window->showMaximized();
+    showMaximizedOnScreen(window);
     window->setMinimumSize(window->size());
 }
 

@@ -106,6 +106,7 @@ void TestMainWidget::openFileSelectsAndShowsTheDataset()
     QCOMPARE(widget->boundariesFactor(), shown->boundaryPos / 1000.0f);
     QVERIFY(widget->navigationWidget()->percentageLabel()->text().endsWith('%'));
     QCOMPARE(int(widget->buttonWidget()->sensorButtons().size()), 4);
+    QVERIFY(widget->buttonWidget()->isVisible());
 
     // The 3D view really draws the terrain, not the empty black view.
     dialogs().answerSaveFile(appDir() + "/view.png");
@@ -187,6 +188,7 @@ void TestMainWidget::erasingTheShownDatasetClearsTheView()
     QCOMPARE(widget->previewImage().pixel(0, 0), qRgb(0, 0, 0));
     QVERIFY(widget->dataSetWidget()->entries().empty());
     QVERIFY(widget->buttonWidget()->sensorButtons().empty());
+    QVERIFY(!widget->buttonWidget()->isVisible());
 }
 
 void TestMainWidget::erasingAnotherDatasetKeepsTheView()
