@@ -93,8 +93,19 @@ if [ "${1:-}" = "--inside-x" ]; then
     depth_scale() {
         click_icon "$ROOT/res/images/DepthScale.png" 84
         wait_for_toplevels $PID 3 30 || return 1 # depth window and its soil panel
-        sleep 6
+        sleep 3
         xdotool windowunmap "$MAIN"
+        # Without a window manager the window keeps its first size: give it the
+        # screen as a maximized window would have; the soil panel follows it.
+        # The soil panel is a wide strip; the depth window is the tallest.
+        local depth= height=0 w h
+        for w in $(toplevels $PID); do
+            h=$(xwininfo -id "$w" | sed -n 's/ *Height: //p')
+            if [ "$h" -gt "$height" ]; then depth=$w height=$h; fi
+        done
+        xdotool windowmove "$depth" 0 0
+        xdotool windowsize "$depth" 1600 1000
+        sleep 5
         sleep 2
         shot depth-scale.png -trim +repage
         for w in $(toplevels $PID); do xdotool windowunmap "$w"; done

@@ -220,6 +220,10 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Dataset Name</source>
+        <translation>Name des Datensatzes</translation>
+    </message>
 </context>
 <context>
     <name>NavigationWidget</name>

@@ -220,6 +220,10 @@ Do you really want to quit?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Dataset Name</source>
+        <translation>Dataset Name</translation>
+    </message>
 </context>
 <context>
     <name>NavigationWidget</name>

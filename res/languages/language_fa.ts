@@ -220,6 +220,10 @@ Do you really want to quit?</source>
         <source>OK</source>
         <translation>تأیید</translation>
     </message>
+    <message>
+        <source>Dataset Name</source>
+        <translation>نام مجموعه داده</translation>
+    </message>
 </context>
 <context>
     <name>NavigationWidget</name>

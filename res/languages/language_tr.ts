@@ -220,6 +220,10 @@ Gerçekten çıkmak istiyor musunuz?</translation>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Dataset Name</source>
+        <translation>Veri Kümesi Adı</translation>
+    </message>
 </context>
 <context>
     <name>NavigationWidget</name>
