@@ -474,7 +474,9 @@ void MainWidget::saveImageToFile()
 {
     const QImage image = grabView();
     const DataSet* dataSet = m_controller->dataSetById(m_selectedId);
-    const QString proposed = dataSet ? dataSet->name + ".png" : QString();
+    // The dialog opens in the user's documents, not in the program's folder.
+    const QString proposed =
+        Settings::defaultDocumentsPath() + "/" + (dataSet ? dataSet->name + ".png" : QString());
     QString path = Dialogs::instance().saveFileName("Choose a file to save", proposed,
                                                     tr("PNG-Images (*.png)"));
     if (path.isEmpty())

@@ -46,6 +46,7 @@ private slots:
     void saveImageAppendsPngEnding_data();
     void saveImageAppendsPngEnding();
     void saveImageCancelledWritesNothing();
+    void failedImageSaveIsReported();
     void printWritesThePicture();
     void backupsAreOfferedAtStart_data();
     void backupsAreOfferedAtStart();
@@ -351,7 +352,8 @@ void TestMainWidget::saveImageAppendsPngEnding()
     widget->openFile(sampleFile("Picture"));
     dialogs().answerSaveFile(appDir() + "/" + chosen);
     widget->saveImageToFile();
-    QVERIFY(dialogs().calls().last().text.startsWith("Picture.png|"));
+    QCOMPARE(dialogs().calls().last().text.section('|', 0, 0),
+             Settings::defaultDocumentsPath() + "/Picture.png");
 
     QImage image;
     QVERIFY(image.load(appDir() + "/" + written, "PNG"));
@@ -366,8 +368,18 @@ void TestMainWidget::saveImageCancelledWritesNothing()
     widget->saveImageToFile();
     QCOMPARE(dialogs().calls().size(), 1);
     // No dataset shown: no name is proposed.
-    QVERIFY(dialogs().calls().first().text.startsWith('|'));
+    QCOMPARE(dialogs().calls().first().text.section('|', 0, 0),
+             Settings::defaultDocumentsPath() + "/");
     QCOMPARE(QDir(appDir()).entryList(QStringList{"*.png"}, QDir::Files).size(), 0);
+}
+
+void TestMainWidget::failedImageSaveIsReported()
+{
+    auto widget = makeWidget();
+    dialogs().answerSaveFile(appDir() + "/no such folder/view.png");
+    dialogs().expectMessage(Dialogs::Severity::Warning, "Save Image");
+    widget->saveImageToFile();
+    QVERIFY(dialogs().calls().last().text.contains("no such folder/view.png"));
 }
 
 void TestMainWidget::printWritesThePicture()
