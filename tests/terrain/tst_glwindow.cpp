@@ -53,6 +53,7 @@ private slots:
     void flatFieldShowsTheColourOfItsValue_data();
     void flatFieldShowsTheColourOfItsValue();
     void gridAndLabelsAreDrawn();
+    void wireframeShowsTheBackgroundBetweenLines();
     void eachDataSetKeepsItsCamera();
     void failedTerrainShowsOnlyTheClearColour();
     void progressWindowWhileBuilding();
@@ -170,6 +171,28 @@ void TestGLWindow::gridAndLabelsAreDrawn()
         QVERIFY2(countOrange(shown, textArea) > 3, qPrintable(label.text));
         QCOMPARE(countOrange(hidden, textArea), 0);
     }
+}
+
+void TestGLWindow::wireframeShowsTheBackgroundBetweenLines()
+{
+    DataSet d = makeFlatDataSet(6, 120, 450);
+    auto backgroundInside = [&](int wireframe) {
+        view().createTerrain(&d, 3, 0, wireframe);
+        view().setTerrainGridTransluency(0);
+        const QImage image = render();
+        const QPoint a = view().widgetPoint(QVector3D(-0.8f, 1.2f, 0.45f));
+        const QPoint b = view().widgetPoint(QVector3D(0.8f, -1.2f, 0.45f));
+        int n = 0;
+        for (int y = a.y(); y <= b.y(); ++y)
+            for (int x = a.x(); x <= b.x(); ++x)
+                n += QColor(image.pixel(x, y)) == kBackground;
+        return n;
+    };
+    QCOMPARE(backgroundInside(0), 0);
+    QVERIFY(backgroundInside(1) > 1000);
+    // Wireframe meshes are reduced: 4 vertices per column, every second row.
+    QCOMPARE(view().terrain()->columns(), 25);
+    QCOMPARE(view().terrain()->rows(), 60);
 }
 
 void TestGLWindow::eachDataSetKeepsItsCamera()
