@@ -151,8 +151,11 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
 
 MainWidget::~MainWidget()
 {
+    // Everything that points at datasets goes before the controller does.
+    m_recordingWindow.reset();
     for (DataSetWindow& entry : m_dataSetWindows)
         delete entry.window.data();
+    m_glWindow->deleteTerrain();
 }
 
 QString MainWidget::title() const
