@@ -114,7 +114,9 @@ void DepthScaleWidgetChina::paintEvent(QPaintEvent*)
     for (int i = 0; i < 4; ++i)
         painter.drawLine(corner[i], corner[4 + i]);
 
+    const qreal ratio = devicePixelRatioF();
     for (const DepthRuler::Label& label :
-         DepthRuler::labels(top.x(), top.y(), bottom.y(), fontHeight, height(), m_soilFactor))
+         DepthRuler::labels(top.x() / ratio, top.y() / ratio, bottom.y() / ratio, fontHeight,
+                            height(), m_soilFactor))
         painter.drawText(label.position, label.text);
 }

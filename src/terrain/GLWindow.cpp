@@ -281,7 +281,9 @@ QVector3D GLWindow::project(double x, double y, double z)
 QPoint GLWindow::widgetPoint(const QVector3D& scenePoint)
 {
     const QVector3D w = project(scenePoint.x(), scenePoint.y(), scenePoint.z());
-    return QPoint(int(w.x()), int(height() - w.y()));
+    // The viewport counts device pixels, the painter logical ones.
+    const qreal ratio = devicePixelRatioF();
+    return QPoint(int(w.x() / ratio), int(height() - w.y() / ratio));
 }
 
 std::vector<GLWindow::PlacedText> GLWindow::projectLabels()
