@@ -464,6 +464,16 @@ void TestTerrainMesh::failures()
     TerrainMesh nothing(&empty, 0, false);
     QCOMPARE(nothing.createData(1), int(TerrainMesh::NoDataSet));
     QCOMPARE(nothing.setSize(1, 1), int(TerrainMesh::BadExtent));
+
+    // A mesh too large to index is refused before anything is allocated.
+    DataSet huge;
+    huge.width = 400'000'000;
+    huge.height = 10;
+    huge.nSensors = 1;
+    TerrainMesh tooLarge(&huge, 0, false);
+    QCOMPARE(tooLarge.createData(1), int(TerrainMesh::AllocationFailed));
+    QVERIFY(!tooLarge.heights());
+    QCOMPARE(tooLarge.fillData(), int(TerrainMesh::NoHeights));
 }
 
 QTEST_GUILESS_MAIN(TestTerrainMesh)
