@@ -36,6 +36,7 @@ public:
 
     bool hasUnsavedDataSets() const;
     void setGPSPort(COMPort* port) { m_gpsPort = port; }
+    COMPort* gpsPort() const { return m_gpsPort; }
 
     DataSetController* controller() const { return m_controller.get(); }
     DataSetWidget* dataSetWidget() const { return m_dataSetWidget; }

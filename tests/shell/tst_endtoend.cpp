@@ -21,7 +21,74 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 using namespace ShellFixtures;
+
+namespace {
+
+// A serial GPS receiver on a pseudo-terminal that repeats one position
+// (48 deg 7.038 min north, 11 deg 31 min east) ten times a second.
+class GpsStandIn
+{
+public:
+    GpsStandIn()
+    {
+        char name[256] = {};
+        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+            return;
+        for (int fd : {m_master, m_slave}) {
+            termios raw;
+            tcgetattr(fd, &raw);
+            cfmakeraw(&raw);
+            tcsetattr(fd, TCSANOW, &raw);
+        }
+        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        m_path = name;
+        m_sender = std::thread([this] {
+            const QByteArray body =
+                "GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W";
+            unsigned char sum = 0;
+            for (char c : body)
+                sum ^= static_cast<unsigned char>(c);
+            const QByteArray sentence =
+                "$" + body + "*" + QByteArray::number(sum, 16).toUpper() + "\r\n";
+            while (!m_stop) {
+                // A full line is skipped: the reader takes what it needs.
+                if (::write(m_master, sentence.constData(), size_t(sentence.size())) < 0 &&
+                    errno != EAGAIN)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~GpsStandIn()
+    {
+        m_stop = true;
+        if (m_sender.joinable())
+            m_sender.join();
+        for (int fd : {m_master, m_slave})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    QString devicePath() const { return m_path; }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_sender;
+};
+
+} // namespace
 
 // The program used as a person would: the main window with all its real
 // widgets, the dialogs answered from a script.
@@ -33,9 +100,11 @@ private slots:
     void reloadedBackupIsShownSavedAndTheFolderEmptiedOnClose();
     void recordWithTheDemoReceiverThenSave();
     void eraseSavedAndUnsavedDatasets();
+    void gpsFixGoesIntoTheRecording();
 
 private:
     std::unique_ptr<GUI> startProgram(bool firstInstance);
+    void recordTwoRows(RecordingWindow* window);
     static QImage iconImage(const QIcon& icon);
     QAction* menuAction(GUI& gui, const QString& text);
 };
@@ -62,6 +131,26 @@ QAction* TestEndToEnd::menuAction(GUI& gui, const QString& text)
             if (action->text() == text)
                 return action;
     return nullptr;
+}
+
+void TestEndToEnd::recordTwoRows(RecordingWindow* window)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(window->link() && window->link()->isConnected(), 30000);
+    window->recordButton()->click();
+    for (int row = 0; row < 2; ++row) {
+        window->pauseButton()->click(); // Detect / Resume
+        QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 6; }, 20000));
+        window->pauseButton()->click(); // Pause
+        window->changeRowButton()->click();
+        QCOMPARE(window->rowsDone(), row + 1);
+    }
+    dialogs().answerExec([](QObject* dialog) {
+        auto* name = qobject_cast<NameWidget*>(dialog);
+        if (name)
+            name->okButton()->click();
+        return 0;
+    });
+    window->recordButton()->click(); // Stop
 }
 
 void TestEndToEnd::reloadedBackupIsShownSavedAndTheFolderEmptiedOnClose()
@@ -123,23 +212,9 @@ void TestEndToEnd::recordWithTheDemoReceiverThenSave()
     RecordingWindow* window = main->recordingWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(window->link() && window->link()->isConnected(), 30000);
-
-    window->recordButton()->click();
-    for (int row = 0; row < 2; ++row) {
-        window->pauseButton()->click(); // Detect / Resume
-        QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 6; }, 20000));
-        window->pauseButton()->click(); // Pause
-        window->changeRowButton()->click();
-        QCOMPARE(window->rowsDone(), row + 1);
-    }
-    dialogs().answerExec([](QObject* dialog) {
-        auto* name = qobject_cast<NameWidget*>(dialog);
-        if (name)
-            name->okButton()->click();
-        return 0;
-    });
-    window->recordButton()->click(); // Stop
+    recordTwoRows(window);
+    if (QTest::currentTestFailed())
+        return;
 
     // The new dataset is backed up, listed and shown at once.
     DataSetController* controller = main->controller();
@@ -202,6 +277,42 @@ void TestEndToEnd::eraseSavedAndUnsavedDatasets()
     QCOMPARE(main->title(), QString("No Dataset selected"));
     QVERIFY(main->glWindow()->terrain() == nullptr);
     QVERIFY(!gui->mapAction()->isEnabled());
+}
+
+void TestEndToEnd::gpsFixGoesIntoTheRecording()
+{
+    GpsStandIn receiver;
+    QVERIFY(!receiver.devicePath().isEmpty());
+    {
+        QSettings settings(AppDirectory::settingsFile(), QSettings::IniFormat);
+        settings.setValue("demo/receiver", true);
+        settings.setValue("demo/sensors", 1);
+        settings.setValue("GPS/device", receiver.devicePath());
+    }
+    auto gui = startProgram(false);
+    MainWidget* main = gui->mainWidget();
+    gui->gpsAction()->trigger();
+    QVERIFY(gui->gpsSearching());
+    // The reader polls every five seconds; the animation hands it over on a fix.
+    QTRY_VERIFY_WITH_TIMEOUT(main->gpsPort() != nullptr, 20000);
+
+    menuAction(*gui, "Record Dataset")->trigger();
+    recordTwoRows(main->recordingWindow());
+    if (QTest::currentTestFailed())
+        return;
+    const DataSet* recorded = main->controller()->dataSetAt(0);
+    QVERIFY(recorded);
+    // One position at the start and one at each row change.
+    QCOMPARE(int(recorded->positions.size()), 6);
+    QCOMPARE(recorded->positions[0], 48.1173f);
+    QCOMPARE(recorded->positions[1], 11.5166664f);
+    QVERIFY(gui->mapAction()->isEnabled());
+    QCOMPARE(gui->mapPositions(), recorded->positions);
+
+    // Stopping the search takes the reader away from later recordings.
+    gui->gpsAction()->trigger();
+    QVERIFY(!gui->gpsSearching());
+    QVERIFY(main->gpsPort() == nullptr);
 }
 
 QTEST_MAIN(TestEndToEnd)
