@@ -111,31 +111,28 @@ std::pair<double, double> GLWindow::getColorRange() const
     return {m_terrain->getColorMin(), m_terrain->getColorMax()};
 }
 
-void GLWindow::setXRotation(int angle)
+void GLWindow::changeRotation(int& stored, int angle, void (GLWindow::*changed)(int))
 {
     angle = normaliseAngle(angle);
-    if (angle != m_xRot) {
-        m_xRot = angle;
-        emit xRotationChanged(angle);
+    if (angle != stored) {
+        stored = angle;
+        emit(this->*changed)(angle);
     }
+}
+
+void GLWindow::setXRotation(int angle)
+{
+    changeRotation(m_xRot, angle, &GLWindow::xRotationChanged);
 }
 
 void GLWindow::setYRotation(int angle)
 {
-    angle = normaliseAngle(angle);
-    if (angle != m_yRot) {
-        m_yRot = angle;
-        emit yRotationChanged(angle);
-    }
+    changeRotation(m_yRot, angle, &GLWindow::yRotationChanged);
 }
 
 void GLWindow::setZRotation(int angle)
 {
-    angle = normaliseAngle(angle);
-    if (angle != m_zRot) {
-        m_zRot = angle;
-        emit zRotationChanged(angle);
-    }
+    changeRotation(m_zRot, angle, &GLWindow::zRotationChanged);
 }
 
 void GLWindow::resetView()
@@ -146,40 +143,33 @@ void GLWindow::resetView()
     update();
 }
 
-void GLWindow::setScaling(float scaleFactor)
+void GLWindow::changeTerrain(const std::function<void(Terrain&)>& change)
 {
     if (m_terrain && isValid()) {
         makeCurrent();
-        m_terrain->setScaling(scaleFactor);
+        change(*m_terrain);
     }
     update();
+}
+
+void GLWindow::setScaling(float scaleFactor)
+{
+    changeTerrain([scaleFactor](Terrain& t) { t.setScaling(scaleFactor); });
 }
 
 void GLWindow::setboundaries(float boundaryFactor)
 {
-    if (m_terrain && isValid()) {
-        makeCurrent();
-        m_terrain->setBoundaries(boundaryFactor);
-    }
-    update();
+    changeTerrain([boundaryFactor](Terrain& t) { t.setBoundaries(boundaryFactor); });
 }
 
 void GLWindow::setTerrainGridTransluency(float t)
 {
-    if (m_terrain && isValid()) {
-        makeCurrent();
-        m_terrain->setGridTransluency(t);
-    }
-    update();
+    changeTerrain([t](Terrain& terrain) { terrain.setGridTransluency(t); });
 }
 
 void GLWindow::setTerrainGridOcclude(int s)
 {
-    if (m_terrain && isValid()) {
-        makeCurrent();
-        m_terrain->setGridOcclude(s);
-    }
-    update();
+    changeTerrain([s](Terrain& t) { t.setGridOcclude(s); });
 }
 
 void GLWindow::initializeGL()

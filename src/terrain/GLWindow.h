@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QVector3D>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -98,6 +99,9 @@ protected:
 
 private:
     void writeCameraToDataSet();
+    void changeRotation(int& stored, int angle, void (GLWindow::*changed)(int));
+    // Applies a change to the terrain, if any, with the view's context current.
+    void changeTerrain(const std::function<void(Terrain&)>& change);
 
     std::unique_ptr<Terrain> m_terrain;
     int m_xRot = 0;
