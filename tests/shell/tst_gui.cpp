@@ -341,11 +341,15 @@ void TestGUI::gpsSearchStartsAndStops()
     // The animation presses the button while it searches.
     QTRY_VERIFY(button->isDown());
 
+    const auto image = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); };
+    const QImage idle = image(QIcon(":res/images/gps1.png"));
+    QVERIFY(image(gui->gpsAction()->icon()) != idle);
+
     gui->gpsAction()->trigger();
     QVERIFY(!gui->gpsSearching());
-    QVERIFY(!button->isDown());
     QTest::qWait(200);
     QVERIFY(!button->isDown());
+    QCOMPARE(image(gui->gpsAction()->icon()), idle);
 }
 
 void TestGUI::mapActionFollowsPositions()
