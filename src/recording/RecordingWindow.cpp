@@ -187,27 +187,12 @@ void RecordingWindow::buildLayout()
     grid->addWidget(m_heightValueLabel, 2, 3);
     grid->addWidget(m_dimensionButtons[IncreaseHeight], 2, 4);
 
-    QPushButton* const* b = m_dimensionButtons.data();
-    connect(b[IncreaseWidth], &QPushButton::clicked, this, &RecordingWindow::increaseWidth);
-    connect(b[DecreaseWidth], &QPushButton::clicked, this, &RecordingWindow::decreaseWidth);
-    connect(b[IncreaseHeight], &QPushButton::clicked, this, &RecordingWindow::increaseHeight);
-    connect(b[DecreaseHeight], &QPushButton::clicked, this, &RecordingWindow::decreaseHeight);
-    connect(b[IncreaseWidth], &QPushButton::pressed, this,
-            &RecordingWindow::increaseWidthButtonPressed);
-    connect(b[DecreaseWidth], &QPushButton::pressed, this,
-            &RecordingWindow::decreaseWidthButtonPressed);
-    connect(b[IncreaseHeight], &QPushButton::pressed, this,
-            &RecordingWindow::increaseHeigthButtonPressed);
-    connect(b[DecreaseHeight], &QPushButton::pressed, this,
-            &RecordingWindow::decreaseHeightButtonPressed);
-    connect(m_repeatTimers[IncreaseWidth], &QTimer::timeout, this,
-            &RecordingWindow::timerIncreaseWidth);
-    connect(m_repeatTimers[DecreaseWidth], &QTimer::timeout, this,
-            &RecordingWindow::timerDecreaseWidth);
-    connect(m_repeatTimers[IncreaseHeight], &QTimer::timeout, this,
-            &RecordingWindow::timerIncreaseHeight);
-    connect(m_repeatTimers[DecreaseHeight], &QTimer::timeout, this,
-            &RecordingWindow::timerDecreaseHeight);
+    for (int i = 0; i < 4; ++i) {
+        const RepeatSlots& repeat = repeatSlots(RepeatButton(i));
+        connect(m_dimensionButtons[size_t(i)], &QPushButton::clicked, this, repeat.step);
+        connect(m_dimensionButtons[size_t(i)], &QPushButton::pressed, this, repeat.pressed);
+        connect(m_repeatTimers[size_t(i)], &QTimer::timeout, this, repeat.tick);
+    }
     for (QPushButton* button : m_dimensionButtons)
         connect(button, &QPushButton::released, this, &RecordingWindow::buttonReleased);
 
@@ -654,22 +639,24 @@ void RecordingWindow::startRepeat(RepeatButton button)
     m_repeatTimers[button]->start(m_repeatIntervals[button]);
 }
 
+const RecordingWindow::RepeatSlots& RecordingWindow::repeatSlots(RepeatButton button)
+{
+    static const std::array<RepeatSlots, 4> table{{
+        {&RecordingWindow::increaseWidth, &RecordingWindow::increaseWidthButtonPressed,
+         &RecordingWindow::timerIncreaseWidth},
+        {&RecordingWindow::decreaseWidth, &RecordingWindow::decreaseWidthButtonPressed,
+         &RecordingWindow::timerDecreaseWidth},
+        {&RecordingWindow::increaseHeight, &RecordingWindow::increaseHeigthButtonPressed,
+         &RecordingWindow::timerIncreaseHeight},
+        {&RecordingWindow::decreaseHeight, &RecordingWindow::decreaseHeightButtonPressed,
+         &RecordingWindow::timerDecreaseHeight},
+    }};
+    return table[size_t(button)];
+}
+
 void RecordingWindow::repeatStep(RepeatButton button)
 {
-    switch (button) {
-    case IncreaseWidth:
-        increaseWidth();
-        break;
-    case DecreaseWidth:
-        decreaseWidth();
-        break;
-    case IncreaseHeight:
-        increaseHeight();
-        break;
-    case DecreaseHeight:
-        decreaseHeight();
-        break;
-    }
+    (this->*repeatSlots(button).step)();
     int& interval = m_repeatIntervals[button];
     if (interval > 33)
         interval = static_cast<int>(interval / 1.5);

@@ -116,6 +116,14 @@ protected:
 
 private:
     enum RepeatButton { IncreaseWidth = 0, DecreaseWidth, IncreaseHeight, DecreaseHeight };
+    // The click step, press and repeat tick slots of one dimension button.
+    struct RepeatSlots
+    {
+        void (RecordingWindow::*step)();
+        void (RecordingWindow::*pressed)();
+        void (RecordingWindow::*tick)();
+    };
+    static const RepeatSlots& repeatSlots(RepeatButton button);
 
     void buildLayout();
     QPushButton* makeActionButton(const QString& text, const QString& icon);

@@ -3,6 +3,7 @@
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
 #include "datasets/SyntheticField.h"
+#include "gps/COMPort.h"
 #include "recording/Clock.h"
 #include "recording/DemoDriver.h"
 #include "recording/NameWidget.h"
@@ -78,6 +79,19 @@ void keepScreenshot(QWidget* widget, const QString& name)
         widget->grab().save(dir + "/" + name + ".png");
 }
 
+// A GPS reader that moves north by a step at every look.
+class WalkingGps : public COMPort
+{
+public:
+    WalkingGps() : COMPort(3600000) {}
+    std::pair<double, double> getPosition() const override
+    {
+        ++looks;
+        return {48.0 + 0.001 * looks, 11.5};
+    }
+    mutable int looks = 0;
+};
+
 // A driver without receivers: every connection attempt fails.
 class NoReceiver : public ReceiverDriver
 {
@@ -147,7 +161,7 @@ private slots:
     void viewsWhileRecording();
 
 private:
-    std::unique_ptr<RecordingWindow> openWindow(DemoRig& rig);
+    std::unique_ptr<RecordingWindow> openWindow(DemoRig& rig, COMPort* gps = nullptr);
     void walkAndCheck(bool sensorControls);
     void checkDataSet(const DataSet& ds, const SyntheticField& field, int corner, int firstDemoRow,
                       int demoRowStep);
@@ -170,10 +184,10 @@ void TestRecordingWindow::cleanup()
     TestBase::cleanup();
 }
 
-std::unique_ptr<RecordingWindow> TestRecordingWindow::openWindow(DemoRig& rig)
+std::unique_ptr<RecordingWindow> TestRecordingWindow::openWindow(DemoRig& rig, COMPort* gps)
 {
-    auto window = std::make_unique<RecordingWindow>(m_controller.get(), 1, nullptr,
-                                                    m_settings.get(), rig.factory());
+    auto window = std::make_unique<RecordingWindow>(m_controller.get(), 1, gps, m_settings.get(),
+                                                    rig.factory());
     window->resize(1400, 900);
     window->show();
     if (!QTest::qWaitFor([&] { return window->link() != nullptr; }, 10000))
@@ -374,7 +388,8 @@ void TestRecordingWindow::closeDuringRecordingAsks()
 void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
 {
     DemoRig rig;
-    auto window = openWindow(rig);
+    WalkingGps gps;
+    auto window = openWindow(rig, &gps);
     QVERIFY(window);
     rig.moveTo(5000); // walking the first row
     window->recordButton()->click();
@@ -391,6 +406,7 @@ void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
     QVERIFY(window->isRecording());
     QVERIFY(!window->noticeLabel()->isHidden());
     QVERIFY(window->noticeLabel()->text().contains("walk it again"));
+    QCOMPARE(gps.looks, 1); // at the start only
 
     // The walk again.
     window->pauseButton()->click(); // Resume
@@ -415,6 +431,9 @@ void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
     QCOMPARE(m_controller->dataSetAt(0)->name, QString("Dataset_0"));
     QCOMPARE(m_controller->dataSetAt(0)->width, 1);
     QCOMPARE(m_controller->dataSetAt(0)->height, n / 2);
+    // Positions at the start and at the row change, latitude first.
+    QCOMPARE(m_controller->dataSetAt(0)->positions,
+             (std::vector<float>{48.001f, 11.5f, 48.002f, 11.5f}));
 }
 
 void TestRecordingWindow::walkWithSensorControlsZigZagFromCorner2()
