@@ -165,6 +165,12 @@ void TestMainWidget::chosenSensorStaysShown()
     QCOMPARE(widget->colormap(), 2);
     QCOMPARE(widget->title(), QString("three - Sensor 2"));
 
+    QTest::mouseClick(widget->buttonWidget()->showAllButton(), Qt::LeftButton);
+    QCOMPARE(widget->title(), QString("three - All Sensors"));
+    QCOMPARE(shown->currentSensor, 3);
+    QTest::mouseClick(widget->buttonWidget()->sensorButtons().at(2), Qt::LeftButton);
+    QCOMPARE(widget->title(), QString("three - Sensor 3"));
+
     // Picking the dataset again in the list shows all sensors once more.
     QTest::mouseDClick(widget->dataSetWidget()->entries().front()->textLabel(), Qt::LeftButton);
     QCOMPARE(widget->title(), QString("three - All Sensors"));
