@@ -188,6 +188,7 @@ void MainWidget::setName(QString name)
 
 void MainWidget::addDataSet()
 {
+    // The new window is built before the earlier one goes.
     auto window =
         std::make_unique<RecordingWindow>(m_controller.get(), m_colormap, m_gpsPort, m_settings);
     m_recordingWindow = std::move(window);
@@ -247,8 +248,7 @@ void MainWidget::select(int id, bool fresh)
     if (!dataSet)
         return;
 
-    m_glWindow->createTerrain(dataSet, m_colormap, m_settings->value("view/shading", 1).toInt(),
-                              m_settings->value("view/wireframe", 0).toInt());
+    buildTerrain(dataSet);
     m_selectedId = dataSet->id;
     if (dataSet->currentSensor == dataSet->nSensors)
         setName(dataSet->name + " - " + tr("All Sensors"));
@@ -256,6 +256,12 @@ void MainWidget::select(int id, bool fresh)
         setName(dataSet->name + " - " + tr("Sensor") +
                 QString(" %1").arg(dataSet->currentSensor + 1));
     showSelected(dataSet);
+}
+
+void MainWidget::buildTerrain(DataSet* dataSet)
+{
+    m_glWindow->createTerrain(dataSet, m_colormap, m_settings->value("view/shading", 1).toInt(),
+                              m_settings->value("view/wireframe", 0).toInt());
 }
 
 void MainWidget::showSelected(DataSet* dataSet)
@@ -284,8 +290,7 @@ void MainWidget::showAll()
         return;
     if (dataSet->nSensors >= 0)
         dataSet->currentSensor = dataSet->nSensors;
-    m_glWindow->createTerrain(dataSet, m_colormap, m_settings->value("view/shading", 1).toInt(),
-                              m_settings->value("view/wireframe", 0).toInt());
+    buildTerrain(dataSet);
     updatePreviewImage(dataSet);
     m_navigationWidget->resetProperties(dataSet);
     setName(dataSet->name + " - " + tr("All Sensors"));

@@ -91,6 +91,7 @@ protected:
 
 private:
     void select(int id, bool fresh);
+    void buildTerrain(DataSet* dataSet);
     void showSelected(DataSet* dataSet);
     void showSensorButtons(int id);
     void updatePreviewImage(DataSet* dataSet);
