@@ -90,15 +90,17 @@ RecordingWindow::RecordingWindow(DataSetController* controller, int colormap, CO
 
 RecordingWindow::~RecordingWindow()
 {
-    if (m_connectionThread && m_connectionThread->isRunning()) {
-        // The link being opened is closed as soon as its set-up ends.
-        OpenConnectionThread* thread = m_connectionThread.release();
-        disconnect(thread, nullptr, this, nullptr);
-        connect(thread, &QThread::finished, thread, [thread] {
-            thread->takeConnection().reset();
-            thread->deleteLater();
-        });
-    }
+    // A link still being opened, or finished but not yet taken over, is
+    // closed once its set-up has ended; the thread goes with it.
+    OpenConnectionThread* thread = m_connectionThread.release();
+    disconnect(thread, nullptr, this, nullptr);
+    auto cleanUp = [thread] {
+        thread->takeConnection().reset();
+        thread->deleteLater();
+    };
+    connect(thread, &QThread::finished, thread, cleanUp);
+    if (!thread->isRunning())
+        QMetaObject::invokeMethod(thread, cleanUp, Qt::QueuedConnection);
     stopTones();
     m_toneSwitcher.reset();
     m_soundThread->quit();
