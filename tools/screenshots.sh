@@ -1,8 +1,8 @@
 #!/bin/bash
 # Takes the manual's screenshots from the real program: starts Bramelin3D
 # under Xvfb with the sample dataset and the demo receiver, drives it with
-# xdotool and writes main-window.png, depth-scale.png and recording.png to
-# res/help/images/.
+# xdotool and writes main-window.png, depth-scale.png, anomaly-map.png and
+# recording.png to res/help/images/.
 #   tools/screenshots.sh [build folder]
 # Needs xvfb-run, xdotool and ImageMagick (import, convert, compare).
 set -euo pipefail
@@ -32,6 +32,15 @@ if [ "${1:-}" = "--inside-x" ]; then
             sleep 1
         done
         log "expected $2 windows, found ${n:-0}"
+        return 1
+    }
+    new_toplevel() { # pid, windows there before, seconds
+        for _ in $(seq "$3"); do
+            for w in $(toplevels "$1"); do
+                case " $2 " in *" $w "*) ;; *) echo "$w"; return 0 ;; esac
+            done
+            sleep 1
+        done
         return 1
     }
     # Centre of the best match of an icon on the screen, searched at a quarter
@@ -112,6 +121,26 @@ if [ "${1:-}" = "--inside-x" ]; then
         xdotool windowmap "$MAIN"
         sleep 2
     }
+    anomaly_map() {
+        # Edit → Simplified 2D View through the keyboard: open File, step right
+        # to Edit (its first entry is selected then) and down to the third entry.
+        local before map
+        before=$(toplevels $PID | tr '\n' ' ')
+        xdotool mousemove 28 12 click 1
+        sleep 1
+        xdotool key Right Down Down Return
+        sleep 3 # the menus are windows too; let them close first
+        map=$(new_toplevel $PID "$before" 30) || return 1
+        sleep 2
+        xdotool windowunmap "$MAIN"
+        xdotool windowmove "$map" 0 0
+        xdotool windowsize "$map" 1400 900
+        sleep 4
+        shot anomaly-map.png -trim +repage -fuzz 3% -trim +repage -bordercolor "rgb(12,16,33)" -border 16
+        xdotool windowunmap "$map"
+        xdotool windowmap "$MAIN"
+        sleep 2
+    }
     recording() {
         xdotool windowfocus "$MAIN" 2> /dev/null || true
         xdotool key --window "$MAIN" ctrl+r
@@ -127,6 +156,7 @@ if [ "${1:-}" = "--inside-x" ]; then
     }
     failed=0
     depth_scale || { log "no depth-scale window appeared"; failed=1; }
+    anomaly_map || { log "no anomaly map window appeared"; failed=1; }
     recording || { log "no recording window appeared"; failed=1; }
     exit $failed
 fi
