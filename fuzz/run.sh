@@ -1,9 +1,11 @@
 #!/bin/bash
-# Builds the fuzz targets with clang and runs each for a short bounded time on
-# a copy of its small corpus (fuzz/corpus/<name>). A crash fails the run.
+# Builds the fuzz targets with clang and runs each for a bounded number of
+# inputs from a fixed seed on a copy of its small corpus (fuzz/corpus/<name>),
+# so that a run can be repeated exactly. A crash fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-SECONDS_PER_TARGET=${FUZZ_SECONDS:-20}
+RUNS_PER_TARGET=${FUZZ_RUNS:-150000}
+SECONDS_PER_TARGET=${FUZZ_SECONDS:-90}
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug > /dev/null
 cmake --build build-fuzz -j"$(nproc)"
 status=0
@@ -12,8 +14,9 @@ for cm in fuzz/*.cmake; do
     [ -x "build-fuzz/$name" ] || continue
     work=$(mktemp -d)
     [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
-    echo "Fuzzing $name for ${SECONDS_PER_TARGET}s"
-    if ! "build-fuzz/$name" "$work" -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 \
+    echo "Fuzzing $name: $RUNS_PER_TARGET inputs, at most ${SECONDS_PER_TARGET}s"
+    if ! "build-fuzz/$name" "$work" -seed=1 -runs="$RUNS_PER_TARGET" \
+        -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" 2> "build-fuzz/$name.log"; then
         echo "FAILED: fuzz target $name found a crash:"
         tail -40 "build-fuzz/$name.log"

@@ -385,13 +385,13 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
     if (width < 0 || height < 0 || nSensors < 0)
         return failure(Status::WrongType);
     // The grid must fit into what is left of the file before the trailer. A
-    // grid without sensors is measured as if it had one, so that no count in
-    // the file can announce more cells than it has bytes.
+    // grid of cells without any sensor comes from no recording and would let
+    // a file announce more cells than it has bytes.
     const qint64 available = in.remaining() - trailerSize(version);
     const qint64 cellsPerSensor = qint64(width) * height; // below 2^62
     if (available < 0 ||
         (cellsPerSensor > 0 &&
-         std::max<qint64>(nSensors, 1) > available / qint64(sizeof(float)) / cellsPerSensor))
+         (nSensors == 0 || nSensors > available / qint64(sizeof(float)) / cellsPerSensor)))
         return failure(Status::WrongType);
 
     ReadResult result;

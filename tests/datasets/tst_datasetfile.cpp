@@ -323,6 +323,12 @@ void TestDataSetFile::refusesBrokenFiles_data()
         s.width = s.height = 1 << 20;
         s.nSensors = 0;
     });
+    QTest::newRow("no sensors, one cell") << with([](FileContent& s) {
+        s.width = s.height = 1;
+        s.nSensors = 0;
+        s.values.clear();
+        s.positions = {1, 2};
+    });
     QTest::newRow("ends inside values") << whole.left(valuesEnd - 2);
     QTest::newRow("ends inside trailer v3") << whole.left(whole.size() - 1);
     QTest::newRow("ends inside trailer v1")
