@@ -1,3 +1,4 @@
+#include "B3dRun.h"
 #include "TestBase.h"
 #include "datasets/DataSetFile.h"
 
@@ -9,29 +10,9 @@
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run b3d(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(B3D_APP_DIR) + "/b3d", args);
-    Run r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
 QJsonObject info(const QString& path)
 {
-    const Run r = b3d({"info", path});
+    const B3dRun r = runB3d({"info", path});
     return r.exitCode == 0 ? QJsonDocument::fromJson(r.out).object() : QJsonObject();
 }
 
@@ -95,7 +76,7 @@ void TestB3dCommands::infoOfVersion1HasDefaults()
 
 void TestB3dCommands::exportWritesOneLinePerValue()
 {
-    const Run r = b3d({"export", dataPath("datasets/hang-ost-v3.b3d")});
+    const B3dRun r = runB3d({"export", dataPath("datasets/hang-ost-v3.b3d")});
     QCOMPARE(r.exitCode, 0);
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     QCOMPARE(lines.size(), 1 + 2 * 3 * 2);
@@ -108,7 +89,7 @@ void TestB3dCommands::exportWritesOneLinePerValue()
 void TestB3dCommands::sampleIsAValidDataset()
 {
     const QString path = appDir() + "/sample.b3d";
-    const Run r = b3d({"sample", path});
+    const B3dRun r = runB3d({"sample", path});
     QCOMPARE(r.exitCode, 0);
     const DataSetFile::ReadResult read = DataSetFile::read(path);
     QCOMPARE(read.status, DataSetFile::Status::Ok);
@@ -141,7 +122,7 @@ void TestB3dCommands::badInput()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, errorContains);
-    const Run r = b3d(args);
+    const B3dRun r = runB3d(args);
     QVERIFY(r.exitCode > 0);
     QVERIFY(r.out.isEmpty());
     QCOMPARE(r.err.count('\n'), 1);

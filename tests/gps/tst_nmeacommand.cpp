@@ -1,3 +1,4 @@
+#include "B3dRun.h"
 #include "TestBase.h"
 
 #include <QJsonDocument>
@@ -7,28 +8,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArrayList lines;
-    QByteArray errors;
-};
-
-Run b3d(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(B3D_APP_DIR) + "/b3d", args);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitCode();
-    run.lines = process.readAllStandardOutput().split('\n');
-    if (run.lines.last().isEmpty())
-        run.lines.removeLast();
-    run.errors = process.readAllStandardError();
-    return run;
-}
 
 QJsonObject object(const QByteArray& line)
 {
@@ -59,21 +38,21 @@ void TestNmeaCommand::printsAcceptedSentences()
               "$GPRMC,081836,A,3351.000,S,15112.000,W,000.0,360.0,130998,011.3,E*73\r\n");
     log.close();
 
-    const Run run = b3d({"nmea", path});
+    const B3dRun run = runB3d({"nmea", path});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.lines.size(), 3);
-    const QJsonObject first = object(run.lines[0]);
+    QCOMPARE(run.lines().size(), 3);
+    const QJsonObject first = object(run.lines()[0]);
     QCOMPARE(first.value("type").toString(), QString("position"));
     QCOMPARE(first.value("line").toInt(), 1);
     QCOMPARE(first.value("latitude").toDouble(), 48 + 7.038 / 60);
     QCOMPARE(first.value("longitude").toDouble(), 11 + 31.000 / 60);
     QCOMPARE(first.value("positions").toInt(), 1);
-    const QJsonObject fix = object(run.lines[1]);
+    const QJsonObject fix = object(run.lines()[1]);
     QCOMPARE(fix.value("type").toString(), QString("fix"));
     QCOMPARE(fix.value("line").toInt(), 4);
     QCOMPARE(fix.value("quality").toInt(), 1);
     QCOMPARE(fix.value("satellites").toInt(), 8);
-    const QJsonObject south = object(run.lines[2]);
+    const QJsonObject south = object(run.lines()[2]);
     QCOMPARE(south.value("line").toInt(), 5);
     QCOMPARE(south.value("latitude").toDouble(), -(33 + 51.0 / 60));
     QCOMPARE(south.value("longitude").toDouble(), -(151 + 12.0 / 60));
@@ -82,11 +61,11 @@ void TestNmeaCommand::printsAcceptedSentences()
 
 void TestNmeaCommand::reportsBadArguments()
 {
-    const Run missing = b3d({"nmea", appDir() + "/no-such.nmea"});
+    const B3dRun missing = runB3d({"nmea", appDir() + "/no-such.nmea"});
     QCOMPARE(missing.exitCode, 1);
-    QVERIFY(missing.errors.contains("no-such.nmea"));
-    QVERIFY(missing.lines.isEmpty());
-    QCOMPARE(b3d({"nmea"}).exitCode, 2);
+    QVERIFY(missing.err.contains("no-such.nmea"));
+    QVERIFY(missing.lines().isEmpty());
+    QCOMPARE(runB3d({"nmea"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestNmeaCommand)
