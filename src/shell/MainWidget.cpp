@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -121,9 +122,18 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     leftLayout->addWidget(m_buttonWidget);
     leftLayout->addStretch(1);
     m_buttonWidget->hide();
+    // A short screen or many sensor buttons scroll the column instead of
+    // squeezing its controls below their size.
+    auto* leftScroll = new QScrollArea;
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setWidget(left);
+    leftScroll->setMinimumWidth(left->minimumWidth() +
+                                leftScroll->verticalScrollBar()->sizeHint().width());
 
     m_mainLayout = new QHBoxLayout(this);
-    m_mainLayout->addWidget(left, 0);
+    m_mainLayout->addWidget(leftScroll, 0);
     m_mainLayout->addWidget(centre, 1);
     m_mainLayout->addWidget(right, 0);
 

@@ -15,6 +15,35 @@ QString axisNumber(double value)
     return QString("%1").arg(value, 0, 'g', 2);
 }
 
+// Thins out evenly spaced labels along one axis: keeps every k-th, k the
+// smallest step at which no two kept labels collide, and always the first and
+// the last (the one before the last gives way to it). collide(a, b) tells
+// whether two labels would overlap.
+template <typename Collide>
+std::vector<AnomalyMap::Text> spacedLabels(const std::vector<AnomalyMap::Text>& labels,
+                                           Collide collide)
+{
+    const int n = int(labels.size());
+    if (n <= 2)
+        return labels;
+    auto fits = [&](int k) {
+        for (int i = 0; i + k < n; ++i)
+            if (collide(labels[size_t(i)], labels[size_t(i + k)]))
+                return false;
+        return true;
+    };
+    int k = 1;
+    while (k < n - 1 && !fits(k))
+        ++k;
+    std::vector<AnomalyMap::Text> kept;
+    for (int i = 0; i < n - 1; i += k)
+        kept.push_back(labels[size_t(i)]);
+    while (kept.size() > 1 && collide(kept.back(), labels.back()))
+        kept.pop_back();
+    kept.push_back(labels.back());
+    return kept;
+}
+
 } // namespace
 
 AnomalyMap::AnomalyMap(const DataSet* dataSet, int colormap)
@@ -177,7 +206,7 @@ void AnomalyMap::addBlob(int x, int y, int v)
         }
 }
 
-AnomalyMap::Overlay AnomalyMap::overlay(int fontHeight, int textWidth) const
+AnomalyMap::Overlay AnomalyMap::overlay(int fontHeight, const TextWidth& textWidth) const
 {
     Overlay o;
     const int width = columns();
@@ -200,11 +229,21 @@ AnomalyMap::Overlay AnomalyMap::overlay(int fontHeight, int textWidth) const
     const float step = length / nL;
     const int rowH = pictureHeight / nL;
     const bool fromTop = direction == 0 || direction == 3;
-    const int labelX = int(0.5 * kMargin - textWidth);
+    const int labelX = int(0.5 * kMargin - textWidth("0.0"));
     for (int j = 0; j <= nL; ++j) {
         const int y = kMargin + (fromTop ? j : nL - j) * rowH;
         o.rowLabels.push_back({QPoint(labelX, y), axisNumber(j * step)});
     }
+    // Column labels need their width and a small gap; row labels a line.
+    const int gap = fontHeight / 3;
+    o.columnLabels = spacedLabels(o.columnLabels, [&](const Text& a, const Text& b) {
+        const Text& left = a.position.x() <= b.position.x() ? a : b;
+        const Text& right = &left == &a ? b : a;
+        return left.position.x() + textWidth(left.text) + gap > right.position.x();
+    });
+    o.rowLabels = spacedLabels(o.rowLabels, [&](const Text& a, const Text& b) {
+        return std::abs(a.position.y() - b.position.y()) < fontHeight;
+    });
 
     const int right = kMargin + pictureWidth;
     const int bottom = kMargin + pictureHeight;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class DataSet;
@@ -50,8 +51,11 @@ public:
     QPoint mapCell(int x, int y) const;
     // Adds a spot of strength v (1 to 255) centred on pixel (x, y) of the view.
     void addBlob(int x, int y, int v);
-    // Labels, grid and marker for the given text metrics.
-    Overlay overlay(int fontHeight, int textWidth) const;
+    using TextWidth = std::function<int(const QString&)>;
+    // Labels, grid and marker for the given text metrics. Where neighbouring
+    // labels would collide only every k-th is kept, the first and the last
+    // always.
+    Overlay overlay(int fontHeight, const TextWidth& textWidth) const;
 
     const QImage& outlierImage() const { return m_outlierImage; }
     const QImage& spotImage() const { return m_spotImage; }

@@ -4,8 +4,11 @@
 #include "terrain/SoilButtonWidget.h"
 #include "terrain/Terrain.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
+#include <algorithm>
 #include <array>
 
 DepthScaleWidgetChina::DepthScaleWidgetChina(QColor background, DataSet* dataSet, int colormap)
@@ -43,13 +46,22 @@ QPoint DepthScaleWidgetChina::soilPanelPosition() const
                                 ? m_soilButtons->minimumHeight()
                                 : m_soilButtons->minimumSizeHint().height();
     const QPoint corner = mapToGlobal(QPoint(0, 0));
-    return QPoint(corner.x(), corner.y() + height() - int(0.8 * panelHeight));
+    int y = corner.y() + height() - int(0.8 * panelHeight);
+    // A window that fills the screen would push the panel's lower part off
+    // it: lift the panel just enough to show it whole.
+    const QScreen* screen = QGuiApplication::screenAt(corner);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        y = std::min(y, screen->availableGeometry().bottom() + 1 - m_soilButtons->height());
+    return QPoint(corner.x(), y);
 }
 
 void DepthScaleWidgetChina::placeSoilPanel()
 {
     if (!m_soilButtons)
         return;
+    m_soilButtons->fitToWidth(width());
     m_soilButtons->move(soilPanelPosition());
     m_soilButtons->raise();
 }

@@ -21,7 +21,8 @@ public:
 
     double soilFactor() const { return m_soilFactor; }
     SoilButtonWidget* soilButtons() const { return m_soilButtons; }
-    // Where the soil panel belongs: over the window's lower left corner.
+    // Where the soil panel belongs: over the window's lower left corner, but
+    // never past the bottom of the screen.
     QPoint soilPanelPosition() const;
 
 public slots:

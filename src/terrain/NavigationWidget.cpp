@@ -21,6 +21,9 @@ const char* const kRoundedFrame =
     "border-bottom-right-radius: 10px; border-bottom-left-radius: 10px; "
     "border: 1px solid gray;}";
 const char* const kPlainLabel = "QLabel {border: 0px;}";
+// The style's thickness is the slider's preferred height; on a short screen
+// it may give way down to the height its handle is drawn with.
+constexpr int kSliderMinimumHeight = 34;
 
 QSlider* makeSlider(QStyle* style, int min, int max, int page, int value)
 {
@@ -30,6 +33,7 @@ QSlider* makeSlider(QStyle* style, int min, int max, int page, int value)
     slider->setSingleStep(1);
     slider->setPageStep(page);
     slider->setValue(value);
+    slider->setMinimumHeight(kSliderMinimumHeight);
     return slider;
 }
 
@@ -56,6 +60,7 @@ NavigationWidget::NavigationWidget(int buttonScale)
     m_occludeBox->setChecked(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(3);
     layout->addWidget(makeLabel(tr("VIEW")));
     layout->addWidget(m_resetButton, 0, Qt::AlignCenter);
     layout->addSpacing(12);

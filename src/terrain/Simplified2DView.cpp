@@ -37,7 +37,8 @@ void Simplified2DView::paintEvent(QPaintEvent*)
     const QFont font = labelFont();
     const QFontMetrics metrics(font);
     const AnomalyMap::Overlay overlay =
-        m_map.overlay(metrics.height(), metrics.horizontalAdvance("0.0"));
+        m_map.overlay(metrics.height(),
+                      [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
     painter.setFont(font);
     painter.setPen(Qt::white);
     for (const AnomalyMap::Text& label : overlay.columnLabels)

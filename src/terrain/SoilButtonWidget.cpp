@@ -6,6 +6,8 @@
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct Soil
@@ -26,6 +28,13 @@ const Soil kSoils[] = {
 };
 
 constexpr int kConcrete = 3;
+// Below this the names no longer read.
+constexpr int kSmallestPointSize = 6;
+
+QPixmap soilPicture(const Soil& soil)
+{
+    return QPixmap(QString(":/res/images/China/%1.jpg").arg(soil.picture));
+}
 
 } // namespace
 
@@ -47,7 +56,7 @@ SoilButtonWidget::SoilButtonWidget(QWidget* parent)
         auto* button = new QPushButton(name);
         button->setAttribute(Qt::WA_TranslucentBackground);
         auto* picture = new QLabel;
-        picture->setPixmap(QPixmap(QString(":/res/images/China/%1.jpg").arg(soil.picture)));
+        picture->setPixmap(soilPicture(soil));
         picture->setAttribute(Qt::WA_TranslucentBackground);
         m_grid->addWidget(button, 0, index);
         m_grid->addWidget(picture, 1, index, Qt::AlignHCenter);
@@ -63,6 +72,38 @@ SoilButtonWidget::SoilButtonWidget(QWidget* parent)
 }
 
 SoilButtonWidget::~SoilButtonWidget() = default;
+
+void SoilButtonWidget::fitToWidth(int width)
+{
+    if (width == m_fittedWidth || width <= 0)
+        return;
+    m_fittedWidth = width;
+    const int columns = int(m_buttons.size());
+    const QMargins margins = m_layout->contentsMargins();
+    const int spacing = std::max(m_grid->horizontalSpacing(), 0);
+    const int column =
+        std::max(1, (width - margins.left() - margins.right() - (columns - 1) * spacing) / columns);
+
+    QFont font = this->font();
+    auto widestButton = [this](const QFont& f) {
+        int widest = 0;
+        for (QPushButton* button : m_buttons) {
+            button->setFont(f);
+            widest = std::max(widest, button->sizeHint().width());
+        }
+        return widest;
+    };
+    while (widestButton(font) > column && font.pointSize() > kSmallestPointSize)
+        font.setPointSize(font.pointSize() - 1);
+
+    for (int i = 0; i < columns; ++i) {
+        const QPixmap picture = soilPicture(kSoils[i]);
+        m_pictures[size_t(i)]->setPixmap(
+            picture.width() <= column ? picture
+                                      : picture.scaledToWidth(column, Qt::SmoothTransformation));
+    }
+    adjustSize();
+}
 
 void SoilButtonWidget::soilButtonPushed(int index)
 {

@@ -25,6 +25,10 @@ public:
     const std::vector<QLabel*>& pictures() const { return m_pictures; }
     const std::vector<double>& factors() const { return m_factors; }
 
+    // Scales the pictures and the buttons' text down until the row of soils
+    // is no wider than the given width; never above their natural size.
+    void fitToWidth(int width);
+
 signals:
     void changeSoil(double offset);
 
@@ -39,4 +43,5 @@ private:
     std::vector<double> m_factors;
     QLabel* m_title;
     QSignalMapper* m_mapper;
+    int m_fittedWidth = -1;
 };

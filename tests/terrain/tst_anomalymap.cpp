@@ -22,6 +22,12 @@ DataSet makeField(const std::vector<std::tuple<int, int, float>>& cells, int wid
     return d;
 }
 
+// Seven pixels per character less one: "0.0" is 20 pixels wide.
+int fixedWidth(const QString& text)
+{
+    return 7 * int(text.size()) - 1;
+}
+
 int grayAt(const QImage& image, int x, int y)
 {
     return qRed(image.pixel(x, y));
@@ -45,6 +51,8 @@ private slots:
     void evenBackground();
     void overlayCountsFromTheStartCorner_data();
     void overlayCountsFromTheStartCorner();
+    void crowdedLabelsAreThinnedOut_data();
+    void crowdedLabelsAreThinnedOut();
 };
 
 void TestAnomalyMap::quartilePositions_data()
@@ -195,7 +203,7 @@ void TestAnomalyMap::evenBackground()
     for (int y = 0; y < view.height(); ++y)
         for (int x = 0; x < view.width(); ++x)
             QCOMPARE(view.pixel(x, y), background);
-    const AnomalyMap::Overlay overlay = map.overlay(18, 20);
+    const AnomalyMap::Overlay overlay = map.overlay(18, fixedWidth);
     QVERIFY(!overlay.columnLabels.empty());
     QVERIFY(!overlay.rowLabels.empty());
 }
@@ -222,7 +230,7 @@ void TestAnomalyMap::overlayCountsFromTheStartCorner()
     AnomalyMap map(&d, kGray);
     map.buildView(QSize(1000, 740)); // 704 x 640
     const int m = AnomalyMap::kMargin;
-    const AnomalyMap::Overlay o = map.overlay(18, 20);
+    const AnomalyMap::Overlay o = map.overlay(18, fixedWidth);
 
     // Eleven column labels 1.1 m apart, 70 pixels apart, above the picture.
     QCOMPARE(int(o.columnLabels.size()), 11);
@@ -243,6 +251,56 @@ void TestAnomalyMap::overlayCountsFromTheStartCorner()
     const QPoint corner(columnsFromLeft ? m : m + 704, rowsFromTop ? m : m + 640);
     QCOMPARE(o.startMarker.size(), QSize(34, 34));
     QCOMPARE(o.startMarker.center() + QPoint(1, 1), corner);
+}
+
+void TestAnomalyMap::crowdedLabelsAreThinnedOut_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QStringList>("lastColumnLabels");
+    // 10 pixels per column and per metre; labels "10" to "41" need 13 pixels
+    // and a gap of 6, so every second one stays.
+    QTest::newRow("even count, from the left") << 40 << 0 << QStringList{"36", "38", "40"};
+    // The label before the last gives way to the last one.
+    QTest::newRow("odd count, from the right") << 41 << 2 << QStringList{"36", "38", "41"};
+}
+
+void TestAnomalyMap::crowdedLabelsAreThinnedOut()
+{
+    QFETCH(int, columns);
+    QFETCH(int, direction);
+    QFETCH(QStringList, lastColumnLabels);
+
+    DataSet d = makeFlatDataSet(columns, 60, 500);
+    d.fieldWidth = columns;
+    d.fieldLength = 60;
+    d.walkingDirection = direction;
+    AnomalyMap map(&d, kGray);
+    map.buildView(QSize(1000, 740)); // 640 high, 10 pixels per column
+    const AnomalyMap::Overlay o = map.overlay(18, fixedWidth);
+
+    QCOMPARE(int(o.columnLabels.size()), 21);
+    QCOMPARE(o.columnLabels.front().text, QString("0"));
+    QStringList tail;
+    for (size_t i = o.columnLabels.size() - 3; i < o.columnLabels.size(); ++i)
+        tail << o.columnLabels[i].text;
+    QCOMPARE(tail, lastColumnLabels);
+    for (size_t i = 1; i < o.columnLabels.size(); ++i) {
+        const AnomalyMap::Text& a = o.columnLabels[i - 1];
+        const AnomalyMap::Text& b = o.columnLabels[i];
+        const int room = std::abs(b.position.x() - a.position.x());
+        const QString& first = direction == 0 ? a.text : b.text;
+        QVERIFY2(room >= fixedWidth(first) + 6, qPrintable(a.text + " " + b.text));
+    }
+
+    // 60 metres of 10 pixels with 18-pixel text: every second metre.
+    QCOMPARE(int(o.rowLabels.size()), 31);
+    QCOMPARE(o.rowLabels.front().text, QString("0"));
+    QCOMPARE(o.rowLabels[1].text, QString("2"));
+    QCOMPARE(o.rowLabels.back().text, QString("60"));
+    QCOMPARE(o.rowLabels.back().position.y(), AnomalyMap::kMargin + (direction == 0 ? 600 : 0));
+    // The grid is not thinned.
+    QCOMPARE(int(o.gridLines.size()), columns + 59 + 3);
 }
 
 QTEST_GUILESS_MAIN(TestAnomalyMap)
