@@ -2,8 +2,8 @@
 # Takes the manual's screenshots from the real program: starts Bramelin3D
 # under Xvfb with the sample dataset and the demo receiver, drives it with
 # xdotool and writes main-window.png, depth-scale.png, anomaly-map.png and
-# recording.png to res/help/images/.
-#   tools/screenshots.sh [build folder]
+# recording.png to res/help/<language>/images/, once for every language.
+#   tools/screenshots.sh [build folder [language ...]]
 # Needs xvfb-run, xdotool and ImageMagick (import, convert, compare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -162,6 +162,8 @@ if [ "${1:-}" = "--inside-x" ]; then
 fi
 
 BUILD=${1:-build}
+shift || true
+LANGUAGES=${*:-de en fa tr}
 for tool in xvfb-run xdotool import convert compare; do
     command -v "$tool" > /dev/null || { echo "screenshots: $tool is missing" >&2; exit 1; }
 done
@@ -169,13 +171,21 @@ done
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-# A private copy of the application folder: fresh settings, no backups, and
-# the demo probe with its own controls, which ends the rows by itself.
 cp -r "$BUILD/app" "$WORK/app"
-rm -rf "$WORK/app/backup/"* "$WORK/app/config/"*
-cat > "$WORK/app/config/options.ini" << 'EOF'
+"$WORK/app/b3d" sample "$WORK/sample.b3d" > /dev/null
+mkdir -p "$WORK/tmp"
+# The single-instance key lives in the temporary folder: a private one keeps
+# this run apart from any other Bramelin3D on the machine.
+export TMPDIR=$WORK/tmp
+export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"
+status=0
+for lang in $LANGUAGES; do
+    # Fresh settings and no backups for every language, and the demo probe
+    # with its own controls, which ends the rows by itself.
+    rm -rf "$WORK/app/backup/"* "$WORK/app/config/"*
+    cat > "$WORK/app/config/options.ini" << EOF
 [app]
-language=en
+language=$lang
 
 [demo]
 receiver=true
@@ -189,11 +199,9 @@ height=20
 corner=0
 parallel=false
 EOF
-"$WORK/app/b3d" sample "$WORK/sample.b3d" > /dev/null
-mkdir -p "$WORK/tmp" res/help/images
-# The single-instance key lives in the temporary folder: a private one keeps
-# this run apart from any other Bramelin3D on the machine.
-export TMPDIR=$WORK/tmp
-export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu"
-xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
-    bash "$0" --inside-x "$WORK" "$ROOT/res/help/images"
+    mkdir -p "res/help/$lang/images"
+    echo "screenshots: $lang" >&2
+    xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
+        bash "$0" --inside-x "$WORK" "$ROOT/res/help/$lang/images" || status=1
+done
+exit $status
