@@ -32,8 +32,8 @@ QStringList compiledResources()
 QStringList sourceFiles()
 {
     QStringList files;
-    for (const QString& dir : {QString("src"), QString("tools")}) {
-        QDirIterator it(kSourceDir + "/" + dir, {"*.cpp", "*.h"}, QDir::Files,
+    for (const QString& dir : {QString("src"), QString("tools"), QString("res/styles")}) {
+        QDirIterator it(kSourceDir + "/" + dir, {"*.cpp", "*.h", "*.qss"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
@@ -97,13 +97,15 @@ private slots:
     void manualPagesAndLinks();
 };
 
-// Literal resource paths in the sources (":/x", ":x", "://x") must resolve the
-// way the program uses them. A literal with %1 or one that is only the start
+// Literal resource paths in the sources and style sheets (":/x", ":x", "://x")
+// must resolve the way the program uses them. A literal with %1 or one that is only the start
 // of a name built at run time must match at least one compiled resource.
 void TestResources::namedResourcesExist()
 {
     const QStringList resources = compiledResources();
-    const QRegularExpression literal(R"re("(:/{0,2}[A-Za-z][^"\\\s]*/[^"\\\s]*)")re");
+    // A quoted name in code, or url(...) in a style sheet.
+    const QRegularExpression literal(
+        R"re((?:"|url\()(:/{0,2}[A-Za-z][^"\\\s)]*/[^"\\\s)]*)(?:"|\)))re");
     const QRegularExpression fileName(R"(\.[A-Za-z0-9]{2,4}$)");
     QStringList missing;
     int checked = 0;
