@@ -106,7 +106,7 @@ if [ "${1:-}" = "--inside-x" ]; then
         xdotool windowunmap "$MAIN"
         # Without a window manager the window keeps its first size: give it the
         # screen as a maximized window would have; the soil panel follows it.
-        # The soil panel is a wide strip; the depth window is the tallest.
+        # The panel is a wide strip, the depth window the tallest one.
         local depth= height=0 w h
         for w in $(toplevels $PID); do
             h=$(xwininfo -id "$w" | sed -n 's/ *Height: //p')
@@ -114,8 +114,7 @@ if [ "${1:-}" = "--inside-x" ]; then
         done
         xdotool windowmove "$depth" 0 0
         xdotool windowsize "$depth" 1600 1000
-        sleep 5
-        sleep 2
+        sleep 7
         shot depth-scale.png -trim +repage
         for w in $(toplevels $PID); do xdotool windowunmap "$w"; done
         xdotool windowmap "$MAIN"
