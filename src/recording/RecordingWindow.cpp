@@ -543,8 +543,12 @@ void RecordingWindow::stop()
     setButton(m_pauseButton, tr("Detect"), QStringLiteral(":res/images/resume.png"));
     m_recording = false;
     m_rowLabel->setText(tr("Current Row: -"));
-    if (m_rowsDone == 0)
+    if (m_rowsDone == 0) {
+        if (!m_noticeLabel->isHidden())
+            m_noticeLabel->setText(
+                tr("The first row was too short to keep; nothing was recorded."));
         return;
+    }
 
     const QString defaultName = tr("Dataset") + QStringLiteral("_%1").arg(m_controller->count());
     QString name;

@@ -434,6 +434,21 @@ void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
     // Positions at the start and at the row change, latitude first.
     QCOMPARE(m_controller->dataSetAt(0)->positions,
              (std::vector<float>{48.001f, 11.5f, 48.002f, 11.5f}));
+
+    // Stopping after nothing but a too short first row stores nothing.
+    DemoRig second;
+    auto again = openWindow(second);
+    QVERIFY(again);
+    second.moveTo(5000);
+    again->recordButton()->click();
+    again->pauseButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return again->rowBuffer()[0].size() >= 1; }, 5000));
+    again->pauseButton()->click();
+    again->recordButton()->click(); // Stop
+    QVERIFY(!again->isRecording());
+    QVERIFY(again->isVisible());
+    QCOMPARE(m_controller->count(), 1);
+    QVERIFY(again->noticeLabel()->text().contains("nothing was recorded"));
 }
 
 void TestRecordingWindow::walkWithSensorControlsZigZagFromCorner2()
