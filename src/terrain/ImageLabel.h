@@ -1,9 +1,10 @@
 #pragma once
 
+#include "terrain/ImageWidget.h"
+
 #include <QLabel>
 #include <QPointer>
 
-class ImageWidget;
 class QImage;
 
 // A label that shows an image scaled to its own size; a double-click opens an
