@@ -1,8 +1,9 @@
 #!/bin/bash
 # Takes the manual's screenshots from the real program: starts Bramelin3D
 # under Xvfb with the sample dataset and the demo receiver, drives it with
-# xdotool and writes main-window.png, depth-scale.png, anomaly-map.png and
-# recording.png to res/help/<language>/images/, once for every language.
+# xdotool and writes main-window.png, depth-scale.png, anomaly-map.png,
+# options.png and recording.png to res/help/<language>/images/, once for every
+# language.
 #   tools/screenshots.sh [build folder [language ...]]
 # Needs xvfb-run, xdotool and ImageMagick (import, convert, compare).
 set -euo pipefail
@@ -140,6 +141,21 @@ if [ "${1:-}" = "--inside-x" ]; then
         xdotool windowmap "$MAIN"
         sleep 2
     }
+    options() {
+        local before dialog
+        before=$(toplevels $PID | tr '\n' ' ')
+        xdotool windowfocus "$MAIN" 2> /dev/null || true
+        xdotool key --window "$MAIN" ctrl+o
+        dialog=$(new_toplevel $PID "$before" 20) || return 1
+        xdotool windowunmap "$MAIN"
+        xdotool windowmove "$dialog" 0 0
+        sleep 2
+        shot options.png -trim +repage -bordercolor "rgb(12,16,33)" -border 8
+        xdotool key --window "$dialog" Escape
+        sleep 1
+        xdotool windowmap "$MAIN"
+        sleep 2
+    }
     recording() {
         xdotool windowfocus "$MAIN" 2> /dev/null || true
         xdotool key --window "$MAIN" ctrl+r
@@ -156,6 +172,7 @@ if [ "${1:-}" = "--inside-x" ]; then
     failed=0
     depth_scale || { log "no depth-scale window appeared"; failed=1; }
     anomaly_map || { log "no anomaly map window appeared"; failed=1; }
+    options || { log "no options dialog appeared"; failed=1; }
     recording || { log "no recording window appeared"; failed=1; }
     exit $failed
 fi

@@ -460,6 +460,10 @@ Do you really want to abort?</source>
         <translation>Die aktuelle Messung läuft noch und ist nicht gespeichert.
 Möchten Sie wirklich abbrechen?</translation>
     </message>
+    <message>
+        <source>The first row was too short to keep; nothing was recorded.</source>
+        <translation>Die erste Reihe war zu kurz, um sie zu übernehmen; es wurde nichts aufgezeichnet.</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>

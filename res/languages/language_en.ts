@@ -460,6 +460,10 @@ Do you really want to abort?</source>
         <translation>The current measurement is still in progress and not saved.
 Do you really want to abort?</translation>
     </message>
+    <message>
+        <source>The first row was too short to keep; nothing was recorded.</source>
+        <translation>The first row was too short to keep; nothing was recorded.</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>

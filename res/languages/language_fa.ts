@@ -460,6 +460,10 @@ Do you really want to abort?</source>
         <translation>اندازه‌گیری کنونی هنوز در جریان است و ذخیره نشده است.
 آیا واقعاً می‌خواهید آن را لغو کنید؟</translation>
     </message>
+    <message>
+        <source>The first row was too short to keep; nothing was recorded.</source>
+        <translation>ردیف نخست برای نگه‌داشتن بسیار کوتاه بود؛ چیزی ضبط نشد.</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>

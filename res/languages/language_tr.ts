@@ -460,6 +460,10 @@ Do you really want to abort?</source>
         <translation>Geçerli ölçüm hâlâ sürüyor ve kaydedilmedi.
 Gerçekten iptal etmek istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>The first row was too short to keep; nothing was recorded.</source>
+        <translation>İlk sıra alınamayacak kadar kısaydı; hiçbir şey kaydedilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>
