@@ -66,6 +66,23 @@ float smallestCorner(const DataSet& d, int sensor)
                      d.getValue(d.width - 1, d.height - 1, sensor)});
 }
 
+// A frameless column that scrolls vertically once its contents need more
+// height than it has. The column keeps the given minimum size; its contents
+// may be taller.
+class ScrollColumn : public QScrollArea
+{
+public:
+    ScrollColumn(QWidget* contents, const QSize& minimum)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(contents);
+        contents->setMinimumWidth(minimum.width());
+        setMinimumSize(minimum.width() + verticalScrollBar()->sizeHint().width(), minimum.height());
+    }
+};
+
 } // namespace
 
 MainWidget::MainWidget(QSettings* settings, bool firstInstance)
@@ -116,7 +133,6 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     m_rightLayout->addWidget(m_previewLabel, 0);
 
     auto* left = new QWidget;
-    left->setMinimumSize(250, 300);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->addWidget(m_navigationWidget);
     leftLayout->addWidget(m_buttonWidget);
@@ -124,13 +140,7 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     m_buttonWidget->hide();
     // A short screen or many sensor buttons scroll the column instead of
     // squeezing its controls below their size.
-    auto* leftScroll = new QScrollArea;
-    leftScroll->setFrameShape(QFrame::NoFrame);
-    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    leftScroll->setWidgetResizable(true);
-    leftScroll->setWidget(left);
-    leftScroll->setMinimumWidth(left->minimumWidth() +
-                                leftScroll->verticalScrollBar()->sizeHint().width());
+    auto* leftScroll = new ScrollColumn(left, QSize(250, 300));
 
     m_mainLayout = new QHBoxLayout(this);
     m_mainLayout->addWidget(leftScroll, 0);

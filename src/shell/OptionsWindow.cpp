@@ -46,6 +46,8 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
 
     m_backgroundRow = new QWidget;
     m_backgroundRowLayout = new QHBoxLayout(m_backgroundRow);
+    // Lines up with the colormap row, which is a bare layout.
+    m_backgroundRowLayout->setContentsMargins(0, 0, 0, 0);
     m_backgroundRowLayout->addWidget(new QLabel(tr("Background Color: ")));
     m_colorButton = new QPushButton;
     m_colorButton->setMinimumSize(25, 25);
@@ -95,6 +97,10 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
     devicesLayout->addRow(m_demoReceiverBox);
     m_gpsDeviceEdit = new QLineEdit(m_settings->value("GPS/device", QString()).toString());
     m_gpsDeviceEdit->setPlaceholderText(tr("e.g. /dev/ttyUSB0 (empty: serial port number)"));
+    // Room for the whole hint, which would otherwise end in an ellipsis.
+    m_gpsDeviceEdit->setMinimumWidth(
+        m_gpsDeviceEdit->fontMetrics().horizontalAdvance(m_gpsDeviceEdit->placeholderText()) +
+        m_gpsDeviceEdit->fontMetrics().averageCharWidth() * 2);
     devicesLayout->addRow(tr("GPS device: "), m_gpsDeviceEdit);
     m_tabWidget->addTab(m_devicesPage, tr("Devices"));
 

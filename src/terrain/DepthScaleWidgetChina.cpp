@@ -129,6 +129,11 @@ void DepthScaleWidgetChina::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     for (const DepthRuler::Label& label :
          DepthRuler::labels(top.x() / ratio, top.y() / ratio, bottom.y() / ratio, fontHeight,
-                            height(), m_soilFactor))
-        painter.drawText(label.position, label.text);
+                            height(), m_soilFactor)) {
+        // Seen end-on the ruler runs past the window: a label the window
+        // would cut in half is left out rather than drawn in part.
+        if (rect().contains(
+                painter.fontMetrics().boundingRect(label.text).translated(label.position)))
+            painter.drawText(label.position, label.text);
+    }
 }

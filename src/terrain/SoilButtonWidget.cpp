@@ -1,5 +1,6 @@
 #include "terrain/SoilButtonWidget.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -84,17 +85,25 @@ void SoilButtonWidget::fitToWidth(int width)
     const int column =
         std::max(1, (width - margins.left() - margins.right() - (columns - 1) * spacing) / columns);
 
+    // The style's own minimum button width would not let the row shrink:
+    // the names decide, with a little room around them.
     QFont font = this->font();
-    auto widestButton = [this](const QFont& f) {
+    auto widestName = [this](const QFont& f) {
+        const QFontMetrics metrics(f);
         int widest = 0;
-        for (QPushButton* button : m_buttons) {
-            button->setFont(f);
-            widest = std::max(widest, button->sizeHint().width());
-        }
+        for (const QPushButton* button : m_buttons)
+            widest = std::max(widest, metrics.horizontalAdvance(button->text()) +
+                                          2 * metrics.averageCharWidth());
         return widest;
     };
-    while (widestButton(font) > column && font.pointSize() > kSmallestPointSize)
+    while (widestName(font) > column && font.pointSize() > kSmallestPointSize)
         font.setPointSize(font.pointSize() - 1);
+    for (QPushButton* button : m_buttons) {
+        button->setFont(font);
+        button->setMaximumWidth(QWIDGETSIZE_MAX);
+        if (button->sizeHint().width() > column)
+            button->setMaximumWidth(column);
+    }
 
     for (int i = 0; i < columns; ++i) {
         const QPixmap picture = soilPicture(kSoils[i]);

@@ -32,6 +32,7 @@ private slots:
     void cleanup();
 
     void openFileSelectsAndShowsTheDataset();
+    void shortWindowScrollsTheViewControls();
     void oneSensorTitleNamesTheSensor();
     void positionsSignalFollowsTheSelection();
     void chosenSensorStaysShown();
@@ -116,6 +117,28 @@ void TestMainWidget::openFileSelectsAndShowsTheDataset()
     QVERIFY(picture.load(appDir() + "/view.png"));
     QVERIFY(!picture.isNull());
     QVERIFY(distinctColours(picture) > 50);
+}
+
+void TestMainWidget::shortWindowScrollsTheViewControls()
+{
+    // Eight sensor buttons below the view controls cannot fit 500 pixels:
+    // the column scrolls and no control is squeezed below its size.
+    auto widget = makeWidget();
+    widget->resize(1200, 500);
+    widget->openFile(sampleFile("Tall", 8));
+    NavigationWidget* controls = widget->navigationWidget();
+    QTRY_VERIFY(widget->buttonWidget()->isVisible());
+    QCOMPARE(int(widget->buttonWidget()->sensorButtons().size()), 8);
+    QTRY_VERIFY2(widget->buttonWidget()->height() >=
+                     widget->buttonWidget()->minimumSizeHint().height(),
+                 qPrintable(QString("%1 < %2")
+                                .arg(widget->buttonWidget()->height())
+                                .arg(widget->buttonWidget()->minimumSizeHint().height())));
+    QVERIFY(controls->height() >= controls->minimumSizeHint().height());
+    for (QWidget* child : controls->findChildren<QWidget*>())
+        QVERIFY2(child->height() >= child->minimumSizeHint().height() ||
+                     child->height() >= child->minimumHeight(),
+                 child->metaObject()->className());
 }
 
 void TestMainWidget::oneSensorTitleNamesTheSensor()

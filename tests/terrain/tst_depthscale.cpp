@@ -21,6 +21,7 @@ private slots:
     void rulerLabels();
     void rulerCornerIsTheRightmost();
     void soilPanel();
+    void soilPanelFitsTheWindowWidth();
     void windowDrawsBoxAndRuler();
     void soilPanelStaysAtTheLowerLeftCorner();
 };
@@ -91,6 +92,37 @@ void TestDepthScale::soilPanel()
         QCOMPARE(panel.buttons()[i]->isFlat(), i == 10);
     QTest::mouseClick(panel.buttons()[13], Qt::LeftButton);
     QCOMPARE(spy.at(1).at(0).toDouble(), 0.191666667);
+}
+
+void TestDepthScale::soilPanelFitsTheWindowWidth()
+{
+    SoilButtonWidget panel(nullptr);
+    const QStringList before = [&] {
+        QStringList texts;
+        for (const QPushButton* button : panel.buttons())
+            texts << button->text();
+        return texts;
+    }();
+
+    // Wide enough: the pictures keep their own size.
+    panel.fitToWidth(3000);
+    QCOMPARE(panel.pictures()[0]->pixmap(Qt::ReturnByValue).width(), 96);
+    const int natural = panel.sizeHint().width();
+    QVERIFY(natural > 1000);
+
+    for (int width : {1000, 700}) {
+        panel.fitToWidth(width);
+        QVERIFY2(panel.sizeHint().width() <= width, qPrintable(QString::number(width)));
+        const QPixmap picture = panel.pictures()[13]->pixmap(Qt::ReturnByValue);
+        QVERIFY(picture.width() < 96);
+        // Scaled, not cropped: the pictures keep their proportions.
+        QCOMPARE(picture.height(), picture.width() * 144 / 96);
+        for (int i = 0; i < 14; ++i)
+            QCOMPARE(panel.buttons()[i]->text(), before[i]);
+    }
+
+    panel.fitToWidth(3000);
+    QCOMPARE(panel.sizeHint().width(), natural);
 }
 
 void TestDepthScale::windowDrawsBoxAndRuler()
