@@ -46,8 +46,10 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
 
     m_backgroundRow = new QWidget;
     m_backgroundRowLayout = new QHBoxLayout(m_backgroundRow);
-    // Lines up with the colormap row, which is a bare layout.
-    m_backgroundRowLayout->setContentsMargins(0, 0, 0, 0);
+    // Lines up with the colormap row, which is a bare layout; the height
+    // stays, as the swatch is taller than its own maximum size.
+    const QMargins rowMargins = m_backgroundRowLayout->contentsMargins();
+    m_backgroundRowLayout->setContentsMargins(0, rowMargins.top(), 0, rowMargins.bottom());
     m_backgroundRowLayout->addWidget(new QLabel(tr("Background Color: ")));
     m_colorButton = new QPushButton;
     m_colorButton->setMinimumSize(25, 25);
