@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMovie>
-#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
@@ -278,14 +277,8 @@ void GUI::addColormapButton(int type)
 {
     const int size =
         m_settings->value("view/buttonscale", Settings::kDefaultButtonScale).toInt() * 32;
-    QPixmap pixmap(std::max(size, 1), std::max(size, 1));
-    {
-        QPainter painter(&pixmap);
-        for (int x = 0; x < pixmap.width(); ++x) {
-            painter.setPen(QColor(colormapRgb(x, 0, pixmap.width(), type)));
-            painter.drawLine(x, 0, x, pixmap.height() - 1);
-        }
-    }
+    const QPixmap pixmap =
+        QPixmap::fromImage(colormapStrip(type, std::max(size, 1), std::max(size, 1)));
     QAction* action = m_colormapToolBar->addAction(QIcon(pixmap), QString());
     using Slot = void (GUI::*)();
     const Slot handlers[] = {&GUI::setHotMap, &GUI::setJetMap, &GUI::setTempMap, &GUI::setGrayMap};

@@ -11,26 +11,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QIcon colormapIcon(int type)
-{
-    QPixmap pixmap(30, 20);
-    QPainter painter(&pixmap);
-    for (int x = 0; x < pixmap.width(); ++x) {
-        painter.setPen(QColor(colormapRgb(float(x), 0, float(pixmap.width()), type)));
-        painter.drawLine(x, 0, x, pixmap.height() - 1);
-    }
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
 {
@@ -70,7 +54,7 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
     const QStringList names{tr("Black Body Radiation"), tr("Jet"), tr("Temperature"),
                             tr("Grayscale")};
     for (int type = 0; type < names.size(); ++type)
-        m_colormapBox->addItem(colormapIcon(type), names[type]);
+        m_colormapBox->addItem(QIcon(QPixmap::fromImage(colormapStrip(type, 30, 20))), names[type]);
     m_colormapBox->setCurrentIndex(m_settings->value("view/colormap", 0).toInt());
     m_colormapRowLayout->addWidget(m_colormapBox);
     m_viewPageLayout->addLayout(m_colormapRowLayout);

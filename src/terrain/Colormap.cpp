@@ -139,3 +139,14 @@ QRgb colormapRgb(float value, float min, float max, int type)
     colormapColor(rgb, value, min, max, type);
     return qRgb(rgb[0], rgb[1], rgb[2]);
 }
+
+QImage colormapStrip(int type, int width, int height)
+{
+    QImage strip(width, height, QImage::Format_RGB32);
+    for (int x = 0; x < width; ++x) {
+        const QRgb colour = colormapRgb(float(x), 0, float(width), type);
+        for (int y = 0; y < height; ++y)
+            strip.setPixel(x, y, colour);
+    }
+    return strip;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRgb>
 
 // Colormap types. Any other number is treated as Hot.
@@ -21,3 +22,7 @@ void temperatureColor(unsigned char rgb[3], float value, float min, float max);
 
 // The same colour as an opaque QRgb.
 QRgb colormapRgb(float value, float min, float max, int type);
+
+// A strip of the ramp, low end at the left: column x has the colour of the
+// value x on the range 0 to width. Used for the colormap buttons and icons.
+QImage colormapStrip(int type, int width, int height);
