@@ -4,9 +4,9 @@
 // writes the same two arrays once (the memory-bound floor), interleaved in
 // the same process, and printed as medians and ratios. Needs an X display
 // with OpenGL (run under xvfb-run).
-#include "terrain/Terrain.h"
+#include "terrain/view3d/Terrain.h"
 #include "datasets/SyntheticField.h"
-#include "terrain/GLWindow.h"
+#include "terrain/view3d/GLWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // samples, 200 scales) against the bare FFT work it cannot avoid: one forward
 // and 200 backward complex transforms of length 1024. Both run interleaved in
 // this process; the medians are compared.
-#include "recording/WaveletAnalyzer.h"
+#include "recording/analysis/WaveletAnalyzer.h"
 
 #include <QElapsedTimer>
 

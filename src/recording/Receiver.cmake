@@ -1,13 +1,13 @@
 # Receiver link: driver layer (Linux USB serial backend, demo receiver), the
-# link protocol, the connection thread and the status lamp.
+# link protocol and the connection thread in link/; the status lamp in ui/.
 set(RECEIVER_CORE_SOURCES
-    Clock.cpp
-    ReceiverDriver.cpp
-    CombinedDriver.cpp
-    LinuxSerialDriver.cpp
-    DemoReceiver.cpp
-    DemoDriver.cpp
-    SerialConnection.cpp
-    OpenConnectionThread.cpp
+    link/Clock.cpp
+    link/ReceiverDriver.cpp
+    link/CombinedDriver.cpp
+    link/LinuxSerialDriver.cpp
+    link/DemoReceiver.cpp
+    link/DemoDriver.cpp
+    link/SerialConnection.cpp
+    link/OpenConnectionThread.cpp
 )
-set(RECEIVER_UI_SOURCES StatusWidget.cpp)
+set(RECEIVER_UI_SOURCES ui/StatusWidget.cpp)

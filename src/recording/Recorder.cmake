@@ -1,17 +1,17 @@
 # The recording window and its pieces: row maths, tone choice, field preview
-# and wavelet analysis in the core library; window, sound, live display,
-# walking direction and name dialog in the UI library.
+# and wavelet analysis in analysis/ (core library); window, sound, live
+# display, walking direction and name dialog in ui/ (UI library).
 list(APPEND RECORDER_CORE_SOURCES
-    FieldPreview.cpp
-    RowMath.cpp
-    ToneSwitcher.cpp
-    WaveletAnalyzer.cpp
+    analysis/FieldPreview.cpp
+    analysis/RowMath.cpp
+    analysis/ToneSwitcher.cpp
+    analysis/WaveletAnalyzer.cpp
 )
 list(APPEND RECORDER_UI_SOURCES
-    NameWidget.cpp
-    PainterWidget.cpp
-    RecordingWindow.cpp
-    SoundWorker.cpp
-    WalkingDirectionPainterWidget.cpp
-    WalkingDirectionWidget.cpp
+    ui/NameWidget.cpp
+    ui/PainterWidget.cpp
+    ui/RecordingWindow.cpp
+    ui/SoundWorker.cpp
+    ui/WalkingDirectionPainterWidget.cpp
+    ui/WalkingDirectionWidget.cpp
 )

@@ -9,7 +9,7 @@
 #include "gps/MapWindow.h"
 #include "shell/MainWidget.h"
 #include "shell/OptionsWindow.h"
-#include "terrain/Colormap.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,7 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Settings.h"
-#include "terrain/Colormap.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QCheckBox>
 #include <QComboBox>

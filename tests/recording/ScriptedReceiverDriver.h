@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recording/ReceiverDriver.h"
+#include "recording/link/ReceiverDriver.h"
 
 #include <QByteArray>
 #include <QStringList>

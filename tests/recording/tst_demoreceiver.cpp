@@ -1,10 +1,10 @@
 #include "TestBase.h"
 #include "common/Settings.h"
-#include "recording/Clock.h"
-#include "recording/DemoDriver.h"
-#include "recording/LinuxSerialDriver.h"
-#include "recording/OpenConnectionThread.h"
-#include "recording/SerialConnection.h"
+#include "recording/link/Clock.h"
+#include "recording/link/DemoDriver.h"
+#include "recording/link/LinuxSerialDriver.h"
+#include "recording/link/OpenConnectionThread.h"
+#include "recording/link/SerialConnection.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "PtyReceiverServer.h"
 #include "TestBase.h"
-#include "recording/Clock.h"
-#include "recording/LinuxSerialDriver.h"
-#include "recording/OpenConnectionThread.h"
-#include "recording/SerialConnection.h"
+#include "recording/link/Clock.h"
+#include "recording/link/LinuxSerialDriver.h"
+#include "recording/link/OpenConnectionThread.h"
+#include "recording/link/SerialConnection.h"
 
 #include <QDir>
 #include <QFile>

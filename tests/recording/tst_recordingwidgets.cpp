@@ -1,14 +1,14 @@
 #include "TestBase.h"
 #include "common/Dialogs.h"
 #include "common/Settings.h"
-#include "recording/NameWidget.h"
-#include "recording/PainterWidget.h"
-#include "recording/WalkingDirectionPainterWidget.h"
-#include "recording/WalkingDirectionWidget.h"
-#include "recording/WaveletAnalyzer.h"
-#include "terrain/Colormap.h"
-#include "terrain/ImageLabel.h"
-#include "terrain/ImageWidget.h"
+#include "recording/analysis/WaveletAnalyzer.h"
+#include "recording/ui/NameWidget.h"
+#include "recording/ui/PainterWidget.h"
+#include "recording/ui/WalkingDirectionPainterWidget.h"
+#include "recording/ui/WalkingDirectionWidget.h"
+#include "terrain/images/ImageLabel.h"
+#include "terrain/images/ImageWidget.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "TestBase.h"
 #include "datasets/DataSet.h"
-#include "recording/FieldPreview.h"
-#include "recording/RowMath.h"
-#include "recording/ToneSwitcher.h"
-#include "terrain/Colormap.h"
+#include "recording/analysis/FieldPreview.h"
+#include "recording/analysis/RowMath.h"
+#include "recording/analysis/ToneSwitcher.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "ScriptedReceiverDriver.h"
 #include "TestBase.h"
-#include "recording/Clock.h"
-#include "recording/SerialConnection.h"
+#include "recording/link/Clock.h"
+#include "recording/link/SerialConnection.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestBase.h"
-#include "recording/SoundWorker.h"
-#include "recording/ToneSwitcher.h"
+#include "recording/analysis/ToneSwitcher.h"
+#include "recording/ui/SoundWorker.h"
 
 #include <QElapsedTimer>
 #include <QFile>

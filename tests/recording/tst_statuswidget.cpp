@@ -1,5 +1,5 @@
 #include "TestBase.h"
-#include "recording/StatusWidget.h"
+#include "recording/ui/StatusWidget.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "TestBase.h"
-#include "recording/WaveletAnalyzer.h"
-#include "terrain/Colormap.h"
+#include "recording/analysis/WaveletAnalyzer.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 #include "ShellFixtures.h"
 #include "TestBase.h"
 #include "common/AppDirectory.h"
-#include "recording/NameWidget.h"
-#include "recording/RecordingWindow.h"
-#include "recording/SerialConnection.h"
+#include "recording/link/SerialConnection.h"
+#include "recording/ui/NameWidget.h"
+#include "recording/ui/RecordingWindow.h"
 #include "shell/DataSetItem.h"
 #include "shell/DataSetWidget.h"
 #include "shell/GUI.h"
 #include "shell/MainWidget.h"
-#include "terrain/GLWindow.h"
+#include "terrain/view3d/GLWindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "datasets/DataSetController.h"
 #include "shell/GUI.h"
 #include "shell/MainWidget.h"
-#include "terrain/Colormap.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,12 +5,12 @@
 #include "shell/DataSetItem.h"
 #include "shell/DataSetWidget.h"
 #include "shell/MainWidget.h"
-#include "terrain/ButtonWidget.h"
-#include "terrain/Colormap.h"
-#include "terrain/GLWindow.h"
-#include "terrain/ImageLabel.h"
-#include "terrain/ImageWidget.h"
-#include "terrain/NavigationWidget.h"
+#include "terrain/controls/ButtonWidget.h"
+#include "terrain/controls/NavigationWidget.h"
+#include "terrain/images/ImageLabel.h"
+#include "terrain/images/ImageWidget.h"
+#include "terrain/mesh/Colormap.h"
+#include "terrain/view3d/GLWindow.h"
 
 #include <QDir>
 #include <QFile>

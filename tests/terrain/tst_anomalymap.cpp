@@ -1,7 +1,7 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
-#include "terrain/AnomalyMap.h"
-#include "terrain/Colormap.h"
+#include "terrain/mesh/AnomalyMap.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QTest>
 

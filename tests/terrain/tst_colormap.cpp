@@ -1,5 +1,5 @@
 #include "TestBase.h"
-#include "terrain/Colormap.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QTest>
 

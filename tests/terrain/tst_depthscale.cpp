@@ -1,10 +1,10 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
 #include "common/Settings.h"
-#include "terrain/DepthRuler.h"
-#include "terrain/DepthScaleWidgetChina.h"
-#include "terrain/SoilButtonWidget.h"
-#include "terrain/Terrain.h"
+#include "terrain/controls/SoilButtonWidget.h"
+#include "terrain/mesh/DepthRuler.h"
+#include "terrain/view3d/DepthScaleWidgetChina.h"
+#include "terrain/view3d/Terrain.h"
 
 #include <QLabel>
 #include <QPointer>

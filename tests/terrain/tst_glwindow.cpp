@@ -1,9 +1,9 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
 #include "common/Settings.h"
-#include "terrain/Colormap.h"
-#include "terrain/GLWindow.h"
-#include "terrain/Terrain.h"
+#include "terrain/mesh/Colormap.h"
+#include "terrain/view3d/GLWindow.h"
+#include "terrain/view3d/Terrain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
 #include "datasets/SyntheticField.h"
-#include "terrain/Colormap.h"
-#include "terrain/ImageLabel.h"
-#include "terrain/ImageWidget.h"
-#include "terrain/Simplified2DView.h"
+#include "terrain/images/ImageLabel.h"
+#include "terrain/images/ImageWidget.h"
+#include "terrain/images/Simplified2DView.h"
+#include "terrain/mesh/Colormap.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

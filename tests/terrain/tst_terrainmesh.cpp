@@ -1,8 +1,8 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
 #include "common/Settings.h"
-#include "terrain/MeshNormals.h"
-#include "terrain/TerrainMesh.h"
+#include "terrain/mesh/MeshNormals.h"
+#include "terrain/mesh/TerrainMesh.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
 #include "datasets/DataSetController.h"
-#include "terrain/ButtonWidget.h"
-#include "terrain/NavigationWidget.h"
-#include "terrain/SliderProxy.h"
+#include "terrain/controls/ButtonWidget.h"
+#include "terrain/controls/NavigationWidget.h"
+#include "terrain/controls/SliderProxy.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // as if it were the receiver's /dev/ttyUSB* file.
 
 #include "PtyReceiverServer.h"
-#include "recording/Clock.h"
-#include "recording/DemoReceiver.h"
+#include "recording/link/Clock.h"
+#include "recording/link/DemoReceiver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,0 +1,81 @@
+#include "recording/ui/StatusWidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+QPixmap lampImage(const QString& path)
+{
+    return QPixmap(path).scaled(StatusWidget::kLampWidth, StatusWidget::kLampHeight,
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+std::vector<QPixmap> lampFrames(const QPixmap& first, const QString& colour)
+{
+    std::vector<QPixmap> frames{first};
+    for (int i = 1; i <= 3; ++i)
+        frames.push_back(lampImage(QStringLiteral(":res/images/%1%2.png").arg(colour).arg(i)));
+    return frames;
+}
+
+} // namespace
+
+StatusWidget::StatusWidget(QWidget* parent)
+    : QWidget(parent), m_inactivePixmap(lampImage(QStringLiteral(":res/images/inactive.png"))),
+      m_connectingFrames(lampFrames(m_inactivePixmap, QStringLiteral("yellow"))),
+      m_connectedFrames(lampFrames(m_inactivePixmap, QStringLiteral("green"))),
+      m_imageLabel(new QLabel(this)), m_textLabel(new QLabel(this))
+{
+    connect(&m_timer, &QTimer::timeout, this, &StatusWidget::changeFrame);
+    m_textLabel->setFont(QFont(QStringLiteral("Verdana"), 11));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_imageLabel);
+    layout->addWidget(m_textLabel);
+    setNotConnected();
+}
+
+QString StatusWidget::text() const
+{
+    return m_textLabel->text();
+}
+
+QPixmap StatusWidget::lamp() const
+{
+    return m_imageLabel->pixmap(Qt::ReturnByValue);
+}
+
+void StatusWidget::show(State state, const QPixmap& lamp, const QString& text)
+{
+    m_state = state;
+    m_frame = 0;
+    m_imageLabel->setPixmap(lamp);
+    m_textLabel->setText(text);
+}
+
+void StatusWidget::setNotConnected()
+{
+    m_timer.stop();
+    show(NotConnected, m_inactivePixmap, tr("not connected"));
+}
+
+void StatusWidget::setConnecting()
+{
+    show(Connecting, m_connectingFrames.front(), tr("connecting..."));
+    m_timer.start(kConnectingIntervalMs);
+}
+
+void StatusWidget::setConnected()
+{
+    show(Connected, m_connectedFrames.front(), tr("connected"));
+    m_timer.start(kConnectedIntervalMs);
+}
+
+void StatusWidget::changeFrame()
+{
+    if (m_state == NotConnected)
+        return;
+    ++m_frame;
+    const auto& frames = m_state == Connecting ? m_connectingFrames : m_connectedFrames;
+    m_imageLabel->setPixmap(frames[size_t(m_frame % 4)]);
+}

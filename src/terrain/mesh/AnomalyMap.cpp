@@ -1,0 +1,268 @@
+#include "terrain/mesh/AnomalyMap.h"
+
+#include "datasets/DataSet.h"
+#include "terrain/mesh/Colormap.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString axisNumber(double value)
+{
+    return QString("%1").arg(value, 0, 'g', 2);
+}
+
+// Thins out evenly spaced labels along one axis: keeps every k-th, k the
+// smallest step at which no two kept labels collide, and always the first and
+// the last (the one before the last gives way to it). collide(a, b) tells
+// whether two labels would overlap.
+template <typename Collide>
+std::vector<AnomalyMap::Text> spacedLabels(const std::vector<AnomalyMap::Text>& labels,
+                                           Collide collide)
+{
+    const int n = int(labels.size());
+    if (n <= 2)
+        return labels;
+    auto fits = [&](int k) {
+        for (int i = 0; i + k < n; ++i)
+            if (collide(labels[size_t(i)], labels[size_t(i + k)]))
+                return false;
+        return true;
+    };
+    int k = 1;
+    while (k < n - 1 && !fits(k))
+        ++k;
+    std::vector<AnomalyMap::Text> kept;
+    for (int i = 0; i < n - 1; i += k)
+        kept.push_back(labels[size_t(i)]);
+    while (kept.size() > 1 && collide(kept.back(), labels.back()))
+        kept.pop_back();
+    kept.push_back(labels.back());
+    return kept;
+}
+
+} // namespace
+
+AnomalyMap::AnomalyMap(const DataSet* dataSet, int colormap)
+    : m_dataSet(dataSet), m_colormap(colormap)
+{
+    // A dataset without values shows one cell of even background.
+    if (!dataSet || !dataSet->hasValues()) {
+        m_outlierImage = QImage(1, 1, QImage::Format_RGB32);
+        m_outlierImage.fill(qRgb(0, 0, 0));
+        return;
+    }
+    const DataSet& d = *dataSet;
+    m_outlierImage = QImage(d.width, d.height, QImage::Format_RGB32);
+    m_outlierImage.fill(qRgb(0, 0, 0));
+
+    std::vector<float> values;
+    values.reserve(size_t(d.nSensors) * d.height * d.width);
+    for (int s = 0; s < d.nSensors; ++s)
+        for (int x = 0; x < d.width; ++x)
+            for (int y = 0; y < d.height; ++y)
+                values.push_back(d.getValue(x, y, s));
+    const std::array<float, 3> q = quartiles(values);
+    qDebug().noquote() << QString("Quantiles: %1, %2, %3").arg(q[0]).arg(q[1]).arg(q[2]);
+    const float iqr = q[2] - q[0];
+    m_upperFence = q[2] + iqr;
+    m_lowerFence = q[0] - iqr;
+
+    struct Outlier
+    {
+        int x;
+        int y;
+        float deviation;
+    };
+    std::vector<Outlier> outliers;
+    for (int x = 0; x < d.width; ++x)
+        for (int y = 1; y < d.height - 1; ++y) {
+            float sum = 0;
+            for (int s = 0; s < d.nSensors; ++s)
+                sum += d.getValue(x, y, s);
+            const float mean = sum / d.nSensors;
+            float deviation = 0;
+            if (mean > m_upperFence)
+                deviation = mean - m_upperFence;
+            else if (mean < m_lowerFence)
+                deviation = m_lowerFence - mean;
+            else
+                continue;
+            outliers.push_back({x, y, deviation});
+            m_maxDeviation = std::max(m_maxDeviation, int(deviation));
+        }
+
+    // Deviations below one unit leave maxDeviation 0, and the largest ones may
+    // exceed 255 after scaling by a truncated maximum: both are clamped to the
+    // 8-bit channel.
+    const float scale = 255.0f / float(m_maxDeviation);
+    for (const Outlier& o : outliers) {
+        const float product = o.deviation * scale;
+        const int strength = product >= 255.0f ? 255 : product > 0 ? int(product) : 0;
+        m_outlierImage.setPixel(o.x, o.y, qRgb(strength, 0, 0));
+    }
+}
+
+std::array<float, 3> AnomalyMap::quartiles(std::vector<float>& values)
+{
+    if (values.empty())
+        return {0, 0, 0};
+    const size_t n = values.size();
+    const size_t i25 = n / 4;
+    const size_t i50 = n / 2;
+    const size_t i75 = n / 2 + n / 4;
+    // Each selection reorders the part above the previous position, so every
+    // value is read right after its own selection.
+    std::nth_element(values.begin(), values.begin() + i25, values.end());
+    const float q25 = values[i25];
+    std::nth_element(values.begin() + i25, values.begin() + i50, values.end());
+    const float q50 = values[i50];
+    std::nth_element(values.begin() + i50, values.begin() + i75, values.end());
+    return {q25, q50, values[i75]};
+}
+
+int AnomalyMap::columns() const
+{
+    return m_outlierImage.width();
+}
+
+int AnomalyMap::wholeMetres() const
+{
+    // Fields shorter than a metre still get one band.
+    const float length = m_dataSet ? float(m_dataSet->fieldLength) : 1.0f;
+    return std::max(1, int(length));
+}
+
+void AnomalyMap::buildView(const QSize& window)
+{
+    float ratio = 1;
+    if (m_dataSet && m_dataSet->fieldLength > 0)
+        ratio = float(m_dataSet->effectiveFieldWidth() / m_dataSet->fieldLength);
+    if (!std::isfinite(ratio) || ratio <= 0)
+        ratio = 1;
+    const int rows = m_outlierImage.height();
+    const int proportionalWidth = std::max(1, int(rows * ratio));
+    m_spotImage = m_outlierImage.scaled(proportionalWidth, rows, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+    if (window.width() >= window.height())
+        m_spotImage = m_spotImage.scaledToHeight(std::max(1, window.height() - 2 * kMargin),
+                                                 Qt::SmoothTransformation);
+    else
+        m_spotImage = m_spotImage.scaledToWidth(std::max(1, window.width() - 2 * kMargin),
+                                                Qt::SmoothTransformation);
+    m_spotImage = m_spotImage.convertToFormat(QImage::Format_RGB32);
+
+    m_spotImage.fill(qRgb(0, 0, 0));
+    for (int x = 0; x < m_outlierImage.width(); ++x)
+        for (int y = 0; y < m_outlierImage.height(); ++y) {
+            const int v = qRed(m_outlierImage.pixel(x, y));
+            const QPoint p = mapCell(x, y);
+            if (v != 0 && m_spotImage.rect().contains(p))
+                m_spotImage.setPixel(p, qRgb(v, 0, 0));
+        }
+
+    m_viewImage = m_spotImage.copy();
+    m_viewImage.fill(qRgb(0, 0, 0));
+    for (int x = 0; x < m_spotImage.width(); ++x)
+        for (int y = 0; y < m_spotImage.height(); ++y) {
+            const int v = qRed(m_spotImage.pixel(x, y));
+            if (v != 0)
+                addBlob(x, y, v);
+        }
+
+    for (int y = 0; y < m_viewImage.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_viewImage.scanLine(y));
+        for (int x = 0; x < m_viewImage.width(); ++x)
+            line[x] = colormapRgb(float(qRed(line[x]) + 128), 0, 255, m_colormap);
+    }
+}
+
+QPoint AnomalyMap::mapCell(int x, int y) const
+{
+    const int q = m_spotImage.width() / m_outlierImage.width();
+    const double rowsPerPixel = double(m_outlierImage.height()) / m_spotImage.height();
+    return QPoint(int(x * q + 0.5 * q), int(y / rowsPerPixel));
+}
+
+void AnomalyMap::addBlob(int x, int y, int v)
+{
+    const double k = double(m_viewImage.width()) / m_outlierImage.width();
+    const int r = int(int(int(k * 0.5) * 0.5) * v / 255.0);
+    const int half = r / 2;
+    for (int px = x - 8 * half; px <= x + 8 * half; ++px)
+        for (int py = y - 6 * half; py <= y + 6 * half; ++py) {
+            if (!m_viewImage.rect().contains(px, py))
+                continue;
+            // A spot without radius adds its strength to its centre alone.
+            const double weight =
+                r == 0
+                    ? 1.0
+                    : std::exp(-double((x - px) * (x - px) + (y - py) * (y - py)) / (2.0 * r * r));
+            const int added = int(qRed(m_viewImage.pixel(px, py)) + float(v * weight));
+            m_viewImage.setPixel(px, py, qRgb(std::min(added, 255), 0, 0));
+        }
+}
+
+AnomalyMap::Overlay AnomalyMap::overlay(int fontHeight, const TextWidth& textWidth) const
+{
+    Overlay o;
+    const int width = columns();
+    const int direction = m_dataSet ? m_dataSet->walkingDirection : 0;
+    const double fieldWidth = m_dataSet ? m_dataSet->effectiveFieldWidth() : 0;
+    const int pictureWidth = m_viewImage.width();
+    const int pictureHeight = m_viewImage.height();
+    const int colW = pictureWidth / width;
+
+    const float metresPerColumn = float(fieldWidth / width);
+    const bool fromLeft = direction == 0 || direction == 1;
+    for (int i = 0; i <= width; ++i) {
+        const int x = kMargin + (fromLeft ? i : width - i) * colW;
+        o.columnLabels.push_back(
+            {QPoint(x, kMargin - fontHeight), axisNumber(i * metresPerColumn)});
+    }
+
+    const int nL = wholeMetres();
+    const float length = m_dataSet ? float(m_dataSet->fieldLength) : 1.0f;
+    const float step = length / nL;
+    const int rowH = pictureHeight / nL;
+    const bool fromTop = direction == 0 || direction == 3;
+    const int labelX = int(0.5 * kMargin - textWidth("0.0"));
+    for (int j = 0; j <= nL; ++j) {
+        const int y = kMargin + (fromTop ? j : nL - j) * rowH;
+        o.rowLabels.push_back({QPoint(labelX, y), axisNumber(j * step)});
+    }
+    // Column labels need their width and a small gap; row labels a line.
+    const int gap = fontHeight / 3;
+    o.columnLabels = spacedLabels(o.columnLabels, [&](const Text& a, const Text& b) {
+        const Text& left = a.position.x() <= b.position.x() ? a : b;
+        const Text& right = &left == &a ? b : a;
+        return left.position.x() + textWidth(left.text) + gap > right.position.x();
+    });
+    o.rowLabels = spacedLabels(o.rowLabels, [&](const Text& a, const Text& b) {
+        return std::abs(a.position.y() - b.position.y()) < fontHeight;
+    });
+
+    const int right = kMargin + pictureWidth;
+    const int bottom = kMargin + pictureHeight;
+    for (int i = 0; i < width; ++i)
+        o.gridLines.emplace_back(kMargin + i * colW, kMargin, kMargin + i * colW, bottom);
+    for (int j = 1; j < nL; ++j)
+        o.gridLines.emplace_back(kMargin, kMargin + j * rowH, right, kMargin + j * rowH);
+    o.gridLines.emplace_back(right, kMargin, right, bottom);
+    o.gridLines.emplace_back(kMargin, kMargin, right, kMargin);
+    o.gridLines.emplace_back(kMargin, bottom, right, bottom);
+
+    QPoint corner(kMargin, kMargin);
+    if (direction == 1)
+        corner = QPoint(kMargin, bottom);
+    else if (direction == 2)
+        corner = QPoint(right, bottom);
+    else if (direction == 3)
+        corner = QPoint(right, kMargin);
+    const int r = int(colW * 0.25);
+    o.startMarker = QRect(corner.x() - r, corner.y() - r, 2 * r, 2 * r);
+    return o;
+}

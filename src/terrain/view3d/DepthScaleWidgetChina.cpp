@@ -1,0 +1,139 @@
+#include "terrain/view3d/DepthScaleWidgetChina.h"
+
+#include "terrain/controls/SoilButtonWidget.h"
+#include "terrain/mesh/DepthRuler.h"
+#include "terrain/view3d/Terrain.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+
+DepthScaleWidgetChina::DepthScaleWidgetChina(QColor background, DataSet* dataSet, int colormap)
+    : GLWindow(background)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    createTerrain(dataSet, colormap, 1, 0);
+    setScaling(2.0f);
+    setboundaries(1.0f);
+    m_soilButtons = new SoilButtonWidget(this);
+    m_soilButtons->show();
+    connect(m_soilButtons, &SoilButtonWidget::changeSoil, this,
+            &DepthScaleWidgetChina::setSoilFactor);
+}
+
+DepthScaleWidgetChina::~DepthScaleWidgetChina()
+{
+    if (m_soilButtons) {
+        m_soilButtons->hide();
+        m_soilButtons->deleteLater();
+    }
+}
+
+void DepthScaleWidgetChina::setSoilFactor(double factor)
+{
+    m_soilFactor = factor;
+    repaint();
+}
+
+QPoint DepthScaleWidgetChina::soilPanelPosition() const
+{
+    if (!m_soilButtons)
+        return {};
+    const int panelHeight = m_soilButtons->minimumHeight() > 0
+                                ? m_soilButtons->minimumHeight()
+                                : m_soilButtons->minimumSizeHint().height();
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    int y = corner.y() + height() - int(0.8 * panelHeight);
+    // A window that fills the screen would push the panel's lower part off
+    // it: lift the panel just enough to show it whole.
+    const QScreen* screen = QGuiApplication::screenAt(corner);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        y = std::min(y, screen->availableGeometry().bottom() + 1 - m_soilButtons->height());
+    return QPoint(corner.x(), y);
+}
+
+void DepthScaleWidgetChina::placeSoilPanel()
+{
+    if (!m_soilButtons)
+        return;
+    m_soilButtons->fitToWidth(width());
+    m_soilButtons->move(soilPanelPosition());
+    m_soilButtons->raise();
+}
+
+void DepthScaleWidgetChina::resizeEvent(QResizeEvent* event)
+{
+    GLWindow::resizeEvent(event);
+    placeSoilPanel();
+}
+
+void DepthScaleWidgetChina::moveEvent(QMoveEvent* event)
+{
+    GLWindow::moveEvent(event);
+    placeSoilPanel();
+}
+
+void DepthScaleWidgetChina::paintEvent(QPaintEvent*)
+{
+    if (!terrain() || !isValid())
+        return;
+    makeCurrent();
+    QPainter painter(this);
+    painter.setFont(QFont("Arial", 12));
+    const int fontHeight = painter.fontMetrics().height();
+
+    painter.beginNativePainting();
+    renderScene();
+    const std::vector<PlacedText> labels = projectLabels();
+
+    auto [low, high] = terrain()->getBoundingBox();
+    const float x0 = low.x();
+    const float yTop = low.y();
+    const float xN = high.x();
+    const float yBottom = high.y();
+    const float zLow = low.z() - 0.21f;
+    const float zHigh = high.z() + 0.19f;
+    // Corners 0-3 at the bottom face, 4-7 above them at the top face.
+    const std::array<QVector3D, 4> face = {QVector3D(xN, yTop, 0), QVector3D(x0, yBottom, 0),
+                                           QVector3D(xN, yBottom, 0), QVector3D(x0, yTop, 0)};
+    std::array<QPoint, 8> corner;
+    std::array<QVector3D, 4> topProjected;
+    for (int i = 0; i < 4; ++i) {
+        corner[i] = widgetPoint(QVector3D(face[i].x(), face[i].y(), zLow));
+        corner[4 + i] = widgetPoint(QVector3D(face[i].x(), face[i].y(), zHigh));
+        topProjected[i] = project(face[i].x(), face[i].y(), zHigh);
+    }
+    const int rulerIndex = DepthRuler::rulerCorner(topProjected);
+    const QVector3D top = topProjected[rulerIndex];
+    const QVector3D bottom = project(face[rulerIndex].x(), face[rulerIndex].y(), zLow);
+    painter.endNativePainting();
+
+    drawTexts(painter, QColor(255, 76, 0, 255), labels);
+
+    painter.setPen(QColor(255, 255, 255, 255));
+    // The face corners run xN-top, x0-bottom, xN-bottom, x0-top: edges join
+    // 0-2, 2-1, 1-3 and 3-0 on each face, and each corner to the one above.
+    static const int faceEdges[4][2] = {{0, 2}, {2, 1}, {1, 3}, {3, 0}};
+    for (const auto& edge : faceEdges) {
+        painter.drawLine(corner[edge[0]], corner[edge[1]]);
+        painter.drawLine(corner[4 + edge[0]], corner[4 + edge[1]]);
+    }
+    for (int i = 0; i < 4; ++i)
+        painter.drawLine(corner[i], corner[4 + i]);
+
+    const qreal ratio = devicePixelRatioF();
+    for (const DepthRuler::Label& label :
+         DepthRuler::labels(top.x() / ratio, top.y() / ratio, bottom.y() / ratio, fontHeight,
+                            height(), m_soilFactor)) {
+        // Seen end-on the ruler runs past the window: a label the window
+        // would cut in half is left out rather than drawn in part.
+        if (rect().contains(
+                painter.fontMetrics().boundingRect(label.text).translated(label.position)))
+            painter.drawText(label.position, label.text);
+    }
+}

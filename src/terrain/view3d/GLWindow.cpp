@@ -1,0 +1,413 @@
+#include "terrain/view3d/GLWindow.h"
+
+#include "common/AppDirectory.h"
+#include "datasets/DataSet.h"
+#include "terrain/view3d/Terrain.h"
+
+#include <QDebug>
+#include <QGLShaderProgram>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include <GL/glu.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFullTurn = 360 * 16;
+
+int normaliseAngle(int angle)
+{
+    while (angle < 0)
+        angle += kFullTurn;
+    while (angle > kFullTurn)
+        angle -= kFullTurn;
+    return angle;
+}
+
+double distance(const QPointF& a, const QPointF& b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+} // namespace
+
+GLWindow::GLWindow(QColor background) : QGLWidget(), m_background(background)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    // Otherwise the painter clears with the palette colour, and leaves it as
+    // the clear colour, whenever it begins.
+    setAutoFillBackground(false);
+    if (isValid()) {
+        makeCurrent();
+        loadShaders();
+    }
+}
+
+GLWindow::~GLWindow()
+{
+    if (m_terrain && isValid())
+        makeCurrent();
+    m_terrain.reset();
+}
+
+void GLWindow::loadShaders()
+{
+    const QString vertexPath = AppDirectory::filePath("res/shader/vertex.glsl");
+    const QString fragmentPath = AppDirectory::filePath("res/shader/fragment.glsl");
+    delete m_shaderProgram;
+    m_shaderProgram = new QGLShaderProgram(context(), this);
+    m_shaderProgram->addShaderFromSourceFile(QGLShader::Vertex, vertexPath);
+    qDebug() << "Compile VertexShader: " << m_shaderProgram->log();
+    m_shaderProgram->addShaderFromSourceFile(QGLShader::Fragment, fragmentPath);
+    qDebug() << "Compile FragmentShader: " << m_shaderProgram->log();
+    m_shaderProgram->link();
+    qDebug() << "Linking Program: " << m_shaderProgram->log();
+}
+
+void GLWindow::createTerrain(DataSet* dataSet, int colormap, int shading, int wireframe)
+{
+    if (!isValid())
+        return;
+    makeCurrent();
+    deleteTerrain();
+    m_terrain = std::make_unique<Terrain>(dataSet, colormap, shading, wireframe);
+    if (dataSet) {
+        m_xRot = int(dataSet->xRot);
+        m_yRot = int(dataSet->yRot);
+        m_zRot = int(dataSet->zRot);
+        m_xTrans = dataSet->xTrans;
+        m_yTrans = dataSet->yTrans;
+        m_zTrans = dataSet->zTrans;
+    }
+    m_dataSet = dataSet;
+    update();
+}
+
+void GLWindow::deleteTerrain()
+{
+    if (m_terrain) {
+        if (isValid())
+            makeCurrent();
+        m_terrain.reset();
+    }
+    m_dataSet = nullptr;
+    update();
+}
+
+void GLWindow::setClearColor(QColor color)
+{
+    glClearColor(color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f, 0);
+}
+
+std::pair<double, double> GLWindow::getColorRange() const
+{
+    if (!m_terrain)
+        return {0, 0};
+    return {m_terrain->getColorMin(), m_terrain->getColorMax()};
+}
+
+void GLWindow::changeRotation(int& stored, int angle, void (GLWindow::*changed)(int))
+{
+    angle = normaliseAngle(angle);
+    if (angle != stored) {
+        stored = angle;
+        emit(this->*changed)(angle);
+    }
+}
+
+void GLWindow::setXRotation(int angle)
+{
+    changeRotation(m_xRot, angle, &GLWindow::xRotationChanged);
+}
+
+void GLWindow::setYRotation(int angle)
+{
+    changeRotation(m_yRot, angle, &GLWindow::yRotationChanged);
+}
+
+void GLWindow::setZRotation(int angle)
+{
+    changeRotation(m_zRot, angle, &GLWindow::zRotationChanged);
+}
+
+void GLWindow::resetView()
+{
+    m_xRot = m_yRot = m_zRot = 0;
+    m_xTrans = m_yTrans = 0;
+    m_zTrans = -5;
+    update();
+}
+
+void GLWindow::changeTerrain(const std::function<void(Terrain&)>& change)
+{
+    if (m_terrain && isValid()) {
+        makeCurrent();
+        change(*m_terrain);
+    }
+    update();
+}
+
+void GLWindow::setScaling(float scaleFactor)
+{
+    changeTerrain([scaleFactor](Terrain& t) { t.setScaling(scaleFactor); });
+}
+
+void GLWindow::setboundaries(float boundaryFactor)
+{
+    changeTerrain([boundaryFactor](Terrain& t) { t.setBoundaries(boundaryFactor); });
+}
+
+void GLWindow::setTerrainGridTransluency(float t)
+{
+    changeTerrain([t](Terrain& terrain) { terrain.setGridTransluency(t); });
+}
+
+void GLWindow::setTerrainGridOcclude(int s)
+{
+    changeTerrain([s](Terrain& t) { t.setGridOcclude(s); });
+}
+
+void GLWindow::initializeGL()
+{
+    glClearColor(m_background.red() / 255.0f, m_background.green() / 255.0f,
+                 m_background.blue() / 255.0f, 0);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glShadeModel(GL_SMOOTH);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_COLOR_MATERIAL);
+}
+
+void GLWindow::resizeGL(int w, int h)
+{
+    m_viewWidth = w;
+    m_viewHeight = h;
+    applyProjection();
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR)
+        qDebug() << "OpenGL Error: " << reinterpret_cast<const char*>(gluErrorString(error));
+}
+
+void GLWindow::applyProjection()
+{
+    const int h = m_viewHeight > 0 ? m_viewHeight : 1;
+    glViewport(0, 0, m_viewWidth, m_viewHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, double(m_viewWidth) / h, 0.1, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void GLWindow::paintGL() {}
+
+void GLWindow::setupView()
+{
+    glLoadIdentity();
+    glTranslated(m_xTrans, m_yTrans, m_zTrans);
+    glRotated(m_xRot / 16.0, 1, 0, 0);
+    glRotated(m_yRot / 16.0, 0, 1, 0);
+    glRotated(m_zRot / 16.0, 0, 0, 1);
+}
+
+void GLWindow::renderScene()
+{
+    // The painter's own engine changes GL state between frames.
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    applyProjection();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    setupView();
+
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    const GLfloat position[] = {-(m[0] * m[12] + m[1] * m[13] + m[2] * m[14]),
+                                -(m[4] * m[12] + m[5] * m[13] + m[6] * m[14]),
+                                -(m[8] * m[12] + m[9] * m[13] + m[10] * m[14]), 1.0f};
+    const GLfloat ambient[] = {0.3f, 0.3f, 0.3f, 1.0f};
+    const GLfloat diffuse[] = {0.75f, 0.75f, 0.75f, 1.0f};
+    const GLfloat specular[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+    glEnable(GL_LIGHT0);
+
+    if (m_terrain->surfaceList() > 0)
+        glCallList(GLuint(m_terrain->surfaceList()));
+    if (m_terrain->gridList() > 0)
+        glCallList(GLuint(m_terrain->gridList()));
+}
+
+QVector3D GLWindow::project(double x, double y, double z)
+{
+    if (!isValid())
+        return {};
+    makeCurrent();
+    applyProjection();
+    setupView();
+    GLint viewport[4];
+    GLdouble modelView[16];
+    GLdouble projection[16];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    GLdouble wx = 0, wy = 0, wz = 0;
+    gluProject(x, y, z, modelView, projection, viewport, &wx, &wy, &wz);
+    return QVector3D(float(wx), float(wy), float(wz));
+}
+
+QPoint GLWindow::widgetPoint(const QVector3D& scenePoint)
+{
+    const QVector3D w = project(scenePoint.x(), scenePoint.y(), scenePoint.z());
+    // The viewport counts device pixels, the painter logical ones.
+    const qreal ratio = devicePixelRatioF();
+    return QPoint(int(w.x() / ratio), int(height() - w.y() / ratio));
+}
+
+std::vector<GLWindow::PlacedText> GLWindow::projectLabels()
+{
+    std::vector<PlacedText> placed;
+    if (!m_terrain)
+        return placed;
+    for (const TerrainLabel& label : m_terrain->getLabels())
+        placed.push_back({widgetPoint(label.position), label.text});
+    return placed;
+}
+
+void GLWindow::drawTexts(QPainter& painter, const QColor& color,
+                         const std::vector<PlacedText>& texts)
+{
+    painter.setFont(QFont("Arial", 12));
+    painter.setPen(color);
+    for (const PlacedText& text : texts)
+        painter.drawText(text.point, text.text);
+}
+
+void GLWindow::writeCameraToDataSet()
+{
+    if (!m_dataSet)
+        return;
+    m_dataSet->xRot = float(m_xRot);
+    m_dataSet->yRot = float(m_yRot);
+    m_dataSet->zRot = float(m_zRot);
+    m_dataSet->xTrans = float(m_xTrans);
+    m_dataSet->yTrans = float(m_yTrans);
+    m_dataSet->zTrans = float(m_zTrans);
+}
+
+void GLWindow::paintEvent(QPaintEvent*)
+{
+    if (!isValid())
+        return;
+    makeCurrent();
+    QPainter painter(this);
+    if (!m_terrain) {
+        painter.fillRect(rect(), QBrush(Qt::black, Qt::SolidPattern));
+        return;
+    }
+    painter.beginNativePainting();
+    renderScene();
+    writeCameraToDataSet();
+    const std::vector<PlacedText> labels = projectLabels();
+    painter.endNativePainting();
+    QColor pen(255, 76, 0);
+    pen.setAlpha(int(m_terrain->getGridTransluency() * 255));
+    drawTexts(painter, pen, labels);
+}
+
+void GLWindow::mousePressEvent(QMouseEvent* event)
+{
+    m_lastPos = event->pos();
+}
+
+void GLWindow::mouseReleaseEvent(QMouseEvent*)
+{
+    m_twoFingers = false;
+}
+
+void GLWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_twoFingers)
+        return;
+    const int dx = event->pos().x() - m_lastPos.x();
+    const int dy = event->pos().y() - m_lastPos.y();
+    if (event->buttons() & Qt::LeftButton) {
+        setXRotation(m_xRot + 8 * dy);
+        setZRotation(m_zRot + 8 * dx);
+    } else if (event->buttons() & Qt::RightButton) {
+        m_xTrans += std::abs(m_zTrans) * (dx * 0.0009);
+        m_yTrans -= std::abs(m_zTrans) * (dy * 0.0009);
+    }
+    m_lastPos = event->pos();
+    update();
+}
+
+void GLWindow::wheelEvent(QWheelEvent* event)
+{
+    m_zTrans += event->angleDelta().y() * 0.0025;
+    update();
+}
+
+void GLWindow::keyPressEvent(QKeyEvent*) {}
+
+bool GLWindow::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd)
+        return QGLWidget::event(event);
+
+    auto* touch = static_cast<QTouchEvent*>(event);
+    const QList<QTouchEvent::TouchPoint> points = touch->touchPoints();
+    qDebug() << "TouchEvent received\n";
+    QPointF delta;
+    if (!points.isEmpty())
+        delta = points[0].scenePos() - points[0].lastScenePos();
+    qDebug() << "Touchpoints: " << points.size() << "delta: " << delta;
+
+    bool updated = false;
+    if (points.size() == 1) {
+        m_twoFingers = false;
+    } else if (points.size() == 2) {
+        m_twoFingers = true;
+        if (type == QEvent::TouchBegin)
+            qDebug() << "----------------------------";
+        const double s = distance(points[0].lastPos(), points[1].lastPos()) -
+                         distance(points[0].pos(), points[1].pos());
+        qDebug() << "DeltaS: " << s;
+        m_touchMode = std::abs(s) <= 2.0 ? 1 : 0;
+        if (type == QEvent::TouchUpdate) {
+            updated = true;
+            if (m_touchMode == 1) {
+                m_xTrans = delta.x() * 0.0015 * std::abs(m_zTrans) + m_xTrans;
+                m_yTrans = m_yTrans - delta.y() * 0.0015 * std::abs(m_zTrans);
+            } else {
+                m_zTrans = m_zTrans - s * 0.02;
+            }
+        }
+    }
+    if (type == QEvent::TouchEnd && !updated)
+        m_touchMode = -1;
+    update();
+    event->accept();
+    return true;
+}
+
+QImage GLWindow::grabImage()
+{
+    if (!isValid())
+        return QImage();
+    makeCurrent();
+    return grabFrameBuffer(false);
+}
