@@ -4,11 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Every program the build, the tests and the scripts in tools/ and fuzz/ call.
 PACKAGES=(cmake ninja-build g++ pkg-config
     qtbase5-dev libqt5opengl5-dev qtmultimedia5-dev libqt5serialport5-dev qtwebengine5-dev
     qttools5-dev-tools qttools5-dev libqt5svg5-dev libfftw3-dev libglu1-mesa-dev
     xvfb xauth libgl1-mesa-dri x11-utils imagemagick clang libclang-rt-14-dev
-    libqt5multimedia5-plugins pulseaudio xdotool)
+    libqt5multimedia5-plugins pulseaudio xdotool
+    desktop-file-utils shared-mime-info libglib2.0-bin
+    dpkg-dev file lintian
+    mmdebstrap git)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -192,9 +192,8 @@ void TestResources::languageFilesComplete()
 // over the sources into a copy of each file leaves them unfinished.
 void TestResources::languageFilesCoverSources()
 {
-    QString lupdate = QStandardPaths::findExecutable("lupdate");
-    if (lupdate.isEmpty())
-        QSKIP("lupdate is not installed");
+    const QString lupdate = QStandardPaths::findExecutable("lupdate");
+    QVERIFY2(!lupdate.isEmpty(), "lupdate is missing: install the Debian package qttools5-dev-tools");
     QTemporaryDir work;
     QVERIFY(work.isValid());
     for (const QString& code : languageCodes()) {

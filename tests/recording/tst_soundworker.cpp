@@ -10,7 +10,7 @@
 #include <QTest>
 
 // The tones through a real audio path: a PulseAudio server with a null sink,
-// started for this test when the program is installed.
+// started for this test.
 class TestSoundWorker : public TestBase
 {
     Q_OBJECT
@@ -24,19 +24,18 @@ private slots:
 private:
     QTemporaryDir m_runtime;
     QProcess m_server;
-    bool m_serverUp = false;
 };
 
 void TestSoundWorker::initTestCase()
 {
     const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
-    if (pulseaudio.isEmpty())
-        return;
+    QVERIFY2(!pulseaudio.isEmpty(), "pulseaudio is missing: install the Debian package pulseaudio");
     const QString socket = m_runtime.filePath("pulse.sock");
     m_server.start(pulseaudio, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                                 "-L", "module-null-sink sink_name=dummy", "-L",
                                 "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
-    m_serverUp = QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000);
+    QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000),
+             qPrintable("PulseAudio did not start: " + m_server.readAll()));
     qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
 }
 
@@ -50,8 +49,6 @@ void TestSoundWorker::cleanupTestCase()
 
 void TestSoundWorker::everyToneLoadsAndPlaysItsPass()
 {
-    if (!m_serverUp)
-        QSKIP("no PulseAudio server for a real audio path");
     SoundWorker worker;
     QCOMPARE(worker.toneCount(), 18);
     QCOMPARE(SoundWorker::tonePath(0), QString("://res/sounds/440.wav"));
@@ -70,8 +67,6 @@ void TestSoundWorker::everyToneLoadsAndPlaysItsPass()
 
 void TestSoundWorker::levelChangeWaitsForTheEndOfTheBeep()
 {
-    if (!m_serverUp)
-        QSKIP("no PulseAudio server for a real audio path");
     SoundWorker worker;
     ToneSwitcher switcher(worker);
     switcher.playLevel(14);
