@@ -1,7 +1,11 @@
 #include "gps/NMEAParser.h"
 
-#include <charconv>
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -15,13 +19,27 @@ int hexValue(char c)
     return c <= '9' ? c - '0' : c - 'A' + 10;
 }
 
-// The number at the start of a text, 0 when there is none (as atof/atoi).
-template <typename T> T leadingNumber(const char* text, int size)
+// The C locale, whatever locale the user's session sets for the program.
+locale_t cLocale()
 {
-    T value = 0;
-    if (std::from_chars(text, text + size, value).ec != std::errc())
-        return 0;
-    return value;
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return locale;
+}
+
+// The number at the start of a text as the C library reads it (leading white
+// space and a "+" or "-" allowed), 0 when there is none.
+double leadingDouble(const char* text, int size, char* scratch)
+{
+    std::memcpy(scratch, text, size);
+    scratch[size] = '\0';
+    return strtod_l(scratch, nullptr, cLocale());
+}
+
+int leadingInt(const char* text)
+{
+    const long value = strtol_l(text, nullptr, 10, cLocale());
+    return int(
+        std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Walks the comma-separated fields of a sentence. Each field is copied into a
@@ -61,7 +79,8 @@ public:
     int restLength() const { return m_length - m_position; }
 
     // ddmm.mmmm or dddmm.mmmm: degrees, then two digits of minutes with
-    // their decimals. False unless "." has at least two characters before it.
+    // their decimals. False unless "." has at least two characters before it
+    // and the minutes lie in 0 to 60.
     bool readDegrees(double& degrees) const
     {
         const void* dot = std::memchr(m_field, '.', m_size);
@@ -70,8 +89,12 @@ public:
         const int minutesStart = static_cast<int>(static_cast<const char*>(dot) - m_field) - 2;
         if (minutesStart < 0)
             return false;
-        degrees = leadingNumber<double>(m_field, minutesStart) +
-                  leadingNumber<double>(m_field + minutesStart, m_size - minutesStart) / 60.0;
+        char scratch[kMaxFieldLength + 1];
+        const double minutes =
+            leadingDouble(m_field + minutesStart, m_size - minutesStart, scratch);
+        if (!(minutes >= 0 && minutes < 60))
+            return false;
+        degrees = leadingDouble(m_field, minutesStart, scratch) + minutes / 60.0;
         return true;
     }
 
@@ -208,10 +231,10 @@ bool NMEAParser::processGGA(const char* buffer, int length)
         return false;
     if (!field.nextTerminated())
         return false;
-    const int fixQuality = leadingNumber<int>(field.text(), field.size());
+    const int fixQuality = leadingInt(field.text());
     if (!field.nextTerminated())
         return false;
-    const int satellites = leadingNumber<int>(field.text(), field.size());
+    const int satellites = leadingInt(field.text());
     if (!field.nextTerminated() || !field.nextTerminated()) // dilution, altitude
         return false;
     if (!field.nextTerminated() || !field.is('M'))
@@ -267,6 +290,9 @@ bool NMEAParser::processRMC(const char* buffer, int length)
     const bool directionThenStar =
         restLength >= 2 && (rest[0] == 'E' || rest[0] == 'W') && rest[1] == '*';
     if (!starNext && !directionThenStar)
+        return false;
+    // A corrupt field must not become a position (NaN compares false).
+    if (!(std::abs(latitude) <= 90 && std::abs(longitude) <= 180))
         return false;
     m_info.latitude = latitude;
     m_info.longitude = longitude;

@@ -113,6 +113,30 @@ void TestNMEAParser::sentences_data()
         << QByteArrayList{framed(
                "GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45")}
         << 0.0 << 0.0 << 0 << 0 << 0;
+    // Numbers read as the C library reads them: white space and "+" lead in.
+    QTest::newRow("leading space and plus in coordinates")
+        << QByteArrayList{framed(QByteArray(kRmc)
+                                     .replace("4807.038", " 4807.038")
+                                     .replace("01131.000", "+01131.000"))}
+        << kLat << kLon << 1 << 0 << 0;
+    QTest::newRow("leading space and plus in the fix")
+        << QByteArrayList{framed(QByteArray(kGga).replace(",1,08,", ", 1,+08,"))} << 0.0 << 0.0 << 0
+        << 1 << 8;
+    // A fix that is no place on earth is refused; the poles and the date line are places.
+    auto rmcAt = [](const QByteArray& latitude, const QByteArray& longitude) {
+        return QByteArrayList{framed("GPRMC,123519,A," + latitude + ",N," + longitude +
+                                     ",E,022.4,084.4,230394,003.1,W")};
+    };
+    QTest::newRow("pole and date line")
+        << rmcAt("9000.000", "18000.000") << 90.0 << 180.0 << 1 << 0 << 0;
+    QTest::newRow("latitude 100") << rmcAt("10000.000", "01131.000") << 0.0 << 0.0 << 0 << 0 << 0;
+    QTest::newRow("longitude 1000") << rmcAt("4807.038", "100000.000") << 0.0 << 0.0 << 0 << 0 << 0;
+    QTest::newRow("latitude nan") << rmcAt("nan07.038", "01131.000") << 0.0 << 0.0 << 0 << 0 << 0;
+    QTest::newRow("longitude infinite")
+        << rmcAt("4807.038", "inf31.000") << 0.0 << 0.0 << 0 << 0 << 0;
+    QTest::newRow("negative minutes")
+        << rmcAt("48-1.000", "01131.000") << 0.0 << 0.0 << 0 << 0 << 0;
+    QTest::newRow("60 minutes") << rmcAt("4860.000", "01131.000") << 0.0 << 0.0 << 0 << 0 << 0;
     QTest::newRow("no checksum") << QByteArrayList{"$" + kRmc + "\r\n"} << 0.0 << 0.0 << 0 << 0
                                  << 0;
 }
