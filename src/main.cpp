@@ -12,7 +12,14 @@
 #include <QSplashScreen>
 #include <QTranslator>
 
-int main(int argc, char* argv[])
+#include <spawn.h>
+#include <unistd.h>
+
+namespace {
+
+// The whole run of the program. restartPath is set to the executable when the
+// user asked to start the program again.
+int run(int argc, char* argv[], QString& restartPath)
 {
     qSetMessagePattern("%{file}:%{line} %{function}: %{message}");
     // The map page's web engine shares the OpenGL contexts of the 3D view.
@@ -59,7 +66,10 @@ int main(int argc, char* argv[])
         splash.finish(&window);
         if (!args.isEmpty())
             window.openFile(args.first());
-        return app.exec();
+        const int exitCode = app.exec();
+        if (window.restartRequested())
+            restartPath = QCoreApplication::applicationFilePath();
+        return exitCode;
     }
 
     if (!args.isEmpty())
@@ -68,4 +78,22 @@ int main(int argc, char* argv[])
         Dialogs::instance().message(Dialogs::Severity::Critical, "Error",
                                     "Bramelin3D is already running.");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QString restartPath;
+    const int exitCode = run(argc, argv, restartPath);
+    if (!restartPath.isEmpty()) {
+        // Only now, with the application and its single-instance segment gone,
+        // can the new process become the first instance.
+        const QByteArray path = QFile::encodeName(restartPath);
+        char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, path.constData(), nullptr, nullptr, arguments, environ) != 0)
+            return 1;
+    }
+    return exitCode;
 }

@@ -12,7 +12,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config
     libqt5multimedia5-plugins pulseaudio xdotool
     desktop-file-utils shared-mime-info libglib2.0-bin
     dpkg-dev file lintian
-    mmdebstrap git)
+    mmdebstrap git qttranslations5-l10n poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

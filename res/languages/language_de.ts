@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ButtonWidget</name>
+    <message>
+        <source>Show All</source>
+        <translation>Alle zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>COMPort</name>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>Es gibt keine serielle Schnittstelle Nummer %1.</translation>
+    </message>
+    <message>
+        <source>It is not a serial port (%1).</source>
+        <translation>Das ist keine serielle Schnittstelle (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a serial port that can be set up (%1).</source>
+        <translation>Die serielle Schnittstelle lässt sich nicht einstellen (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DataSetController</name>
     <message>
         <source>Error Loading File</source>
@@ -42,8 +64,12 @@ Er ist weiterhin geöffnet und nicht gespeichert.</translation>
         <translation>Datensatz nicht gespeichert</translation>
     </message>
     <message>
-        <source>The dataset is not yet saved to disk. Do you relly want to proceed?</source>
-        <translation>Der Datensatz ist noch nicht auf der Festplatte gespeichert. Möchten Sie wirklich fortfahren?</translation>
+        <source>Delete the dataset &quot;%1&quot;?
+
+It has not been saved to a file: its measurements will be lost.</source>
+        <translation>Den Datensatz „%1“ löschen?
+
+Er wurde nicht in einer Datei gespeichert: seine Messwerte gehen verloren.</translation>
     </message>
 </context>
 <context>
@@ -121,14 +147,6 @@ den passenden Typ zu haben.</translation>
         <translation>Datensatz aufnehmen</translation>
     </message>
     <message>
-        <source>Print 3D-View</source>
-        <translation>3D-Ansicht drucken</translation>
-    </message>
-    <message>
-        <source>Save 3D-View to File</source>
-        <translation>3D-Ansicht in Datei speichern</translation>
-    </message>
-    <message>
         <source>Live Sound</source>
         <translation>Live-Ton</translation>
     </message>
@@ -170,6 +188,123 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <source>Simplified 2D View</source>
         <translation>Vereinfachte 2D-Ansicht</translation>
     </message>
+    <message>
+        <source>About Bramelin3D</source>
+        <translation>Über Bramelin3D</translation>
+    </message>
+    <message>
+        <source>You have to restart the application for the changes to take effect.</source>
+        <translation>Die Änderung wird nach einem Neustart des Programms wirksam.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Save your datasets first, then restart the program.</source>
+        <translation>Speichern Sie zuerst Ihre Datensätze und starten Sie dann das Programm neu.</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Restart now?</source>
+        <translation>Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Open a dataset file (Ctrl+L).</source>
+        <translation>Eine Datensatzdatei öffnen (Strg+L).</translation>
+    </message>
+    <message>
+        <source>Walk a field with the probe and record it (Ctrl+R).</source>
+        <translation>Ein Feld mit der Sonde abgehen und aufzeichnen (Strg+R).</translation>
+    </message>
+    <message>
+        <source>Print a page with the 3D view and the colour scale (Ctrl+P).</source>
+        <translation>Eine Seite mit der 3D-Ansicht und der Farbskala drucken (Strg+P).</translation>
+    </message>
+    <message>
+        <source>Save the 3D view as a PNG picture (Ctrl+I).</source>
+        <translation>Die 3D-Ansicht als PNG-Bild speichern (Strg+I).</translation>
+    </message>
+    <message>
+        <source>Switch the tone that follows the signal while recording on or off.</source>
+        <translation>Den Ton, der beim Aufzeichnen dem Signal folgt, ein- oder ausschalten.</translation>
+    </message>
+    <message>
+        <source>Search for the GPS receiver; recordings then keep their positions. Press again to stop.</source>
+        <translation>Den GPS-Empfänger suchen; Aufzeichnungen speichern dann ihre Positionen. Erneut drücken zum Beenden.</translation>
+    </message>
+    <message>
+        <source>Show the GPS positions of the shown dataset on a map (only for datasets with positions).</source>
+        <translation>Die GPS-Positionen des angezeigten Datensatzes auf einer Karte zeigen (nur für Datensätze mit Positionen).</translation>
+    </message>
+    <message>
+        <source>Colours, shading, filter and devices (Ctrl+O).</source>
+        <translation>Farben, Schattierung, Filter und Geräte (Strg+O).</translation>
+    </message>
+    <message>
+        <source>Open the shown dataset with a depth ruler and the soil types.</source>
+        <translation>Den angezeigten Datensatz mit Tiefenmaßstab und Bodenarten öffnen.</translation>
+    </message>
+    <message>
+        <source>Colormap: %1</source>
+        <translation>Farbskala: %1</translation>
+    </message>
+    <message>
+        <source>The GPS receiver could not be opened.
+
+Device: %1
+Reason: %2
+
+Choose the GPS device under %3.</source>
+        <translation>Der GPS-Empfänger konnte nicht geöffnet werden.
+
+Gerät: %1
+Grund: %2
+
+Wählen Sie das GPS-Gerät unter %3.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>Bramelin3D %1
+
+Records walks with the ground-scanning probe and shows them as a 3D landscape, a 2D anomaly map and a depth scale.
+
+Built with Qt %2.</source>
+        <translation>Bramelin3D %1
+
+Zeichnet Begehungen mit der Bodensonde auf und zeigt sie als 3D-Landschaft, als 2D-Anomaliekarte und mit Tiefenmaßstab.
+
+Erstellt mit Qt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Bramelin3D Help</source>
+        <translation>Bramelin3D-Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Show the page shown before.</source>
+        <translation>Die zuvor gezeigte Seite anzeigen.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>Show the next page again.</source>
+        <translation>Die nächste Seite wieder anzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -208,6 +343,69 @@ Möchten Sie das Programm wirklich beenden?</translation>
     <message>
         <source>Print 3D View</source>
         <translation>3D-Ansicht drucken</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open already.</source>
+        <translation>„%1“ ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot; to %2</source>
+        <translation>„%1“ gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>Saved the 3D view to %1</source>
+        <translation>3D-Ansicht gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Printed &quot;%1&quot; to %2</source>
+        <translation>„%1“ gedruckt auf %2</translation>
+    </message>
+    <message>
+        <source>Recorded on %1 at %2</source>
+        <translation>Aufgezeichnet am %1 um %2</translation>
+    </message>
+    <message>
+        <source>Field %1 m across, %2 m along; %3 rows of %4 samples; sensors: %5</source>
+        <translation>Feld %1 m quer, %2 m längs; %3 Reihen zu %4 Messpunkten; Sensoren: %5</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>The map could not be loaded.</source>
+        <translation>Die Karte konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The map service %1 cannot be reached. The map needs a connection to the internet.</source>
+        <translation>Der Kartendienst %1 ist nicht erreichbar. Die Karte braucht eine Verbindung zum Internet.</translation>
+    </message>
+    <message>
+        <source>The recorded positions (degrees):</source>
+        <translation>Die aufgezeichneten Positionen (Grad):</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>GPS Positions on the Map</source>
+        <translation>GPS-Positionen auf der Karte</translation>
     </message>
 </context>
 <context>
@@ -333,6 +531,30 @@ Möchten Sie das Programm wirklich beenden?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose the background colour of the 3D view.</source>
+        <translation>Die Hintergrundfarbe der 3D-Ansicht wählen.</translation>
+    </message>
+    <message>
+        <source>The colours of the values in the 3D view and the previews.</source>
+        <translation>Die Farben der Werte in der 3D-Ansicht und den Vorschauen.</translation>
+    </message>
+    <message>
+        <source>Light the landscape from the viewer, so slopes show.</source>
+        <translation>Die Landschaft vom Betrachter aus beleuchten, damit Hänge sichtbar werden.</translation>
+    </message>
+    <message>
+        <source>Draw the landscape as a net of lines instead of a surface.</source>
+        <translation>Die Landschaft als Netz aus Linien statt als Fläche zeichnen.</translation>
+    </message>
+    <message>
+        <source>Remove the even slope between the field&apos;s corners, so that anomalies stand out.</source>
+        <translation>Die gleichmäßige Neigung zwischen den Feldecken entfernen, damit Anomalien hervortreten.</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
     </message>
 </context>
 <context>

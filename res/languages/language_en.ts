@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ButtonWidget</name>
+    <message>
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+</context>
+<context>
+    <name>COMPort</name>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>There is no serial port number %1.</translation>
+    </message>
+    <message>
+        <source>It is not a serial port (%1).</source>
+        <translation>It is not a serial port (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a serial port that can be set up (%1).</source>
+        <translation>It is not a serial port that can be set up (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DataSetController</name>
     <message>
         <source>Error Loading File</source>
@@ -42,8 +64,12 @@ It is still open and not saved.</translation>
         <translation>Dataset not saved</translation>
     </message>
     <message>
-        <source>The dataset is not yet saved to disk. Do you relly want to proceed?</source>
-        <translation>The dataset is not yet saved to disk. Do you really want to proceed?</translation>
+        <source>Delete the dataset &quot;%1&quot;?
+
+It has not been saved to a file: its measurements will be lost.</source>
+        <translation>Delete the dataset &quot;%1&quot;?
+
+It has not been saved to a file: its measurements will be lost.</translation>
     </message>
 </context>
 <context>
@@ -121,14 +147,6 @@ to have the appropriate type.</translation>
         <translation>Record Dataset</translation>
     </message>
     <message>
-        <source>Print 3D-View</source>
-        <translation>Print 3D-View</translation>
-    </message>
-    <message>
-        <source>Save 3D-View to File</source>
-        <translation>Save 3D-View to File</translation>
-    </message>
-    <message>
         <source>Live Sound</source>
         <translation>Live Sound</translation>
     </message>
@@ -170,6 +188,123 @@ Do you really want to quit?</translation>
         <source>Simplified 2D View</source>
         <translation>Simplified 2D View</translation>
     </message>
+    <message>
+        <source>About Bramelin3D</source>
+        <translation>About Bramelin3D</translation>
+    </message>
+    <message>
+        <source>You have to restart the application for the changes to take effect.</source>
+        <translation>You have to restart the application for the changes to take effect.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Save your datasets first, then restart the program.</source>
+        <translation>Save your datasets first, then restart the program.</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Restart now?</source>
+        <translation>Restart now?</translation>
+    </message>
+    <message>
+        <source>Open a dataset file (Ctrl+L).</source>
+        <translation>Open a dataset file (Ctrl+L).</translation>
+    </message>
+    <message>
+        <source>Walk a field with the probe and record it (Ctrl+R).</source>
+        <translation>Walk a field with the probe and record it (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>Print a page with the 3D view and the colour scale (Ctrl+P).</source>
+        <translation>Print a page with the 3D view and the colour scale (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Save the 3D view as a PNG picture (Ctrl+I).</source>
+        <translation>Save the 3D view as a PNG picture (Ctrl+I).</translation>
+    </message>
+    <message>
+        <source>Switch the tone that follows the signal while recording on or off.</source>
+        <translation>Switch the tone that follows the signal while recording on or off.</translation>
+    </message>
+    <message>
+        <source>Search for the GPS receiver; recordings then keep their positions. Press again to stop.</source>
+        <translation>Search for the GPS receiver; recordings then keep their positions. Press again to stop.</translation>
+    </message>
+    <message>
+        <source>Show the GPS positions of the shown dataset on a map (only for datasets with positions).</source>
+        <translation>Show the GPS positions of the shown dataset on a map (only for datasets with positions).</translation>
+    </message>
+    <message>
+        <source>Colours, shading, filter and devices (Ctrl+O).</source>
+        <translation>Colours, shading, filter and devices (Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>Open the shown dataset with a depth ruler and the soil types.</source>
+        <translation>Open the shown dataset with a depth ruler and the soil types.</translation>
+    </message>
+    <message>
+        <source>Colormap: %1</source>
+        <translation>Colormap: %1</translation>
+    </message>
+    <message>
+        <source>The GPS receiver could not be opened.
+
+Device: %1
+Reason: %2
+
+Choose the GPS device under %3.</source>
+        <translation>The GPS receiver could not be opened.
+
+Device: %1
+Reason: %2
+
+Choose the GPS device under %3.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Bramelin3D %1
+
+Records walks with the ground-scanning probe and shows them as a 3D landscape, a 2D anomaly map and a depth scale.
+
+Built with Qt %2.</source>
+        <translation>Bramelin3D %1
+
+Records walks with the ground-scanning probe and shows them as a 3D landscape, a 2D anomaly map and a depth scale.
+
+Built with Qt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Bramelin3D Help</source>
+        <translation>Bramelin3D Help</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Show the page shown before.</source>
+        <translation>Show the page shown before.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Show the next page again.</source>
+        <translation>Show the next page again.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -208,6 +343,69 @@ Do you really want to quit?</translation>
     <message>
         <source>Print 3D View</source>
         <translation>Print 3D View</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open already.</source>
+        <translation>&quot;%1&quot; is open already.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot; to %2</source>
+        <translation>Saved &quot;%1&quot; to %2</translation>
+    </message>
+    <message>
+        <source>Saved the 3D view to %1</source>
+        <translation>Saved the 3D view to %1</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>The printer could not be started.</translation>
+    </message>
+    <message>
+        <source>Printed &quot;%1&quot; to %2</source>
+        <translation>Printed &quot;%1&quot; to %2</translation>
+    </message>
+    <message>
+        <source>Recorded on %1 at %2</source>
+        <translation>Recorded on %1 at %2</translation>
+    </message>
+    <message>
+        <source>Field %1 m across, %2 m along; %3 rows of %4 samples; sensors: %5</source>
+        <translation>Field %1 m across, %2 m along; %3 rows of %4 samples; sensors: %5</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Printed on %1</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>The map could not be loaded.</source>
+        <translation>The map could not be loaded.</translation>
+    </message>
+    <message>
+        <source>The map service %1 cannot be reached. The map needs a connection to the internet.</source>
+        <translation>The map service %1 cannot be reached. The map needs a connection to the internet.</translation>
+    </message>
+    <message>
+        <source>The recorded positions (degrees):</source>
+        <translation>The recorded positions (degrees):</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>GPS Positions on the Map</source>
+        <translation>GPS Positions on the Map</translation>
     </message>
 </context>
 <context>
@@ -333,6 +531,30 @@ Do you really want to quit?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Choose the background colour of the 3D view.</source>
+        <translation>Choose the background colour of the 3D view.</translation>
+    </message>
+    <message>
+        <source>The colours of the values in the 3D view and the previews.</source>
+        <translation>The colours of the values in the 3D view and the previews.</translation>
+    </message>
+    <message>
+        <source>Light the landscape from the viewer, so slopes show.</source>
+        <translation>Light the landscape from the viewer, so slopes show.</translation>
+    </message>
+    <message>
+        <source>Draw the landscape as a net of lines instead of a surface.</source>
+        <translation>Draw the landscape as a net of lines instead of a surface.</translation>
+    </message>
+    <message>
+        <source>Remove the even slope between the field&apos;s corners, so that anomalies stand out.</source>
+        <translation>Remove the even slope between the field&apos;s corners, so that anomalies stand out.</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Background Color</translation>
     </message>
 </context>
 <context>

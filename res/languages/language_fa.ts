@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context>
+    <name>ButtonWidget</name>
+    <message>
+        <source>Show All</source>
+        <translation>نمایش همه</translation>
+    </message>
+</context>
+<context>
+    <name>COMPort</name>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>درگاه سریال شماره %1 وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>It is not a serial port (%1).</source>
+        <translation>این یک درگاه سریال نیست (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a serial port that can be set up (%1).</source>
+        <translation>این درگاه سریال را نمی‌توان تنظیم کرد (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DataSetController</name>
     <message>
         <source>Error Loading File</source>
@@ -42,8 +64,12 @@ It is still open and not saved.</source>
         <translation>مجموعه داده ذخیره نشده است</translation>
     </message>
     <message>
-        <source>The dataset is not yet saved to disk. Do you relly want to proceed?</source>
-        <translation>مجموعه داده هنوز روی دیسک ذخیره نشده است. آیا واقعاً می‌خواهید ادامه دهید؟</translation>
+        <source>Delete the dataset &quot;%1&quot;?
+
+It has not been saved to a file: its measurements will be lost.</source>
+        <translation>مجموعه داده «%1» حذف شود؟
+
+در هیچ فایلی ذخیره نشده است: اندازه‌گیری‌های آن از دست می‌روند.</translation>
     </message>
 </context>
 <context>
@@ -121,14 +147,6 @@ to have the appropriate type.</source>
         <translation>ضبط مجموعه داده</translation>
     </message>
     <message>
-        <source>Print 3D-View</source>
-        <translation>چاپ نمای سه‌بعدی</translation>
-    </message>
-    <message>
-        <source>Save 3D-View to File</source>
-        <translation>ذخیره نمای سه‌بعدی در فایل</translation>
-    </message>
-    <message>
         <source>Live Sound</source>
         <translation>صدای زنده</translation>
     </message>
@@ -170,6 +188,123 @@ Do you really want to quit?</source>
         <source>Simplified 2D View</source>
         <translation>نمای ساده دوبعدی</translation>
     </message>
+    <message>
+        <source>About Bramelin3D</source>
+        <translation>درباره Bramelin3D</translation>
+    </message>
+    <message>
+        <source>You have to restart the application for the changes to take effect.</source>
+        <translation>برای اعمال تغییرات باید برنامه را دوباره راه‌اندازی کنید.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>اطلاعات</translation>
+    </message>
+    <message>
+        <source>Save your datasets first, then restart the program.</source>
+        <translation>ابتدا مجموعه داده‌های خود را ذخیره کنید، سپس برنامه را دوباره راه‌اندازی کنید.</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>راه‌اندازی دوباره</translation>
+    </message>
+    <message>
+        <source>Restart now?</source>
+        <translation>اکنون دوباره راه‌اندازی شود؟</translation>
+    </message>
+    <message>
+        <source>Open a dataset file (Ctrl+L).</source>
+        <translation>باز کردن فایل مجموعه داده (Ctrl+L).</translation>
+    </message>
+    <message>
+        <source>Walk a field with the probe and record it (Ctrl+R).</source>
+        <translation>یک زمین را با کاوشگر بپیمایید و ضبط کنید (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>Print a page with the 3D view and the colour scale (Ctrl+P).</source>
+        <translation>چاپ یک صفحه با نمای سه‌بعدی و مقیاس رنگ (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Save the 3D view as a PNG picture (Ctrl+I).</source>
+        <translation>ذخیره نمای سه‌بعدی به صورت تصویر PNG (Ctrl+I).</translation>
+    </message>
+    <message>
+        <source>Switch the tone that follows the signal while recording on or off.</source>
+        <translation>روشن یا خاموش کردن صدایی که هنگام ضبط سیگنال را دنبال می‌کند.</translation>
+    </message>
+    <message>
+        <source>Search for the GPS receiver; recordings then keep their positions. Press again to stop.</source>
+        <translation>جستجوی گیرنده GPS؛ سپس ضبط‌ها موقعیت‌های خود را نگه می‌دارند. برای توقف دوباره فشار دهید.</translation>
+    </message>
+    <message>
+        <source>Show the GPS positions of the shown dataset on a map (only for datasets with positions).</source>
+        <translation>نمایش موقعیت‌های GPS مجموعه داده نمایش‌داده‌شده روی نقشه (فقط برای مجموعه داده‌های دارای موقعیت).</translation>
+    </message>
+    <message>
+        <source>Colours, shading, filter and devices (Ctrl+O).</source>
+        <translation>رنگ‌ها، سایه‌زنی، فیلتر و دستگاه‌ها (Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>Open the shown dataset with a depth ruler and the soil types.</source>
+        <translation>باز کردن مجموعه داده نمایش‌داده‌شده با خط‌کش عمق و انواع خاک.</translation>
+    </message>
+    <message>
+        <source>Colormap: %1</source>
+        <translation>نقشه رنگ: %1</translation>
+    </message>
+    <message>
+        <source>The GPS receiver could not be opened.
+
+Device: %1
+Reason: %2
+
+Choose the GPS device under %3.</source>
+        <translation>گیرنده GPS باز نشد.
+
+دستگاه: %1
+دلیل: %2
+
+دستگاه GPS را در %3 انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>هیچ</translation>
+    </message>
+    <message>
+        <source>Bramelin3D %1
+
+Records walks with the ground-scanning probe and shows them as a 3D landscape, a 2D anomaly map and a depth scale.
+
+Built with Qt %2.</source>
+        <translation>Bramelin3D %1
+
+پیمایش‌ها را با کاوشگر زمین ضبط می‌کند و آن‌ها را به صورت چشم‌انداز سه‌بعدی، نقشه ناهنجاری دوبعدی و مقیاس عمق نشان می‌دهد.
+
+ساخته‌شده با Qt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Bramelin3D Help</source>
+        <translation>راهنمای Bramelin3D</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>بازگشت</translation>
+    </message>
+    <message>
+        <source>Show the page shown before.</source>
+        <translation>نمایش صفحه قبلی.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>جلو</translation>
+    </message>
+    <message>
+        <source>Show the next page again.</source>
+        <translation>نمایش دوباره صفحه بعدی.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -208,6 +343,69 @@ Do you really want to quit?</source>
     <message>
         <source>Print 3D View</source>
         <translation>چاپ نمای سه‌بعدی</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open already.</source>
+        <translation>«%1» از قبل باز است.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot; to %2</source>
+        <translation>«%1» در %2 ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Saved the 3D view to %1</source>
+        <translation>نمای سه‌بعدی در %1 ذخیره شد</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>چاپگر راه‌اندازی نشد.</translation>
+    </message>
+    <message>
+        <source>Printed &quot;%1&quot; to %2</source>
+        <translation>«%1» روی %2 چاپ شد</translation>
+    </message>
+    <message>
+        <source>Recorded on %1 at %2</source>
+        <translation>ضبط‌شده در %1 ساعت %2</translation>
+    </message>
+    <message>
+        <source>Field %1 m across, %2 m along; %3 rows of %4 samples; sensors: %5</source>
+        <translation>زمین %1 متر عرض، %2 متر طول؛ %3 ردیف با %4 نمونه؛ حسگرها: %5</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>چاپ‌شده در %1</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>The map could not be loaded.</source>
+        <translation>نقشه بارگیری نشد.</translation>
+    </message>
+    <message>
+        <source>The map service %1 cannot be reached. The map needs a connection to the internet.</source>
+        <translation>سرویس نقشه %1 در دسترس نیست. نقشه به اتصال اینترنت نیاز دارد.</translation>
+    </message>
+    <message>
+        <source>The recorded positions (degrees):</source>
+        <translation>موقعیت‌های ضبط‌شده (درجه):</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>شماره</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>GPS Positions on the Map</source>
+        <translation>موقعیت‌های GPS روی نقشه</translation>
     </message>
 </context>
 <context>
@@ -333,6 +531,30 @@ Do you really want to quit?</source>
     <message>
         <source>Cancel</source>
         <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Choose the background colour of the 3D view.</source>
+        <translation>انتخاب رنگ پس‌زمینه نمای سه‌بعدی.</translation>
+    </message>
+    <message>
+        <source>The colours of the values in the 3D view and the previews.</source>
+        <translation>رنگ مقدارها در نمای سه‌بعدی و پیش‌نمایش‌ها.</translation>
+    </message>
+    <message>
+        <source>Light the landscape from the viewer, so slopes show.</source>
+        <translation>روشن کردن چشم‌انداز از سمت بیننده تا شیب‌ها دیده شوند.</translation>
+    </message>
+    <message>
+        <source>Draw the landscape as a net of lines instead of a surface.</source>
+        <translation>کشیدن چشم‌انداز به صورت شبکه‌ای از خطوط به جای سطح.</translation>
+    </message>
+    <message>
+        <source>Remove the even slope between the field&apos;s corners, so that anomalies stand out.</source>
+        <translation>حذف شیب یکنواخت میان گوشه‌های زمین تا ناهنجاری‌ها برجسته شوند.</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>رنگ پس‌زمینه</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>ButtonWidget</name>
+    <message>
+        <source>Show All</source>
+        <translation>Tümünü Göster</translation>
+    </message>
+</context>
+<context>
+    <name>COMPort</name>
+    <message>
+        <source>There is no serial port number %1.</source>
+        <translation>%1 numaralı seri port yok.</translation>
+    </message>
+    <message>
+        <source>It is not a serial port (%1).</source>
+        <translation>Bu bir seri port değil (%1).</translation>
+    </message>
+    <message>
+        <source>It is not a serial port that can be set up (%1).</source>
+        <translation>Bu seri port ayarlanamıyor (%1).</translation>
+    </message>
+</context>
+<context>
     <name>DataSetController</name>
     <message>
         <source>Error Loading File</source>
@@ -42,8 +64,12 @@ Hâlâ açık ve kaydedilmemiş durumda.</translation>
         <translation>Veri kümesi kaydedilmedi</translation>
     </message>
     <message>
-        <source>The dataset is not yet saved to disk. Do you relly want to proceed?</source>
-        <translation>Veri kümesi henüz diske kaydedilmedi. Gerçekten devam etmek istiyor musunuz?</translation>
+        <source>Delete the dataset &quot;%1&quot;?
+
+It has not been saved to a file: its measurements will be lost.</source>
+        <translation>&quot;%1&quot; veri seti silinsin mi?
+
+Bir dosyaya kaydedilmedi: ölçümleri kaybolacak.</translation>
     </message>
 </context>
 <context>
@@ -121,14 +147,6 @@ görünmüyor.</translation>
         <translation>Veri Kümesi Ölç</translation>
     </message>
     <message>
-        <source>Print 3D-View</source>
-        <translation>3B Görünümü Yazdır</translation>
-    </message>
-    <message>
-        <source>Save 3D-View to File</source>
-        <translation>3B Görünümü Dosyaya Kaydet</translation>
-    </message>
-    <message>
         <source>Live Sound</source>
         <translation>Canlı Ses</translation>
     </message>
@@ -170,6 +188,123 @@ Gerçekten çıkmak istiyor musunuz?</translation>
         <source>Simplified 2D View</source>
         <translation>Basitleştirilmiş 2B Görünüm</translation>
     </message>
+    <message>
+        <source>About Bramelin3D</source>
+        <translation>Bramelin3D Hakkında</translation>
+    </message>
+    <message>
+        <source>You have to restart the application for the changes to take effect.</source>
+        <translation>Değişikliklerin geçerli olması için programı yeniden başlatmanız gerekir.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Save your datasets first, then restart the program.</source>
+        <translation>Önce veri setlerinizi kaydedin, sonra programı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Yeniden Başlat</translation>
+    </message>
+    <message>
+        <source>Restart now?</source>
+        <translation>Şimdi yeniden başlatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Open a dataset file (Ctrl+L).</source>
+        <translation>Bir veri seti dosyası aç (Ctrl+L).</translation>
+    </message>
+    <message>
+        <source>Walk a field with the probe and record it (Ctrl+R).</source>
+        <translation>Bir alanı sondayla yürüyün ve kaydedin (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>Print a page with the 3D view and the colour scale (Ctrl+P).</source>
+        <translation>3B görünüm ve renk ölçeğiyle bir sayfa yazdır (Ctrl+P).</translation>
+    </message>
+    <message>
+        <source>Save the 3D view as a PNG picture (Ctrl+I).</source>
+        <translation>3B görünümü PNG resmi olarak kaydet (Ctrl+I).</translation>
+    </message>
+    <message>
+        <source>Switch the tone that follows the signal while recording on or off.</source>
+        <translation>Kayıt sırasında sinyali izleyen sesi aç veya kapat.</translation>
+    </message>
+    <message>
+        <source>Search for the GPS receiver; recordings then keep their positions. Press again to stop.</source>
+        <translation>GPS alıcısını ara; kayıtlar konumlarını saklar. Durdurmak için tekrar basın.</translation>
+    </message>
+    <message>
+        <source>Show the GPS positions of the shown dataset on a map (only for datasets with positions).</source>
+        <translation>Gösterilen veri setinin GPS konumlarını haritada göster (yalnızca konumlu veri setleri için).</translation>
+    </message>
+    <message>
+        <source>Colours, shading, filter and devices (Ctrl+O).</source>
+        <translation>Renkler, gölgelendirme, filtre ve cihazlar (Ctrl+O).</translation>
+    </message>
+    <message>
+        <source>Open the shown dataset with a depth ruler and the soil types.</source>
+        <translation>Gösterilen veri setini derinlik cetveli ve toprak türleriyle aç.</translation>
+    </message>
+    <message>
+        <source>Colormap: %1</source>
+        <translation>Renk haritası: %1</translation>
+    </message>
+    <message>
+        <source>The GPS receiver could not be opened.
+
+Device: %1
+Reason: %2
+
+Choose the GPS device under %3.</source>
+        <translation>GPS alıcısı açılamadı.
+
+Cihaz: %1
+Neden: %2
+
+GPS cihazını %3 altında seçin.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Bramelin3D %1
+
+Records walks with the ground-scanning probe and shows them as a 3D landscape, a 2D anomaly map and a depth scale.
+
+Built with Qt %2.</source>
+        <translation>Bramelin3D %1
+
+Zemin tarama sondasıyla yapılan yürüyüşleri kaydeder ve bunları 3B arazi, 2B anomali haritası ve derinlik ölçeği olarak gösterir.
+
+Qt %2 ile derlendi.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Bramelin3D Help</source>
+        <translation>Bramelin3D Yardım</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Show the page shown before.</source>
+        <translation>Önceki sayfayı göster.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Show the next page again.</source>
+        <translation>Sonraki sayfayı yeniden göster.</translation>
+    </message>
 </context>
 <context>
     <name>MainWidget</name>
@@ -208,6 +343,69 @@ Gerçekten çıkmak istiyor musunuz?</translation>
     <message>
         <source>Print 3D View</source>
         <translation>3B Görünümü Yazdır</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open already.</source>
+        <translation>&quot;%1&quot; zaten açık.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot; to %2</source>
+        <translation>&quot;%1&quot; kaydedildi: %2</translation>
+    </message>
+    <message>
+        <source>Saved the 3D view to %1</source>
+        <translation>3B görünüm kaydedildi: %1</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Yazıcı başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Printed &quot;%1&quot; to %2</source>
+        <translation>&quot;%1&quot; yazdırıldı: %2</translation>
+    </message>
+    <message>
+        <source>Recorded on %1 at %2</source>
+        <translation>Kayıt: %1, saat %2</translation>
+    </message>
+    <message>
+        <source>Field %1 m across, %2 m along; %3 rows of %4 samples; sensors: %5</source>
+        <translation>Alan %1 m enine, %2 m boyuna; %3 sıra, her biri %4 örnek; sensörler: %5</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Yazdırma tarihi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MapWindow</name>
+    <message>
+        <source>The map could not be loaded.</source>
+        <translation>Harita yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The map service %1 cannot be reached. The map needs a connection to the internet.</source>
+        <translation>Harita hizmetine (%1) ulaşılamıyor. Harita için internet bağlantısı gerekir.</translation>
+    </message>
+    <message>
+        <source>The recorded positions (degrees):</source>
+        <translation>Kaydedilen konumlar (derece):</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Enlem</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>GPS Positions on the Map</source>
+        <translation>Haritada GPS Konumları</translation>
     </message>
 </context>
 <context>
@@ -333,6 +531,30 @@ Gerçekten çıkmak istiyor musunuz?</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Choose the background colour of the 3D view.</source>
+        <translation>3B görünümün arka plan rengini seç.</translation>
+    </message>
+    <message>
+        <source>The colours of the values in the 3D view and the previews.</source>
+        <translation>3B görünümde ve önizlemelerde değerlerin renkleri.</translation>
+    </message>
+    <message>
+        <source>Light the landscape from the viewer, so slopes show.</source>
+        <translation>Araziyi izleyici tarafından aydınlat, böylece eğimler görünür.</translation>
+    </message>
+    <message>
+        <source>Draw the landscape as a net of lines instead of a surface.</source>
+        <translation>Araziyi yüzey yerine çizgi ağı olarak çiz.</translation>
+    </message>
+    <message>
+        <source>Remove the even slope between the field&apos;s corners, so that anomalies stand out.</source>
+        <translation>Alanın köşeleri arasındaki düzgün eğimi kaldır, böylece anomaliler öne çıkar.</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Arka Plan Rengi</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,8 @@ bool DataSetController::readInto(const QString& path, bool asBackup)
         // and keeps this file until the user saves or erases it.
         added->saved = false;
         m_backupPaths.insert(added->id, QFileInfo(path).absoluteFilePath());
+    } else {
+        m_filePaths.insert(added->id, QFileInfo(path).absoluteFilePath());
     }
     emit DataSetAdded();
     return true;
@@ -244,6 +246,8 @@ void DataSetController::saveDataSetToFile(int id, bool askForPath)
     if (!ds->saved)
         removeBackup(id, path);
     ds->saved = true;
+    m_filePaths.insert(id, QFileInfo(path).absoluteFilePath());
+    m_lastSavedId = id;
     emit DataSetSaved();
     m_savePath = path.left(path.lastIndexOf('/'));
     settings().setValue(kSavePathKey, m_savePath);
@@ -258,7 +262,9 @@ void DataSetController::eraseDataSet(int id)
     if (!(*it)->saved) {
         const Dialogs::Button answer = Dialogs::instance().question(
             tr("Dataset not saved"),
-            tr("The dataset is not yet saved to disk. Do you relly want to proceed?"),
+            tr("Delete the dataset \"%1\"?\n\nIt has not been saved to a file: its "
+               "measurements will be lost.")
+                .arg((*it)->name),
             Dialogs::Ok | Dialogs::Cancel, Dialogs::Cancel);
         if (answer != Dialogs::Ok)
             return;

@@ -50,6 +50,11 @@ public:
     // Empties the backup folder, but only while every dataset is saved: a
     // backup is then no one's only copy. Returns false and removes nothing otherwise.
     bool removeAllBackups();
+    // The file a dataset was read from or last saved to; empty for one that
+    // only lives in memory or in the backup folder.
+    QString filePath(int id) const { return m_filePaths.value(id); }
+    // The dataset that the last DataSetSaved() was about; -1 before any.
+    int lastSavedId() const { return m_lastSavedId; }
 
     // MD5 (lower-case hex) of the first sensor's values printed with "%g",
     // row by row; the stem of a dataset's backup file name.
@@ -83,4 +88,6 @@ private:
     std::unique_ptr<QSettings> m_ownSettings;
     QString m_savePath;
     QHash<int, QString> m_backupPaths;
+    QHash<int, QString> m_filePaths;
+    int m_lastSavedId = -1;
 };

@@ -103,17 +103,28 @@ void COMPort::open(int port)
     if (!device.isEmpty())
         m_handle = ::open(QFile::encodeName(device).constData(),
                           O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_handle < 0)
+    QString failure;
+    if (m_handle < 0) {
+        failure = device.isEmpty() ? tr("There is no serial port number %1.").arg(port)
+                                   : qt_error_string(errno);
         reportFailedStep("CreateFile");
-    else
+    } else {
         ioctl(m_handle, TIOCEXCL); // not shared with other programs
+    }
 
     m_lastResult = m_handle >= 0 ? tcgetattr(m_handle, &m_settings) : -1;
-    if (m_lastResult != 0)
+    if (m_lastResult != 0) {
+        if (failure.isEmpty())
+            failure = tr("It is not a serial port (%1).").arg(qt_error_string(errno));
         reportFailedStep("GetCommState");
+    }
     m_lastResult = m_handle >= 0 ? applySerialSettings(m_handle, m_settings) : -1;
-    if (m_lastResult != 0)
+    if (m_lastResult != 0) {
+        if (failure.isEmpty())
+            failure =
+                tr("It is not a serial port that can be set up (%1).").arg(qt_error_string(errno));
         reportFailedStep("SetCommState");
+    }
 
     // A Linux tty keeps no read timeouts: the reader holds them for its open
     // port and applies them in every read.
@@ -140,6 +151,8 @@ void COMPort::open(int port)
     // Set even after failures: polls go on, and the periodic re-open may
     // find the receiver later.
     m_opened = true;
+    if (!failure.isEmpty())
+        emit openFailed(device, failure);
 }
 
 void COMPort::read()

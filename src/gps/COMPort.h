@@ -21,7 +21,8 @@ class QTimer;
 // Port n (1 to 16) is the device /dev/ttyS(n-1); the setting GPS/device,
 // when not empty, names the device file instead (e.g. /dev/ttyUSB0).
 //
-// Progress and failures are lines on standard output.
+// Progress and failures are lines on standard output; a port that cannot be
+// opened is also announced by openFailed.
 //
 // Create without parent (it changes threads). Quit and wait for the GPS
 // thread before destroying the reader: destruction closes the port.
@@ -50,6 +51,12 @@ public:
 
     // The device file of a port number, empty for a port that has none.
     static QString deviceName(int port, const QString& deviceSetting);
+
+signals:
+    // The port could not be opened or set up: the device file (empty for a
+    // port number without one) and the reason in words. Emitted on the
+    // reader's thread.
+    void openFailed(const QString& device, const QString& reason);
 
 public slots:
     void read();

@@ -15,6 +15,8 @@ public:
 
     // Builds the page for the positions and shows it in a new window centred
     // on the primary screen; the window deletes itself when closed. Returns
-    // the window, or null when there is not one whole position.
+    // the window, or null when there is not one whole position. When the
+    // provider's script cannot be loaded, the window says so and lists the
+    // positions instead.
     static QWebEngineView* show(const std::vector<float>& positions, const QString& host);
 };

@@ -7,6 +7,7 @@
 #include "gps/COMPort.h"
 #include "gps/MapPage.h"
 #include "gps/MapWindow.h"
+#include "shell/HelpWindow.h"
 #include "shell/MainWidget.h"
 #include "shell/OptionsWindow.h"
 #include "terrain/mesh/Colormap.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -50,6 +50,9 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
       m_settings(std::make_unique<QSettings>(AppDirectory::settingsFile(), QSettings::IniFormat))
 {
     loadLanguage(languageCode);
+    // Right-to-left languages lay the whole program out from the right. Set
+    // once: a language chosen later takes effect with the next start.
+    QGuiApplication::setLayoutDirection(QLocale(m_language).textDirection());
     menuBar()->setFont(menuFont());
 
     m_mainWidget = new MainWidget(m_settings.get(), firstInstance);
@@ -60,6 +63,7 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
             &GUI::deactivateShowMapData);
 
     m_gpsPort = std::make_unique<COMPort>();
+    connect(m_gpsPort.get(), &COMPort::openFailed, this, &GUI::gpsOpenFailed);
 
     createMenus();
 
@@ -75,6 +79,7 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
 
 GUI::~GUI()
 {
+    delete m_helpWindow.data();
     if (m_gpsThread) {
         m_gpsThread->quit();
         m_gpsThread->wait();
@@ -93,7 +98,10 @@ void GUI::loadLanguage(const QString& code)
     QCoreApplication::removeTranslator(&m_qtTranslator);
     if (m_translator.load(AppDirectory::filePath("res/languages/language_" + code)))
         QCoreApplication::installTranslator(&m_translator);
-    if (m_qtTranslator.load("qt_" + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    // Qt's own texts (standard buttons, file and print dialogs). The catalogue
+    // qt_XX only refers to per-module files and fails whole when one is missing.
+    if (m_qtTranslator.load("qtbase_" + code,
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTranslator);
     m_settings->setValue("app/language", code);
 }
@@ -123,7 +131,8 @@ void GUI::createMenus()
 
     QMenu* help = menuBar()->addMenu(tr("Help"));
     help->setFont(menuFont());
-    help->addAction(tr("Help"), this, &GUI::help);
+    help->addAction(tr("Help"), this, &GUI::help, QKeySequence::HelpContents);
+    help->addAction(tr("About Bramelin3D"), this, &GUI::about);
 }
 
 void GUI::createLanguageMenu()
@@ -145,6 +154,7 @@ void GUI::createLanguageMenu()
             m_languageMenu->addAction(QIcon(iconPath), QLocale(code).nativeLanguageName());
         action->setCheckable(true);
         action->setData(code);
+        action->setChecked(code == m_language);
         group->addAction(action);
     }
 }
@@ -153,10 +163,23 @@ void GUI::slotLanguageChanged(QAction* action)
 {
     if (!action)
         return;
+    // The notice already speaks the chosen language.
     loadLanguage(action->data().toString());
-    Dialogs::instance().message(
-        Dialogs::Severity::Information, "Information",
-        "You have to restart the application for the changes to take effect.", this);
+    const QString notice =
+        tr("You have to restart the application for the changes to take effect.");
+    if (m_mainWidget->hasUnsavedDataSets()) {
+        // A restart must not cost a recording: the user saves first.
+        Dialogs::instance().message(
+            Dialogs::Severity::Information, tr("Information"),
+            notice + "\n\n" + tr("Save your datasets first, then restart the program."), this);
+        return;
+    }
+    if (Dialogs::instance().question(tr("Restart"), notice + "\n\n" + tr("Restart now?"),
+                                     Dialogs::Yes | Dialogs::No, Dialogs::Yes,
+                                     this) != Dialogs::Yes)
+        return;
+    m_restartRequested = true;
+    endApplication();
 }
 
 QToolButton* GUI::toolButton(QAction* action) const
@@ -164,9 +187,10 @@ QToolButton* GUI::toolButton(QAction* action) const
     return qobject_cast<QToolButton*>(m_mainToolBar->widgetForAction(action));
 }
 
-QAction* GUI::addToolBarAction(const QString& icon, const QString& text)
+QAction* GUI::addToolBarAction(const QString& icon, const QString& text, const QString& toolTip)
 {
     QAction* action = m_mainToolBar->addAction(QIcon(icon), text);
+    action->setToolTip(toolTip);
     m_toolBarActions.push_back(action);
     return action;
 }
@@ -196,33 +220,44 @@ void GUI::createToolBar()
 
     const auto separator = [this] { m_toolBarActions.push_back(m_mainToolBar->addSeparator()); };
 
-    connect(addToolBarAction(":res/images/Load.png", tr("Load Dataset")), &QAction::triggered, this,
-            &GUI::loadFile);
+    connect(addToolBarAction(":res/images/Load.png", tr("Load Dataset"),
+                             tr("Open a dataset file (Ctrl+L).")),
+            &QAction::triggered, this, &GUI::loadFile);
     separator();
-    connect(addToolBarAction(":res/images/record.png", tr("Record Dataset")), &QAction::triggered,
-            m_mainWidget, &MainWidget::addDataSet);
+    connect(addToolBarAction(":res/images/record.png", tr("Record Dataset"),
+                             tr("Walk a field with the probe and record it (Ctrl+R).")),
+            &QAction::triggered, m_mainWidget, &MainWidget::addDataSet);
     separator();
     addSpacer();
-    connect(addToolBarAction(":res/images/printer.png", tr("Print 3D-View")), &QAction::triggered,
-            this, &GUI::printView);
+    connect(addToolBarAction(":res/images/printer.png", tr("Print 3D View"),
+                             tr("Print a page with the 3D view and the colour scale (Ctrl+P).")),
+            &QAction::triggered, this, &GUI::printView);
     separator();
-    connect(addToolBarAction(":res/images/Save3.png", tr("Save 3D-View to File")),
+    connect(addToolBarAction(":res/images/Save3.png", tr("Save 3D View as Image File"),
+                             tr("Save the 3D view as a PNG picture (Ctrl+I).")),
             &QAction::triggered, this, &GUI::saveImage);
     separator();
     addSpacer();
     const bool sound = m_settings->value("record/sound", false).toBool();
     m_soundAction = addToolBarAction(sound ? ":res/images/Sound2.png" : ":res/images/Sound.png",
-                                     tr("Live Sound"));
+                                     tr("Live Sound"),
+                                     tr("Switch the tone that follows the signal while recording "
+                                        "on or off."));
     connect(m_soundAction, &QAction::triggered, this, &GUI::switchSound);
     if (QToolButton* button = toolButton(m_soundAction))
         button->setObjectName("LiveSoundButton");
     separator();
     addSpacer();
-    m_gpsAction = addToolBarAction(":res/images/gps1.png", tr("GPS"));
+    m_gpsAction = addToolBarAction(
+        ":res/images/gps1.png", tr("GPS"),
+        tr("Search for the GPS receiver; recordings then keep their positions. Press again to "
+           "stop."));
     connect(m_gpsAction, &QAction::triggered, this, &GUI::searchGPS);
     separator();
-    m_mapAction =
-        addToolBarAction(":res/images/worldGray.png", tr("Show Position Data in Browser"));
+    m_mapAction = addToolBarAction(
+        ":res/images/worldGray.png", tr("Show Position Data in Browser"),
+        tr("Show the GPS positions of the shown dataset on a map (only for datasets with "
+           "positions)."));
     connect(m_mapAction, &QAction::triggered, this, &GUI::showMapData);
     m_mapAction->setEnabled(false);
     if (QToolButton* button = toolButton(m_mapAction))
@@ -230,13 +265,15 @@ void GUI::createToolBar()
     separator();
     addSpacer();
     separator();
-    connect(addToolBarAction(":res/images/gears.png", tr("Options")), &QAction::triggered, this,
-            &GUI::options);
+    connect(addToolBarAction(":res/images/gears.png", tr("Options"),
+                             tr("Colours, shading, filter and devices (Ctrl+O).")),
+            &QAction::triggered, this, &GUI::options);
     separator();
     addSpacer();
     separator();
-    connect(addToolBarAction(":/res/images/DepthScale.png", tr("Depth Scale")), &QAction::triggered,
-            m_mainWidget, &MainWidget::chineseDepthScale);
+    connect(addToolBarAction(":/res/images/DepthScale.png", tr("Depth Scale"),
+                             tr("Open the shown dataset with a depth ruler and the soil types.")),
+            &QAction::triggered, m_mainWidget, &MainWidget::chineseDepthScale);
 
     auto* stretch = new QWidget;
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -279,7 +316,14 @@ void GUI::addColormapButton(int type)
         m_settings->value("view/buttonscale", Settings::kDefaultButtonScale).toInt() * 32;
     const QPixmap pixmap =
         QPixmap::fromImage(colormapStrip(type, std::max(size, 1), std::max(size, 1)));
+    // The names are those of the options dialog.
+    static const char* const names[] = {QT_TRANSLATE_NOOP("OptionsWindow", "Black Body Radiation"),
+                                        QT_TRANSLATE_NOOP("OptionsWindow", "Jet"),
+                                        QT_TRANSLATE_NOOP("OptionsWindow", "Temperature"),
+                                        QT_TRANSLATE_NOOP("OptionsWindow", "Grayscale")};
     QAction* action = m_colormapToolBar->addAction(QIcon(pixmap), QString());
+    action->setToolTip(
+        tr("Colormap: %1").arg(QCoreApplication::translate("OptionsWindow", names[type])));
     using Slot = void (GUI::*)();
     const Slot handlers[] = {&GUI::setHotMap, &GUI::setJetMap, &GUI::setTempMap, &GUI::setGrayMap};
     connect(action, &QAction::triggered, this, handlers[type]);
@@ -376,15 +420,8 @@ void GUI::searchGPS()
 {
     if (!m_gpsThread)
         m_gpsThread = new QThread(this);
-    QToolButton* button = toolButton(m_gpsAction);
     if (m_gpsThread->isRunning()) {
-        if (button)
-            button->setDown(false);
-        m_gpsAction->setIcon(QIcon(":res/images/gps1.png"));
-        m_gpsAnimation->stop();
-        m_gpsThread->quit();
-        m_gpsThread->wait();
-        m_mainWidget->setGPSPort(nullptr);
+        stopGPSSearch();
         return;
     }
     m_gpsThread->start();
@@ -393,6 +430,35 @@ void GUI::searchGPS()
     m_settings->setValue("GPS/port", port);
     m_gpsPort->start(m_gpsThread, port);
     m_gpsAnimation->start();
+}
+
+void GUI::stopGPSSearch()
+{
+    if (QToolButton* button = toolButton(m_gpsAction))
+        button->setDown(false);
+    m_gpsAction->setIcon(QIcon(":res/images/gps1.png"));
+    m_gpsAnimation->stop();
+    m_gpsThread->quit();
+    m_gpsThread->wait();
+    m_mainWidget->setGPSPort(nullptr);
+}
+
+void GUI::gpsOpenFailed(const QString& device, const QString& reason)
+{
+    // A failure of a search that was stopped meanwhile is no longer news.
+    if (!gpsSearching())
+        return;
+    stopGPSSearch();
+    // The way to the setting, in the words the menus and the dialog show.
+    const QString where = QStringList{tr("Edit"), tr("Options"),
+                                      QCoreApplication::translate("OptionsWindow", "Devices")}
+                              .join(QString::fromUtf8(" \u203A "));
+    Dialogs::instance().message(
+        Dialogs::Severity::Warning, tr("GPS"),
+        tr("The GPS receiver could not be opened.\n\nDevice: %1\nReason: %2\n\nChoose the "
+           "GPS device under %3.")
+            .arg(device.isEmpty() ? tr("none") : device, reason, where),
+        this);
 }
 
 void GUI::animateGPSButton(int)
@@ -444,7 +510,26 @@ void GUI::help()
     if (!QFileInfo::exists(path))
         path = AppDirectory::filePath("res/help/en/index.html");
     qDebug() << "Help Loading: " << path;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Shown by the program itself: a machine in the field may have no browser.
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(QUrl::fromLocalFile(path));
+        m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        m_helpWindow->showPage(QUrl::fromLocalFile(path));
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
+void GUI::about()
+{
+    Dialogs::instance().message(
+        Dialogs::Severity::Information, tr("About Bramelin3D"),
+        tr("Bramelin3D %1\n\nRecords walks with the ground-scanning probe and shows them as a "
+           "3D landscape, a 2D anomaly map and a depth scale.\n\nBuilt with Qt %2.")
+            .arg(QStringLiteral(B3D_VERSION), QString::fromLatin1(qVersion())),
+        this);
 }
 
 void GUI::endApplication()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shell/HelpWindow.h"
+
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 
@@ -44,6 +47,9 @@ public:
     const std::vector<QAction*>& colormapActions() const { return m_colormapActions; }
     const std::vector<float>& mapPositions() const { return m_positions; }
     bool gpsSearching() const;
+    HelpWindow* helpWindow() const { return m_helpWindow; }
+    // The user asked to end the program and start it again (a new language).
+    bool restartRequested() const { return m_restartRequested; }
 
 signals:
     // The program is about to end with this exit code.
@@ -81,9 +87,12 @@ private:
     void applyColormapSetting();
     void setColormap(int type);
     QToolButton* toolButton(QAction* action) const;
-    QAction* addToolBarAction(const QString& icon, const QString& text);
+    QAction* addToolBarAction(const QString& icon, const QString& text, const QString& toolTip);
     void addSpacer();
     void endApplication();
+    void about();
+    void stopGPSSearch();
+    void gpsOpenFailed(const QString& device, const QString& reason);
 
     QApplication* m_application;
     QTranslator m_translator;
@@ -104,4 +113,6 @@ private:
     QThread* m_gpsThread = nullptr;
     std::unique_ptr<COMPort> m_gpsPort;
     std::vector<float> m_positions;
+    QPointer<HelpWindow> m_helpWindow;
+    bool m_restartRequested = false;
 };

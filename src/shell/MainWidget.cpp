@@ -6,6 +6,7 @@
 #include "datasets/DataSetController.h"
 #include "recording/ui/RecordingWindow.h"
 #include "shell/DataSetWidget.h"
+#include "shell/PrintPage.h"
 #include "terrain/controls/ButtonWidget.h"
 #include "terrain/controls/NavigationWidget.h"
 #include "terrain/controls/SoilButtonWidget.h"
@@ -18,10 +19,14 @@
 #include "terrain/view3d/GLWindow.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +44,7 @@
 namespace {
 
 constexpr int kPreviewSize = 275;
+constexpr int kConfirmationMs = 8000;
 
 // Where no window manager maximizes (kiosk sessions), the window takes the
 // available screen area itself.
@@ -151,6 +158,7 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     connect(c, &DataSetController::DataSetErased, this, &MainWidget::checkEraseDataSet);
     connect(c, &DataSetController::DataSetAdded, this, &MainWidget::updateDataSetWidget);
     connect(c, &DataSetController::DataSetSelected, this, &MainWidget::setSelectedDataSet);
+    connect(c, &DataSetController::DataSetSaved, this, &MainWidget::dataSetSaved);
     connect(m_navigationWidget, &NavigationWidget::resetViewSignal, m_glWindow,
             &GLWindow::resetView);
     connect(m_navigationWidget, &NavigationWidget::setScaling, this,
@@ -222,8 +230,37 @@ void MainWidget::addDataSet()
 
 void MainWidget::openFile(QString path)
 {
+    // A file that is open already is shown again instead of a second copy.
+    const QString file = QFileInfo(path).canonicalFilePath();
+    for (int i = 0; !file.isEmpty() && i < m_controller->count(); ++i) {
+        const DataSet* dataSet = m_controller->dataSetAt(i);
+        for (const QString& known :
+             {m_controller->filePath(dataSet->id), m_controller->backupPath(dataSet->id)}) {
+            if (!known.isEmpty() && QFileInfo(known).canonicalFilePath() == file) {
+                setSelectedDataSet(dataSet->id);
+                confirm(tr("\"%1\" is open already.").arg(dataSet->name));
+                return;
+            }
+        }
+    }
     m_controller->loadDataSet(path);
     selectLast();
+}
+
+void MainWidget::dataSetSaved()
+{
+    // The entries carry the saved state: rebuild them to show it.
+    updateDataSetWidget();
+    const int id = m_controller->lastSavedId();
+    if (const DataSet* dataSet = m_controller->dataSetById(id))
+        confirm(tr("Saved \"%1\" to %2")
+                    .arg(dataSet->name, QDir::toNativeSeparators(m_controller->filePath(id))));
+}
+
+void MainWidget::confirm(const QString& text)
+{
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window()))
+        mainWindow->statusBar()->showMessage(text, kConfirmationMs);
 }
 
 void MainWidget::showLastRecordedDataset()
@@ -511,26 +548,65 @@ void MainWidget::saveImageToFile()
         return;
     if (!path.endsWith(".png"))
         path += ".png";
-    if (!image.save(path, "PNG"))
+    if (!image.save(path, "PNG")) {
         Dialogs::instance().message(Dialogs::Severity::Warning, tr("Save Image"),
                                     tr("The image could not be written to %1.").arg(path));
+        return;
+    }
+    confirm(tr("Saved the 3D view to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void MainWidget::print3DView()
 {
-    const QImage image = grabView();
     QPrinter printer(QPrinter::ScreenResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print 3D View"));
     if (Dialogs::instance().exec(&dialog) != QDialog::Accepted)
         return;
-    QPainter painter(&printer);
-    const QRect viewport = painter.viewport();
-    QSize size = image.size();
-    size.scale(viewport.size(), Qt::KeepAspectRatio);
-    painter.setViewport(viewport.x(), viewport.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
+    const PrintPage page = printPage();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Dialogs::instance().message(Dialogs::Severity::Warning, tr("Print 3D View"),
+                                    tr("The printer could not be started."));
+        return;
+    }
+    page.paint(painter, painter.viewport());
+    painter.end();
+    const QString target =
+        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    confirm(tr("Printed \"%1\" to %2").arg(page.title, QDir::toNativeSeparators(target)));
+}
+
+PrintPage MainWidget::printPage()
+{
+    PrintPage page;
+    // On paper the view stands on white, as the page does.
+    m_glWindow->makeCurrent();
+    m_glWindow->setClearColor(Qt::white);
+    page.view = grabView();
+    resetClearColor();
+    page.title = m_titleLabel->text();
+    page.colormap = m_colormap;
+    const DataSet* d = m_controller->dataSetById(m_selectedId);
+    if (!d || !d->hasValues())
+        return page;
+    const QLocale locale;
+    page.details << tr("Recorded on %1 at %2")
+                        .arg(locale.toString(d->date, QLocale::LongFormat),
+                             locale.toString(d->time, QLocale::ShortFormat));
+    page.details << tr("Field %1 m across, %2 m along; %3 rows of %4 samples; sensors: %5")
+                        .arg(locale.toString(d->effectiveFieldWidth(), 'g', 3),
+                             locale.toString(d->fieldLength, 'g', 3))
+                        .arg(d->width)
+                        .arg(d->height)
+                        .arg(d->nSensors);
+    page.details << tr("Printed on %1")
+                        .arg(locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    // The colours of the view: the range between its boundaries.
+    const auto range = m_glWindow->getColorRange();
+    page.low = d->sensorMin + m_boundariesFactor * (range.first - d->sensorMin);
+    page.high = d->sensorMax - m_boundariesFactor * (d->sensorMax - range.second);
+    return page;
 }
 
 std::vector<QWidget*> MainWidget::dataSetWindows() const

@@ -16,6 +16,7 @@ class DataSetWidget;
 class GLWindow;
 class ImageLabel;
 class NavigationWidget;
+class PrintPage;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
@@ -97,11 +98,16 @@ private:
     void updatePreviewImage(DataSet* dataSet);
     void showPreview(QImage image);
     QImage grabView();
+    // The page that printing puts together from the shown dataset and view.
+    PrintPage printPage();
     void checkForUnsavedDataSets();
     void selectLast();
     QColor backgroundColor() const;
     int buttonScale() const;
     void openWindow(QWidget* window, int dataSetId);
+    void dataSetSaved();
+    // A short confirmation in the main window's status bar.
+    void confirm(const QString& text);
 
     ButtonWidget* m_buttonWidget;
     NavigationWidget* m_navigationWidget;

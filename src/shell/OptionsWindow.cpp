@@ -44,6 +44,7 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
                m_settings->value("view/background/b", Settings::kDefaultBackground).toInt(), 255);
     showColor();
     m_colorButton->setMinimumSize(32, 32);
+    m_colorButton->setToolTip(tr("Choose the background colour of the 3D view."));
     connect(m_colorButton, &QPushButton::clicked, this, &OptionsWindow::setBackgroundColor);
     m_backgroundRowLayout->addWidget(m_colorButton);
     m_viewPageLayout->addWidget(m_backgroundRow);
@@ -56,14 +57,17 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
     for (int type = 0; type < names.size(); ++type)
         m_colormapBox->addItem(QIcon(QPixmap::fromImage(colormapStrip(type, 30, 20))), names[type]);
     m_colormapBox->setCurrentIndex(m_settings->value("view/colormap", 0).toInt());
+    m_colormapBox->setToolTip(tr("The colours of the values in the 3D view and the previews."));
     m_colormapRowLayout->addWidget(m_colormapBox);
     m_viewPageLayout->addLayout(m_colormapRowLayout);
 
     m_shadingBox = new QCheckBox(tr("Use Shading?"));
     m_shadingBox->setChecked(m_settings->value("view/shading", 1).toInt() == 1);
+    m_shadingBox->setToolTip(tr("Light the landscape from the viewer, so slopes show."));
     m_viewPageLayout->addWidget(m_shadingBox);
     m_wireframeBox = new QCheckBox(tr("Wireframe"));
     m_wireframeBox->setChecked(m_settings->value("view/wireframe", 0).toInt() == 1);
+    m_wireframeBox->setToolTip(tr("Draw the landscape as a net of lines instead of a surface."));
     m_viewPageLayout->addWidget(m_wireframeBox);
     m_tabWidget->addTab(m_viewPage, tr("View"));
 
@@ -72,6 +76,8 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
     m_dataPageLayout->setAlignment(Qt::AlignLeft);
     m_filterBox = new QCheckBox(tr("Filter discontinuity of magnetic field?"));
     m_filterBox->setChecked(m_settings->value("data/filter", 1).toInt() == 1);
+    m_filterBox->setToolTip(
+        tr("Remove the even slope between the field's corners, so that anomalies stand out."));
     m_dataPageLayout->addWidget(m_filterBox);
     m_tabWidget->addTab(m_dataPage, tr("Data"));
 
@@ -136,8 +142,10 @@ void OptionsWindow::reject()
 
 void OptionsWindow::setBackgroundColor()
 {
-    const QColor chosen = Dialogs::instance().color(Qt::white, QString());
-    // A cancelled colour dialog answers an invalid colour, which means black.
-    m_color = chosen.isValid() ? chosen : QColor(0, 0, 0);
+    // The picker starts at the colour shown; cancelling it keeps that colour.
+    const QColor chosen = Dialogs::instance().color(m_color, tr("Background Color"));
+    if (!chosen.isValid())
+        return;
+    m_color = chosen;
     showColor();
 }

@@ -79,8 +79,8 @@ QStringList ScriptedDialogs::failures() const
 {
     QStringList result = m_failures;
     for (const Expectation& e : m_script)
-        result << QString("expected %1 \"%2\" was never shown")
-                      .arg(kindName(e.kind), e.titleContains);
+        result
+            << QString("expected %1 \"%2\" was never shown").arg(kindName(e.kind), e.titleContains);
     return result;
 }
 
@@ -143,9 +143,10 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString& dir
     return take(Kind::OpenFile, caption, e) ? e.path : QString();
 }
 
-QColor ScriptedDialogs::color(const QColor&, const QString& title)
+QColor ScriptedDialogs::color(const QColor& initial, const QString& title)
 {
-    m_calls.append({Kind::Color, title, {}});
+    // The colour the picker opens on is the call's text, as #rrggbb.
+    m_calls.append({Kind::Color, title, initial.name()});
     Expectation e;
     return take(Kind::Color, title, e) ? e.color : QColor();
 }

@@ -225,9 +225,8 @@ void TestResources::languagesCompiledWithFlags()
     // The corrections of the English file reach the program.
     QTranslator english;
     QVERIFY(english.load(kAppDir + "/res/languages/language_en.qm"));
-    const QString corrected = english.translate(
-        "DataSetController", "The dataset is not yet saved to disk. Do you relly want to proceed?");
-    QVERIFY2(!corrected.isEmpty() && !corrected.contains("relly"), qPrintable(corrected));
+    const QString corrected = english.translate("NavigationWidget", "Transluency:");
+    QCOMPARE(corrected, QString("Translucency:"));
 }
 
 void TestResources::manualPagesAndLinks()

@@ -413,8 +413,9 @@ void TestDataSetController::eraseAsksOnlyForUnsaved()
     QCOMPARE(backupFiles().size(), 2);
     const ScriptedDialogs::Call& question = dialogs().calls().last();
     QCOMPARE(question.title, QString("Dataset not saved"));
-    QCOMPARE(question.text,
-             QString("The dataset is not yet saved to disk. Do you relly want to proceed?"));
+    // The question names the dataset and what will happen to it.
+    QCOMPARE(question.text, QString("Delete the dataset \"unsaved\"?\n\nIt has not been saved "
+                                    "to a file: its measurements will be lost."));
     QCOMPARE(question.buttons, int(Dialogs::Ok | Dialogs::Cancel));
 
     dialogs().answerQuestion(Dialogs::Ok);

@@ -1,4 +1,5 @@
 #include "TestBase.h"
+#include "WebEngineTestMain.h"
 #include "gps/MapWindow.h"
 
 #include <QApplication>
@@ -14,9 +15,6 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-
-#include <csignal>
-#include <unistd.h>
 
 namespace {
 
@@ -131,30 +129,6 @@ bool near(const QJsonValue& actual, const QJsonArray& expected)
     return true;
 }
 
-// Web engine helpers that outlive the test (after an abort, say) are ended
-// by process id; only this process's own descendants are touched.
-void endLeftoverWebEngineProcesses()
-{
-    const auto parentOf = [](const QString& pid) {
-        QFile stat("/proc/" + pid + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            return QString();
-        const QByteArray text = stat.readAll();
-        return QString(text.mid(text.lastIndexOf(')') + 2).split(' ').value(1));
-    };
-    const QString self = QString::number(getpid());
-    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm("/proc/" + pid + "/comm");
-        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("QtWebEngineProc"))
-            continue;
-        QString ancestor = parentOf(pid);
-        for (int depth = 0; depth < 8 && !ancestor.isEmpty() && ancestor != self; ++depth)
-            ancestor = parentOf(ancestor);
-        if (ancestor == self)
-            kill(pid.toInt(), SIGKILL);
-    }
-}
-
 } // namespace
 
 class TestMapWindow : public TestBase
@@ -166,6 +140,7 @@ private slots:
     void onePositionHasMarkerWithoutPolygon();
     void eachCallOpensAWindow();
     void noPositionOpensNothing();
+    void unreachableMapSaysSoAndListsThePositions();
     void cleanup();
 
 private:
@@ -211,6 +186,10 @@ void TestMapWindow::drawsTheTrip()
     QCOMPARE(polygon.value("fillColor").toString(), QString("#0000FF"));
     QCOMPARE(polygon.value("fillOpacity").toDouble(), 0.2);
     QVERIFY(m_provider.requests().contains("/maps/api/js"));
+    QCOMPARE(view->windowTitle(), QString("GPS Positions on the Map"));
+    // The map stays: the check for the provider's script found it.
+    QTest::qWait(500);
+    QVERIFY(!webPageText(view->page()).contains("could not be loaded"));
 }
 
 void TestMapWindow::onePositionHasMarkerWithoutPolygon()
@@ -258,18 +237,21 @@ void TestMapWindow::noPositionOpensNothing()
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
 }
 
-int main(int argc, char* argv[])
+void TestMapWindow::unreachableMapSaysSoAndListsThePositions()
 {
-    // The web engine shares its GL contexts with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestMapWindow test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    endLeftoverWebEngineProcesses();
-    return result;
+    // Nothing listens on port 1 here: the provider's script never arrives.
+    expectLog(QRegularExpression("google is not defined"));
+    QWebEngineView* view =
+        MapWindow::show({48.1173f, 11.5167f, -33.8688f, -70.25f}, "http://127.0.0.1:1");
+    m_views << view;
+    QVERIFY(view);
+    QCOMPARE(view->windowTitle(), QString("GPS Positions on the Map"));
+    QTRY_VERIFY_WITH_TIMEOUT(webPageText(view->page()).contains("The map could not be loaded."),
+                             30000);
+    const QString text = webPageText(view->page());
+    QVERIFY2(text.contains("http://127.0.0.1:1") && text.contains("internet"), qPrintable(text));
+    QVERIFY2(text.contains("48.117") && text.contains("-70.250000"), qPrintable(text));
 }
 
+B3D_WEBENGINE_TEST_MAIN(TestMapWindow)
 #include "tst_mapwindow.moc"

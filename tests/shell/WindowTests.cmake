@@ -2,4 +2,5 @@
 b3d_add_test(NAME tst_datasetlist SOURCES tst_datasetlist.cpp GUI)
 b3d_add_test(NAME tst_mainwidget SOURCES tst_mainwidget.cpp GUI)
 b3d_add_test(NAME tst_gui SOURCES tst_gui.cpp GUI)
+target_compile_definitions(tst_gui PRIVATE B3D_VERSION="${PROJECT_VERSION}")
 b3d_add_test(NAME tst_endtoend SOURCES tst_endtoend.cpp GUI)

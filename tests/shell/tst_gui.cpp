@@ -1,27 +1,39 @@
 #include "ShellFixtures.h"
 #include "TestBase.h"
+#include "WebEngineTestMain.h"
 #include "common/AppDirectory.h"
 #include "datasets/DataSetController.h"
 #include "shell/GUI.h"
+#include "shell/HelpWindow.h"
 #include "shell/MainWidget.h"
 #include "terrain/mesh/Colormap.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWidgetAction>
+
+#include <pty.h>
+#include <unistd.h>
 
 using namespace ShellFixtures;
 
@@ -29,12 +41,7 @@ class TestGUI : public TestBase
 {
     Q_OBJECT
 
-public slots:
-    void openUrl(const QUrl& url) { m_openedUrls << url; }
-
 private slots:
-    void cleanup();
-
     void menusHaveTheirEntriesAndShortcuts();
     void toolBarIconsFollowButtonScale_data();
     void toolBarIconsFollowButtonScale();
@@ -42,13 +49,19 @@ private slots:
     void storedColormapIsAppliedAtStart();
     void colormapButtonsShowAndChooseTheirRamp();
     void languageMenuListsLanguageFiles();
+    void languageBringsQtTextsAndDirection_data();
+    void languageBringsQtTextsAndDirection();
     void helpOpensThePageOfTheLanguage_data();
     void helpOpensThePageOfTheLanguage();
+    void aboutGivesTheVersion();
     void loadFileRemembersTheFolder();
     void cancelledLoadChangesNothing();
     void optionsAreAppliedWhateverTheAnswer();
     void liveSoundSwitchIsStoredAtOnce();
     void gpsSearchStartsAndStops();
+    void gpsDeviceThatFailsIsShown_data();
+    void gpsDeviceThatFailsIsShown();
+    void savingConfirmsInTheStatusBar();
     void mapActionFollowsPositions();
     void quitAsksOnlyWithUnsavedDatasets_data();
     void quitAsksOnlyWithUnsavedDatasets();
@@ -60,16 +73,7 @@ private:
     std::unique_ptr<GUI> makeGui(bool firstInstance = false);
     void setSetting(const QString& key, const QVariant& value);
     QAction* findAction(QMenu* menu, const QString& text);
-
-    QList<QUrl> m_openedUrls;
 };
-
-void TestGUI::cleanup()
-{
-    QDesktopServices::unsetUrlHandler("file");
-    m_openedUrls.clear();
-    TestBase::cleanup();
-}
 
 std::unique_ptr<GUI> TestGUI::makeGui(bool firstInstance)
 {
@@ -156,9 +160,22 @@ void TestGUI::toolBarIconsFollowButtonScale()
     for (QAction* action : gui->mainToolBar()->actions())
         if (!action->isSeparator() && !action->text().isEmpty())
             texts << action->text();
-    QCOMPARE(texts, (QStringList{"Load Dataset", "Record Dataset", "Print 3D-View",
-                                 "Save 3D-View to File", "Live Sound", "GPS",
+    QCOMPARE(texts, (QStringList{"Load Dataset", "Record Dataset", "Print 3D View",
+                                 "Save 3D View as Image File", "Live Sound", "GPS",
                                  "Show Position Data in Browser", "Options", "Depth Scale"}));
+    // A button that the menus also offer carries the menu's words; every
+    // button explains itself.
+    QStringList menuTexts;
+    for (QAction* menu : gui->menuBar()->actions())
+        for (QAction* action : menu->menu()->actions())
+            menuTexts << action->text();
+    for (const char* text : {"Load Dataset", "Record Dataset", "Print 3D View",
+                             "Save 3D View as Image File", "Options"})
+        QVERIFY2(menuTexts.contains(text), qPrintable(text));
+    for (QAction* action : gui->mainToolBar()->actions() + gui->colormapToolBar()->actions())
+        if (!action->isSeparator() && !qobject_cast<QWidgetAction*>(action))
+            QVERIFY2(action->toolTip().size() > action->text().size() + 5,
+                     qPrintable(action->toolTip()));
     QVERIFY(gui->findChild<QToolButton*>("LiveSoundButton"));
     // Every button is on screen in a window that fills the screen: none went
     // into the tool bar's overflow.
@@ -219,20 +236,79 @@ void TestGUI::languageMenuListsLanguageFiles()
         texts << action->text();
         codes << action->data().toString();
         QVERIFY(action->isCheckable());
+        // The running language is the checked one; English has no file here.
         QVERIFY(!action->isChecked());
     }
     QCOMPARE(codes, (QStringList{"de", "tr"}));
     QCOMPARE(texts, (QStringList{"Deutsch", QString::fromUtf8("Türkçe")}));
     QCOMPARE(gui->languageMenu()->font().pointSize(), 15);
 
-    dialogs().expectMessage(Dialogs::Severity::Information, "Information");
+    // The choice is stored; a restart is offered, and No keeps the program running.
+    QSignalSpy exits(gui.get(), &GUI::exitRequested);
+    dialogs().answerQuestion(Dialogs::No, "Restart");
     gui->languageMenu()->actions().first()->trigger();
     QCOMPARE(gui->language(), QString("de"));
     QCOMPARE(gui->settings()->value("app/language").toString(), QString("de"));
     QCOMPARE(dialogs().calls().last().text,
-             QString("You have to restart the application for the changes to take effect."));
+             QString("You have to restart the application for the changes to take effect.\n\n"
+                     "Restart now?"));
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(!gui->restartRequested());
     // Texts on screen stay as they are until the next start.
     QCOMPARE(gui->menuBar()->actions().at(0)->text(), QString("File"));
+
+    // Yes ends the program for a new start.
+    dialogs().answerQuestion(Dialogs::Yes, "Restart");
+    gui->languageMenu()->actions().last()->trigger();
+    QCOMPARE(exits.count(), 1);
+    QVERIFY(gui->restartRequested());
+
+    // With an unsaved dataset nothing restarts: the user is told to save first.
+    GUI busy(nullptr, "en", false);
+    addToController(*busy.mainWidget()->controller(), sampleDataSet("a", 1, 3, 4), false);
+    dialogs().expectMessage(Dialogs::Severity::Information, "Information");
+    busy.languageMenu()->actions().first()->trigger();
+    QVERIFY(dialogs().calls().last().text.contains("Save your datasets first"));
+    QVERIFY(!busy.restartRequested());
+
+    GUI turkish(nullptr, "tr", false);
+    QStringList checked;
+    for (QAction* action : turkish.languageMenu()->actions())
+        if (action->isChecked())
+            checked << action->data().toString();
+    QCOMPARE(checked, QStringList{"tr"});
+}
+
+void TestGUI::languageBringsQtTextsAndDirection_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<int>("direction");
+    QTest::newRow("de") << "de"
+                        << "Abbrechen" << int(Qt::LeftToRight);
+    QTest::newRow("fa") << "fa" << QString::fromUtf8("انصراف") << int(Qt::RightToLeft);
+    QTest::newRow("tr") << "tr" << QString::fromUtf8("İptal") << int(Qt::LeftToRight);
+    QTest::newRow("en") << "en"
+                        << "Cancel" << int(Qt::LeftToRight);
+}
+
+void TestGUI::languageBringsQtTextsAndDirection()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QFETCH(int, direction);
+    const QString qtFile =
+        QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qtbase_" + code + ".qm";
+    if (code != "en" && !QFile::exists(qtFile))
+        QFAIL(qPrintable(qtFile + " is missing: install the Debian package qttranslations5-l10n"));
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    GUI gui(nullptr, code, false);
+    // The standard buttons of Qt's own dialogs speak the language.
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QVERIFY2(buttons.button(QDialogButtonBox::Cancel)->text().contains(cancel),
+             qPrintable(buttons.button(QDialogButtonBox::Cancel)->text()));
+    QCOMPARE(int(QGuiApplication::layoutDirection()), direction);
+    QCOMPARE(int(gui.layoutDirection()), direction);
 }
 
 void TestGUI::helpOpensThePageOfTheLanguage_data()
@@ -249,16 +325,47 @@ void TestGUI::helpOpensThePageOfTheLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, page);
-    for (const char* folder : {"res/help/de", "res/help/en"}) {
+    for (const char* code : {"de", "en"}) {
+        const QString folder = QString("res/help/%1").arg(code);
         QDir(appDir()).mkpath(folder);
         QFile file(appDir() + "/" + folder + "/index.html");
         QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString("<html><body><h1>Manual %1</h1></body></html>").arg(code).toUtf8());
     }
-    QDesktopServices::setUrlHandler("file", this, "openUrl");
     GUI gui(nullptr, language, false);
+    // F1 and the menu entry lead to the same place.
+    QMenu* helpMenu = gui.menuBar()->actions().at(2)->menu();
+    QAction* helpAction = findAction(helpMenu, "Help");
+    QVERIFY(helpAction);
+    QCOMPARE(helpAction->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    helpAction->trigger();
+
+    // Shown by the program itself, whether or not a browser is installed.
+    HelpWindow* window = gui.helpWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("Bramelin3D Help"));
+    QCOMPARE(window->view()->url(), QUrl::fromLocalFile(appDir() + "/" + page));
+    const QString expected = "Manual " + page.section('/', 2, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(webPageText(window->view()->page()).contains(expected), 30000);
+    QVERIFY(window->geometry().width() <=
+            QGuiApplication::primaryScreen()->availableGeometry().width());
+
+    // A second call shows the same window.
     gui.help();
-    QCOMPARE(m_openedUrls.size(), 1);
-    QCOMPARE(m_openedUrls.first(), QUrl::fromLocalFile(appDir() + "/" + page));
+    QCOMPARE(gui.helpWindow(), window);
+}
+
+void TestGUI::aboutGivesTheVersion()
+{
+    GUI gui(nullptr, "en", false);
+    QMenu* helpMenu = gui.menuBar()->actions().at(2)->menu();
+    QAction* about = findAction(helpMenu, "About Bramelin3D");
+    QVERIFY(about);
+    dialogs().expectMessage(Dialogs::Severity::Information, "About Bramelin3D");
+    about->trigger();
+    QVERIFY2(dialogs().calls().last().text.startsWith("Bramelin3D " B3D_VERSION "\n"),
+             qPrintable(dialogs().calls().last().text));
 }
 
 void TestGUI::loadFileRemembersTheFolder()
@@ -330,6 +437,15 @@ void TestGUI::liveSoundSwitchIsStoredAtOnce()
 
 void TestGUI::gpsSearchStartsAndStops()
 {
+    // A silent serial line: the port opens, no position comes.
+    int master = -1, slave = -1;
+    char name[128] = {};
+    QVERIFY(openpty(&master, &slave, name, nullptr, nullptr) == 0);
+    const auto closeLine = qScopeGuard([&] {
+        ::close(master);
+        ::close(slave);
+    });
+    setSetting("GPS/device", QString::fromLocal8Bit(name));
     auto gui = makeGui();
     QToolButton* button =
         qobject_cast<QToolButton*>(gui->mainToolBar()->widgetForAction(gui->gpsAction()));
@@ -350,6 +466,49 @@ void TestGUI::gpsSearchStartsAndStops()
     QTest::qWait(200);
     QVERIFY(!button->isDown());
     QCOMPARE(image(gui->gpsAction()->icon()), idle);
+}
+
+void TestGUI::gpsDeviceThatFailsIsShown_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "/nonexistent/gps"
+                             << "No such file or directory";
+    QTest::newRow("not a serial line") << "/dev/null"
+                                       << "not a serial port";
+}
+
+void TestGUI::gpsDeviceThatFailsIsShown()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, reason);
+    setSetting("GPS/device", device);
+    auto gui = makeGui();
+    QToolButton* button =
+        qobject_cast<QToolButton*>(gui->mainToolBar()->widgetForAction(gui->gpsAction()));
+    dialogs().expectMessage(Dialogs::Severity::Warning, "GPS");
+    gui->gpsAction()->trigger();
+    QTRY_VERIFY(!gui->gpsSearching());
+    const QString text = dialogs().calls().last().text;
+    QVERIFY2(text.contains(device) && text.contains(reason) &&
+                 text.contains(QString::fromUtf8("Edit \u203A Options \u203A Devices")),
+             qPrintable(text));
+    // Back to idle: the next press starts a new search.
+    QVERIFY(!button->isDown());
+    const auto image = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); };
+    QCOMPARE(image(gui->gpsAction()->icon()), image(QIcon(":res/images/gps1.png")));
+    QVERIFY(!gui->mainWidget()->gpsPort());
+}
+
+void TestGUI::savingConfirmsInTheStatusBar()
+{
+    auto gui = makeGui();
+    DataSetController* controller = gui->mainWidget()->controller();
+    const int id = addToController(*controller, sampleDataSet("meadow", 1, 4, 6), false)->id;
+    dialogs().answerSaveFile(appDir() + "/meadow.b3d");
+    controller->saveDataSetToFile(id);
+    QCOMPARE(gui->statusBar()->currentMessage(),
+             QString("Saved \"meadow\" to %1/meadow.b3d").arg(appDir()));
 }
 
 void TestGUI::mapActionFollowsPositions()
@@ -454,5 +613,5 @@ void TestGUI::closeWithUnsavedDatasetsAsks()
     QCOMPARE(QDir(AppDirectory::backupDir()).entryList(QDir::Files), backups);
 }
 
-QTEST_MAIN(TestGUI)
+B3D_WEBENGINE_TEST_MAIN(TestGUI)
 #include "tst_gui.moc"

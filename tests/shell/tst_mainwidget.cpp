@@ -15,10 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace ShellFixtures;
@@ -32,6 +35,8 @@ private slots:
     void cleanup();
 
     void openFileSelectsAndShowsTheDataset();
+    void openingAnOpenFileSelectsIt();
+    void savedEntryShowsItAtOnce();
     void shortWindowScrollsTheViewControls();
     void oneSensorTitleNamesTheSensor();
     void positionsSignalFollowsTheSelection();
@@ -48,7 +53,7 @@ private slots:
     void saveImageAppendsPngEnding();
     void saveImageCancelledWritesNothing();
     void failedImageSaveIsReported();
-    void printWritesThePicture();
+    void printPutsAPageTogether();
     void backupsAreOfferedAtStart_data();
     void backupsAreOfferedAtStart();
     void backupsAreNotOfferedToASecondInstance();
@@ -117,6 +122,59 @@ void TestMainWidget::openFileSelectsAndShowsTheDataset()
     QVERIFY(picture.load(appDir() + "/view.png"));
     QVERIFY(!picture.isNull());
     QVERIFY(distinctColours(picture) > 50);
+}
+
+void TestMainWidget::openingAnOpenFileSelectsIt()
+{
+    auto widget = makeWidget();
+    const QString first = sampleFile("first");
+    widget->openFile(first);
+    const int firstId = widget->selectedId();
+    widget->openFile(sampleFile("second"));
+    QCOMPARE(widget->controller()->count(), 2);
+    QVERIFY(widget->selectedId() != firstId);
+
+    // The same file, also under another spelling of its path, is selected
+    // again instead of being read a second time.
+    for (const QString& path : {first, appDir() + "/./first.b3d"}) {
+        widget->setSelectedDataSet(widget->controller()->dataSetAt(1)->id);
+        widget->openFile(path);
+        QCOMPARE(widget->controller()->count(), 2);
+        QCOMPARE(widget->selectedId(), firstId);
+        QCOMPARE(widget->title(), QString("first - All Sensors"));
+    }
+
+    // A file written by saving counts as open too.
+    addToController(*widget->controller(), sampleDataSet("recorded", 1, 4, 6), false);
+    const int recordedId = widget->controller()->dataSetAt(2)->id;
+    dialogs().answerSaveFile(appDir() + "/recorded.b3d");
+    widget->controller()->saveDataSetToFile(recordedId);
+    widget->openFile(appDir() + "/recorded.b3d");
+    QCOMPARE(widget->controller()->count(), 3);
+    QCOMPARE(widget->selectedId(), recordedId);
+}
+
+void TestMainWidget::savedEntryShowsItAtOnce()
+{
+    auto widget = makeWidget();
+    addToController(*widget->controller(), sampleDataSet("fresh", 1, 4, 6), false);
+    const auto saveIcon = [&widget] {
+        return widget->dataSetWidget()
+            ->entries()
+            .front()
+            ->saveButton()
+            ->icon()
+            .pixmap(32, 32)
+            .toImage();
+    };
+    const QImage unsavedIcon = QIcon(":res/images/Save2.png").pixmap(32, 32).toImage();
+    const QImage savedIcon = QIcon(":res/images/Save.png").pixmap(32, 32).toImage();
+    QCOMPARE(saveIcon(), unsavedIcon);
+
+    dialogs().answerSaveFile(appDir() + "/fresh.b3d");
+    QTest::mouseClick(widget->dataSetWidget()->entries().front()->saveButton(), Qt::LeftButton);
+    QVERIFY(widget->controller()->dataSetAt(0)->saved);
+    QCOMPARE(saveIcon(), savedIcon);
 }
 
 void TestMainWidget::shortWindowScrollsTheViewControls()
@@ -411,7 +469,27 @@ void TestMainWidget::failedImageSaveIsReported()
     QVERIFY(dialogs().calls().last().text.contains("no such folder/view.png"));
 }
 
-void TestMainWidget::printWritesThePicture()
+namespace {
+
+// Output of a command-line tool that a check needs; the test fails naming
+// the Debian package when the tool is missing.
+QByteArray runTool(const QString& tool, const QStringList& arguments, const char* package)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+        QTest::qFail(qPrintable(QString("%1 is missing: install the Debian package %2")
+                                    .arg(tool, QLatin1String(package))),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+void TestMainWidget::printPutsAPageTogether()
 {
     auto widget = makeWidget();
     widget->openFile(sampleFile("Printed"));
@@ -430,8 +508,57 @@ void TestMainWidget::printWritesThePicture()
     QCOMPARE(title, QString("Print 3D View"));
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.size() > 5000);
     QVERIFY(file.read(5) == "%PDF-");
+
+    // The words of the page: title, recording date, field size.
+    const DataSet* d = widget->controller()->dataSetAt(0);
+    const QString text =
+        QString::fromUtf8(runTool("pdftotext", {"-layout", pdf, "-"}, "poppler-utils"));
+    for (const QString& expected :
+         {QString("Printed - All Sensors"),
+          QString("Recorded on %1").arg(QLocale().toString(d->date, QLocale::LongFormat)),
+          QString("Field %1 m across, %2 m along; %3 rows of %4 samples; sensors: 4")
+              .arg(QLocale().toString(d->effectiveFieldWidth(), 'g', 3),
+                   QLocale().toString(d->fieldLength, 'g', 3))
+              .arg(d->width)
+              .arg(d->height)})
+        QVERIFY2(text.contains(expected), qPrintable(expected + " not in:\n" + text));
+
+    // The picture: white paper, not a screen grab on black, with the view's
+    // colours and the colour scale on it.
+    runTool("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, appDir() + "/page"},
+            "poppler-utils");
+    QImage page;
+    QVERIFY(page.load(appDir() + "/page.png"));
+    int white = 0, black = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            white += p == qRgb(255, 255, 255);
+            black += qGray(p) < 20;
+        }
+    const int all = page.width() * page.height();
+    QVERIFY2(white > all / 3, qPrintable(QString("%1 of %2 white").arg(white).arg(all)));
+    QVERIFY2(black < all / 2, qPrintable(QString("%1 of %2 black").arg(black).arg(all)));
+    QVERIFY(distinctColours(page) > 50);
+    // A strip across the page below the view holds the whole ramp.
+    bool rampFound = false;
+    for (int y = page.height() / 2; y < page.height() && !rampFound; ++y) {
+        QSet<QRgb> row;
+        for (int x = 0; x < page.width(); ++x)
+            row.insert(page.pixel(x, y));
+        const auto has = [&row](QRgb c) {
+            return std::any_of(row.begin(), row.end(), [c](QRgb p) {
+                return std::abs(qRed(p) - qRed(c)) + std::abs(qGreen(p) - qGreen(c)) +
+                           std::abs(qBlue(p) - qBlue(c)) <
+                       40;
+            });
+        };
+        rampFound = has(colormapRgb(0.02f, 0, 1, widget->colormap())) &&
+                    has(colormapRgb(0.5f, 0, 1, widget->colormap())) &&
+                    has(colormapRgb(0.98f, 0, 1, widget->colormap()));
+    }
+    QVERIFY(rampFound);
 }
 
 void TestMainWidget::backupsAreOfferedAtStart_data()

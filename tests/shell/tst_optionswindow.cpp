@@ -17,7 +17,7 @@ private slots:
     void firstStartShowsDefaults();
     void okWritesEveryKeyAtOnce();
     void cancelWritesNothing();
-    void cancelledColorDialogMeansBlack();
+    void colorPickerStartsAtTheColourAndCancelKeepsIt();
     void storedOddValuesShowUnchecked();
 
 private:
@@ -92,26 +92,40 @@ void TestOptionsWindow::cancelWritesNothing()
     QVERIFY(!settings->contains("view/colormap"));
 }
 
-void TestOptionsWindow::cancelledColorDialogMeansBlack()
+void TestOptionsWindow::colorPickerStartsAtTheColourAndCancelKeepsIt()
 {
     auto settings = Settings::open();
-    OptionsWindow w(settings.get());
-    dialogs().answerColor(QColor()); // cancelled
-    QPushButton* swatch = nullptr;
-    for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->text().isEmpty())
-            swatch = b;
-    QTest::mouseClick(swatch, Qt::LeftButton);
-    QCOMPARE(swatch->styleSheet(), QString("* { background-color: rgb(0,0,0) }"));
-    w.accept();
-    QCOMPARE(settings->value("view/background/r").toInt(), 0);
-    QCOMPARE(settings->value("view/background/g").toInt(), 0);
+    settings->setValue("view/background/r", 40);
+    settings->setValue("view/background/g", 60);
+    settings->setValue("view/background/b", 80);
+    const auto swatchOf = [](OptionsWindow& w) {
+        for (QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->text().isEmpty())
+                return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
 
-    dialogs().answerColor(QColor(200, 100, 50));
+    OptionsWindow w(settings.get());
+    QPushButton* swatch = swatchOf(w);
+    QVERIFY(swatch);
+    QVERIFY(!swatch->toolTip().isEmpty());
+    dialogs().answerColor(QColor()); // cancelled
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QCOMPARE(dialogs().calls().last().text, QString("#283c50"));
+    QCOMPARE(dialogs().calls().last().title, QString("Background Color"));
+    QCOMPARE(swatch->styleSheet(), QString("* { background-color: rgb(40,60,80) }"));
+    w.accept();
+    QCOMPARE(settings->value("view/background/r").toInt(), 40);
+    QCOMPARE(settings->value("view/background/b").toInt(), 80);
+
+    // A chosen colour is shown and stored; the next pick starts there.
     OptionsWindow again(settings.get());
-    for (QPushButton* b : again.findChildren<QPushButton*>())
-        if (b->text().isEmpty())
-            QTest::mouseClick(b, Qt::LeftButton);
+    dialogs().answerColor(QColor(200, 100, 50));
+    QTest::mouseClick(swatchOf(again), Qt::LeftButton);
+    QCOMPARE(swatchOf(again)->styleSheet(), QString("* { background-color: rgb(200,100,50) }"));
+    dialogs().answerColor(QColor());
+    QTest::mouseClick(swatchOf(again), Qt::LeftButton);
+    QCOMPARE(dialogs().calls().last().text, QString("#c86432"));
     again.accept();
     QCOMPARE(settings->value("view/background/g").toInt(), 100);
 }

@@ -42,7 +42,7 @@ void ButtonWidget::showButtons(int id)
     if (!d || d->nSensors <= 1)
         return;
 
-    m_showAllButton = new QPushButton("Show All", this);
+    m_showAllButton = new QPushButton(tr("Show All"), this);
     connect(m_showAllButton, &QPushButton::clicked, this, &ButtonWidget::showAllButtonClicked);
     m_layout->addWidget(m_showAllButton);
     for (int i = 0; i < d->nSensors; ++i) {
