@@ -101,6 +101,32 @@ den passenden Typ zu haben.</translation>
     </message>
 </context>
 <context>
+    <name>DepthScaleWidgetChina</name>
+    <message>
+        <source>Depth Scale - %1</source>
+        <translation>Tiefenskala - %1</translation>
+    </message>
+    <message>
+        <source>Depth Scale</source>
+        <translation>Tiefenskala</translation>
+    </message>
+</context>
+<context>
+    <name>FieldPosition</name>
+    <message>
+        <source>Across %1 m, along %2 m</source>
+        <translation>Quer %1 m, längs %2 m</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <source>Latitude %1°, longitude %2°</source>
+        <translation>Breite %1°, Länge %2°</translation>
+    </message>
+</context>
+<context>
     <name>GUI</name>
     <message>
         <source>Options</source>
@@ -375,6 +401,18 @@ Erstellt mit Qt %2.</translation>
     <message>
         <source>Printed on %1</source>
         <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Value (receiver units)</source>
+        <translation>Wert (Empfängereinheiten)</translation>
+    </message>
+    <message>
+        <source>Preview - %1</source>
+        <translation>Vorschau - %1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
@@ -718,6 +756,25 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>Could not connect to sender!</source>
         <translation>Keine Verbindung zum Sender!</translation>
+    </message>
+</context>
+<context>
+    <name>Simplified2DView</name>
+    <message>
+        <source>Simplified 2D View - %1</source>
+        <translation>Vereinfachte 2D-Ansicht - %1</translation>
+    </message>
+    <message>
+        <source>Simplified 2D View</source>
+        <translation>Vereinfachte 2D-Ansicht</translation>
+    </message>
+    <message>
+        <source>Beyond the usual range (receiver units)</source>
+        <translation>Über dem üblichen Bereich (Empfängereinheiten)</translation>
+    </message>
+    <message>
+        <source>No anomalies found</source>
+        <translation>Keine Anomalien gefunden</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,32 @@ to have the appropriate type.</translation>
     </message>
 </context>
 <context>
+    <name>DepthScaleWidgetChina</name>
+    <message>
+        <source>Depth Scale - %1</source>
+        <translation>Depth Scale - %1</translation>
+    </message>
+    <message>
+        <source>Depth Scale</source>
+        <translation>Depth Scale</translation>
+    </message>
+</context>
+<context>
+    <name>FieldPosition</name>
+    <message>
+        <source>Across %1 m, along %2 m</source>
+        <translation>Across %1 m, along %2 m</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Value %1</translation>
+    </message>
+    <message>
+        <source>Latitude %1°, longitude %2°</source>
+        <translation>Latitude %1°, longitude %2°</translation>
+    </message>
+</context>
+<context>
     <name>GUI</name>
     <message>
         <source>Options</source>
@@ -375,6 +401,18 @@ Built with Qt %2.</translation>
     <message>
         <source>Printed on %1</source>
         <translation>Printed on %1</translation>
+    </message>
+    <message>
+        <source>Value (receiver units)</source>
+        <translation>Value (receiver units)</translation>
+    </message>
+    <message>
+        <source>Preview - %1</source>
+        <translation>Preview - %1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
     </message>
 </context>
 <context>
@@ -718,6 +756,25 @@ Make sure there is a receiver plugged in.</translation>
     <message>
         <source>Could not connect to sender!</source>
         <translation>Could not connect to sender!</translation>
+    </message>
+</context>
+<context>
+    <name>Simplified2DView</name>
+    <message>
+        <source>Simplified 2D View - %1</source>
+        <translation>Simplified 2D View - %1</translation>
+    </message>
+    <message>
+        <source>Simplified 2D View</source>
+        <translation>Simplified 2D View</translation>
+    </message>
+    <message>
+        <source>Beyond the usual range (receiver units)</source>
+        <translation>Beyond the usual range (receiver units)</translation>
+    </message>
+    <message>
+        <source>No anomalies found</source>
+        <translation>No anomalies found</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,32 @@ to have the appropriate type.</source>
     </message>
 </context>
 <context>
+    <name>DepthScaleWidgetChina</name>
+    <message>
+        <source>Depth Scale - %1</source>
+        <translation>مقیاس عمق - %1</translation>
+    </message>
+    <message>
+        <source>Depth Scale</source>
+        <translation>مقیاس عمق</translation>
+    </message>
+</context>
+<context>
+    <name>FieldPosition</name>
+    <message>
+        <source>Across %1 m, along %2 m</source>
+        <translation>عرضی %1 متر، طولی %2 متر</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>مقدار %1</translation>
+    </message>
+    <message>
+        <source>Latitude %1°, longitude %2°</source>
+        <translation>عرض جغرافیایی %1°، طول جغرافیایی %2°</translation>
+    </message>
+</context>
+<context>
     <name>GUI</name>
     <message>
         <source>Options</source>
@@ -375,6 +401,18 @@ Built with Qt %2.</source>
     <message>
         <source>Printed on %1</source>
         <translation>چاپ‌شده در %1</translation>
+    </message>
+    <message>
+        <source>Value (receiver units)</source>
+        <translation>مقدار (واحد گیرنده)</translation>
+    </message>
+    <message>
+        <source>Preview - %1</source>
+        <translation>پیش‌نمایش - %1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>پیش‌نمایش</translation>
     </message>
 </context>
 <context>
@@ -718,6 +756,25 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>Could not connect to sender!</source>
         <translation>اتصال به فرستنده ممکن نشد!</translation>
+    </message>
+</context>
+<context>
+    <name>Simplified2DView</name>
+    <message>
+        <source>Simplified 2D View - %1</source>
+        <translation>نمای ساده دوبعدی - %1</translation>
+    </message>
+    <message>
+        <source>Simplified 2D View</source>
+        <translation>نمای ساده دوبعدی</translation>
+    </message>
+    <message>
+        <source>Beyond the usual range (receiver units)</source>
+        <translation>فراتر از محدوده معمول (واحد گیرنده)</translation>
+    </message>
+    <message>
+        <source>No anomalies found</source>
+        <translation>هیچ ناهنجاری یافت نشد</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,32 @@ görünmüyor.</translation>
     </message>
 </context>
 <context>
+    <name>DepthScaleWidgetChina</name>
+    <message>
+        <source>Depth Scale - %1</source>
+        <translation>Derinlik Ölçeği - %1</translation>
+    </message>
+    <message>
+        <source>Depth Scale</source>
+        <translation>Derinlik Ölçeği</translation>
+    </message>
+</context>
+<context>
+    <name>FieldPosition</name>
+    <message>
+        <source>Across %1 m, along %2 m</source>
+        <translation>Enine %1 m, boyuna %2 m</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Değer %1</translation>
+    </message>
+    <message>
+        <source>Latitude %1°, longitude %2°</source>
+        <translation>Enlem %1°, boylam %2°</translation>
+    </message>
+</context>
+<context>
     <name>GUI</name>
     <message>
         <source>Options</source>
@@ -375,6 +401,18 @@ Qt %2 ile derlendi.</translation>
     <message>
         <source>Printed on %1</source>
         <translation>Yazdırma tarihi: %1</translation>
+    </message>
+    <message>
+        <source>Value (receiver units)</source>
+        <translation>Değer (alıcı birimi)</translation>
+    </message>
+    <message>
+        <source>Preview - %1</source>
+        <translation>Önizleme - %1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
     </message>
 </context>
 <context>
@@ -718,6 +756,25 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>Could not connect to sender!</source>
         <translation>Vericiye bağlanılamadı!</translation>
+    </message>
+</context>
+<context>
+    <name>Simplified2DView</name>
+    <message>
+        <source>Simplified 2D View - %1</source>
+        <translation>Basitleştirilmiş 2B Görünüm - %1</translation>
+    </message>
+    <message>
+        <source>Simplified 2D View</source>
+        <translation>Basitleştirilmiş 2B Görünüm</translation>
+    </message>
+    <message>
+        <source>Beyond the usual range (receiver units)</source>
+        <translation>Olağan aralığın dışında (alıcı birimi)</translation>
+    </message>
+    <message>
+        <source>No anomalies found</source>
+        <translation>Anomali bulunamadı</translation>
     </message>
 </context>
 <context>

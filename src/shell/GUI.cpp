@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QMovie>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
@@ -61,6 +63,12 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
             &GUI::activateShowMapData);
     connect(m_mainWidget, &MainWidget::datasetWithoutPositionsSelected, this,
             &GUI::deactivateShowMapData);
+    // The place under the mouse keeps its own corner of the status bar, so
+    // that short confirmations posted there do not hide it or get hidden.
+    auto* position = new QLabel;
+    position->setObjectName("positionLabel");
+    statusBar()->addPermanentWidget(position);
+    connect(m_mainWidget, &MainWidget::positionUnderMouse, position, &QLabel::setText);
 
     m_gpsPort = std::make_unique<COMPort>();
     connect(m_gpsPort.get(), &COMPort::openFailed, this, &GUI::gpsOpenFailed);
@@ -324,6 +332,9 @@ void GUI::addColormapButton(int type)
     QAction* action = m_colormapToolBar->addAction(QIcon(pixmap), QString());
     action->setToolTip(
         tr("Colormap: %1").arg(QCoreApplication::translate("OptionsWindow", names[type])));
+    // The active colormap's button stays pressed in.
+    action->setCheckable(true);
+    action->setChecked(type == m_mainWidget->colormap());
     using Slot = void (GUI::*)();
     const Slot handlers[] = {&GUI::setHotMap, &GUI::setJetMap, &GUI::setTempMap, &GUI::setGrayMap};
     connect(action, &QAction::triggered, this, handlers[type]);
@@ -351,6 +362,8 @@ void GUI::setColormap(int type)
 {
     m_mainWidget->changeColormap(type);
     m_settings->setValue("view/colormap", type);
+    for (size_t i = 0; i < m_colormapActions.size(); ++i)
+        m_colormapActions[i]->setChecked(int(i) == type);
 }
 
 void GUI::setHotMap()

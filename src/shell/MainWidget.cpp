@@ -10,13 +10,14 @@
 #include "terrain/controls/ButtonWidget.h"
 #include "terrain/controls/NavigationWidget.h"
 #include "terrain/controls/SoilButtonWidget.h"
+#include "terrain/images/ColorBarWidget.h"
 #include "terrain/images/ImageLabel.h"
 #include "terrain/images/ImageWidget.h"
 #include "terrain/images/Simplified2DView.h"
 #include "terrain/mesh/Colormap.h"
-#include "terrain/mesh/TerrainMesh.h"
 #include "terrain/view3d/DepthScaleWidgetChina.h"
 #include "terrain/view3d/GLWindow.h"
+#include "terrain/view3d/Terrain.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -45,6 +46,8 @@ namespace {
 
 constexpr int kPreviewSize = 275;
 constexpr int kConfirmationMs = 8000;
+// Windows of a dataset take at most this share of the screen.
+constexpr double kWindowShare = 0.85;
 
 // Where no window manager maximizes (kiosk sessions), the window takes the
 // available screen area itself.
@@ -53,6 +56,30 @@ void showMaximizedOnScreen(QWidget* window)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
+}
+
+QRect availableArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A window of a dataset opens at its own size, centred over the main window's
+// screen, leaving the main window in sight around it.
+void showCentred(QWidget* window, const QSize& size)
+{
+    const QRect available = availableArea();
+    QRect frame(QPoint(0, 0), size.boundedTo(available.size()));
+    frame.moveCenter(available.center());
+    window->setGeometry(frame);
+    window->show();
+}
+
+// The share of the screen a window of a dataset may take.
+QSize screenShare(double share)
+{
+    const QRect available = availableArea();
+    return QSize(int(available.width() * share), int(available.height() * share));
 }
 
 // The value of a cell of the sensor shown, or the mean over all sensors.
@@ -121,10 +148,14 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     m_titleLabel->setStyleSheet("QFrame {border-top-left-radius: 10px;border-top-right-radius: "
                                 "10px;border: 1px solid gray;}");
 
+    m_colorBar = new ColorBarWidget;
     auto* centre = new QWidget;
     m_centreLayout = new QVBoxLayout(centre);
     m_centreLayout->addWidget(m_titleLabel, 0);
-    m_centreLayout->addWidget(m_glWindow, 1);
+    auto* viewRow = new QHBoxLayout;
+    viewRow->addWidget(m_glWindow, 1);
+    viewRow->addWidget(m_colorBar, 0);
+    m_centreLayout->addLayout(viewRow, 1);
 
     m_previewImage = std::make_unique<QImage>(10, 10, QImage::Format_RGB32);
     m_previewImage->fill(Qt::black);
@@ -319,14 +350,25 @@ void MainWidget::buildTerrain(DataSet* dataSet)
 {
     m_glWindow->createTerrain(dataSet, m_colormap, m_settings->value("view/shading", 1).toInt(),
                               m_settings->value("view/wireframe", 0).toInt());
+    updateColorBar();
+}
+
+void MainWidget::updateColorBar()
+{
+    const Terrain* terrain = m_glWindow->terrain();
+    if (!terrain || !terrain->dataSet()) {
+        m_colorBar->setBar(ColorBar());
+        return;
+    }
+    ColorBar bar(m_colormap, terrain->colorRangeMin(), terrain->colorRangeMax());
+    bar.setCaption(tr("Value (receiver units)"));
+    m_colorBar->setBar(bar);
 }
 
 void MainWidget::showSelected(DataSet* dataSet)
 {
     updatePreviewImage(dataSet);
     m_navigationWidget->resetProperties(dataSet);
-    if (dataSet->hasValues())
-        m_navigationWidget->setScaleLabel(scalePercentage(*dataSet));
     if (!dataSet->positions.empty())
         emit datasetWithPositionsSelected(dataSet->positions);
     else
@@ -351,30 +393,6 @@ void MainWidget::showAll()
     updatePreviewImage(dataSet);
     m_navigationWidget->resetProperties(dataSet);
     setName(dataSet->name + " - " + tr("All Sensors"));
-}
-
-int MainWidget::scalePercentage(const DataSet& d)
-{
-    std::vector<float> values;
-    values.reserve(size_t(d.nSensors) * d.width * d.height);
-    for (int s = 0; s < d.nSensors; ++s)
-        for (int x = 0; x < d.width; ++x)
-            for (int y = 0; y < d.height; ++y)
-                values.push_back(d.getValue(x, y, s));
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + values.size() / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    const double m = *middle;
-
-    const double top =
-        d.currentSensor == d.nSensors ? TerrainMesh::largestCellMean(d) : double(d.dataMax);
-    const double spread = std::max(m - d.dataMin, top - m);
-    const double p = (1 - spread / ((double(d.sensorMax) - d.sensorMin) - m)) * 100;
-    // A range without extent gives no number; huge ones must still fit an int.
-    if (!std::isfinite(p))
-        return 0;
-    return NavigationWidget::displayedPercentage(std::clamp(p, -1e9, 1e9));
 }
 
 QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
@@ -419,6 +437,11 @@ void MainWidget::updatePreviewImage(DataSet* dataSet)
 {
     const bool filter = m_settings->value("data/filter", 1).toInt() != 0;
     const auto range = m_glWindow->getColorRange();
+    // Enlarged, the preview takes the field's proportions rather than its
+    // cells': one pixel per row walked and per sample.
+    const double aspect =
+        dataSet->fieldLength > 0 ? dataSet->effectiveFieldWidth() / dataSet->fieldLength : 0;
+    m_previewLabel->setEnlargedView(tr("Preview - %1").arg(dataSet->name), aspect);
     showPreview(
         preview(*dataSet, range.first, range.second, m_boundariesFactor, m_colormap, filter));
 }
@@ -442,6 +465,8 @@ void MainWidget::checkEraseDataSet(int id)
         m_dataSetWidget->setSelectedId(-1);
         showSensorButtons(-1);
         m_glWindow->deleteTerrain();
+        updateColorBar();
+        m_previewLabel->setEnlargedView(tr("Preview"), 0);
     }
     for (DataSetWindow& entry : m_dataSetWindows)
         if (entry.dataSetId == id && entry.window)
@@ -474,6 +499,7 @@ void MainWidget::setTerrainBoundaries(float boundaryFactor)
     dataSet->boundaryPos = int(boundaryFactor * 1000);
     updatePreviewImage(dataSet);
     m_glWindow->setboundaries(boundaryFactor);
+    updateColorBar();
 }
 
 void MainWidget::setTerrainGridTransluency(float transluency)
@@ -634,8 +660,7 @@ void MainWidget::chineseDepthScale()
         return;
     auto* window = new DepthScaleWidgetChina(backgroundColor(), dataSet, m_colormap);
     openWindow(window, dataSet->id);
-    showMaximizedOnScreen(window);
-    window->setFixedSize(window->size());
+    showCentred(window, DepthScaleWidgetChina::preferredSize(screenShare(kWindowShare)));
 }
 
 void MainWidget::simplified2DView()
@@ -645,8 +670,8 @@ void MainWidget::simplified2DView()
         return;
     auto* window = new Simplified2DView(dataSet, 1);
     openWindow(window, dataSet->id);
-    showMaximizedOnScreen(window);
-    window->setMinimumSize(window->size());
+    connect(window, &Simplified2DView::positionHovered, this, &MainWidget::positionUnderMouse);
+    showCentred(window, window->preferredSize(screenShare(kWindowShare)));
 }
 
 void MainWidget::resizeEvent(QResizeEvent*) {}

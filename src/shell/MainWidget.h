@@ -9,6 +9,7 @@
 #include <vector>
 
 class ButtonWidget;
+class ColorBarWidget;
 class COMPort;
 class DataSet;
 class DataSetController;
@@ -54,8 +55,7 @@ public:
     int colormap() const { return m_colormap; }
     float boundariesFactor() const { return m_boundariesFactor; }
 
-    // The number shown beside the height-scale slider for a dataset.
-    static int scalePercentage(const DataSet& dataSet);
+    ColorBarWidget* colorBar() const { return m_colorBar; }
     // Top view of a dataset, one pixel per cell, coloured between the
     // boundaries that the 3D view uses; filter removes the bilinear trend
     // through the four corners.
@@ -65,6 +65,8 @@ public:
 signals:
     void datasetWithPositionsSelected(std::vector<float> positions);
     void datasetWithoutPositionsSelected();
+    // What lies under the mouse in a view of a dataset; empty when nothing.
+    void positionUnderMouse(const QString& text);
 
 public slots:
     void setName(QString name);
@@ -93,6 +95,8 @@ protected:
 private:
     void select(int id, bool fresh);
     void buildTerrain(DataSet* dataSet);
+    // The colour bar shows the colours of the terrain now shown.
+    void updateColorBar();
     void showSelected(DataSet* dataSet);
     void showSensorButtons(int id);
     void updatePreviewImage(DataSet* dataSet);
@@ -112,6 +116,7 @@ private:
     ButtonWidget* m_buttonWidget;
     NavigationWidget* m_navigationWidget;
     GLWindow* m_glWindow;
+    ColorBarWidget* m_colorBar;
     DataSetWidget* m_dataSetWidget;
     QLabel* m_titleLabel;
     std::unique_ptr<RecordingWindow> m_recordingWindow;

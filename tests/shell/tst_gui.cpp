@@ -6,6 +6,7 @@
 #include "shell/GUI.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWidget.h"
+#include "terrain/images/Simplified2DView.h"
 #include "terrain/mesh/Colormap.h"
 
 #include <QAction>
@@ -15,9 +16,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -63,6 +66,7 @@ private slots:
     void gpsDeviceThatFailsIsShown();
     void savingConfirmsInTheStatusBar();
     void mapActionFollowsPositions();
+    void positionUnderTheMouseInTheStatusBar();
     void quitAsksOnlyWithUnsavedDatasets_data();
     void quitAsksOnlyWithUnsavedDatasets();
     void closeWithEverythingSavedEmptiesBackups();
@@ -204,6 +208,9 @@ void TestGUI::storedColormapIsAppliedAtStart()
     auto gui = makeGui();
     QCOMPARE(gui->mainWidget()->colormap(), applied);
     QCOMPARE(gui->settings()->value("view/colormap").toInt(), applied);
+    // Only the active colormap's button is pressed in.
+    for (int type = 0; type < 4; ++type)
+        QCOMPARE(gui->colormapActions()[size_t(type)]->isChecked(), type == applied);
 }
 
 void TestGUI::colormapButtonsShowAndChooseTheirRamp()
@@ -220,6 +227,10 @@ void TestGUI::colormapButtonsShowAndChooseTheirRamp()
         action->trigger();
         QCOMPARE(gui->mainWidget()->colormap(), type);
         QCOMPARE(gui->settings()->value("view/colormap").toInt(), type);
+        // A second press keeps it chosen and pressed in.
+        action->trigger();
+        for (int other = 0; other < 4; ++other)
+            QCOMPARE(gui->colormapActions()[size_t(other)]->isChecked(), other == type);
     }
 }
 
@@ -536,6 +547,35 @@ void TestGUI::mapActionFollowsPositions()
     QVERIFY(!gui->mapAction()->isEnabled());
     QVERIFY(button->isDown());
     QCOMPARE(gui->mapPositions(), positions);
+}
+
+void TestGUI::positionUnderTheMouseInTheStatusBar()
+{
+    auto gui = makeGui();
+    auto* label = gui->findChild<QLabel*>("positionLabel");
+    QVERIFY(label);
+    const int id =
+        addToController(*gui->mainWidget()->controller(), sampleDataSet("field", 2, 6, 30), true)
+            ->id;
+    gui->mainWidget()->setSelectedDataSet(id);
+    gui->mainWidget()->simplified2DView();
+    QCOMPARE(int(gui->mainWidget()->dataSetWindows().size()), 1);
+    auto* view = qobject_cast<Simplified2DView*>(gui->mainWidget()->dataSetWindows().front());
+    QVERIFY(view);
+    auto moveTo = [view](const QPoint& p) {
+        QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    };
+
+    moveTo(view->pictureRect().center());
+    QVERIFY2(label->text().startsWith("Across "), qPrintable(label->text()));
+    // A confirmation posted to the status bar leaves the position in place.
+    gui->statusBar()->showMessage("Saved field");
+    QVERIFY(label->text().startsWith("Across "));
+    QVERIFY(label->isVisible());
+    moveTo(QPoint(1, 1));
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(gui->statusBar()->currentMessage(), QString("Saved field"));
 }
 
 void TestGUI::quitAsksOnlyWithUnsavedDatasets_data()

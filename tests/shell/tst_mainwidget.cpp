@@ -7,10 +7,12 @@
 #include "shell/MainWidget.h"
 #include "terrain/controls/ButtonWidget.h"
 #include "terrain/controls/NavigationWidget.h"
+#include "terrain/images/ColorBarWidget.h"
 #include "terrain/images/ImageLabel.h"
 #include "terrain/images/ImageWidget.h"
 #include "terrain/mesh/Colormap.h"
 #include "terrain/view3d/GLWindow.h"
+#include "terrain/view3d/Terrain.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +47,6 @@ private slots:
     void erasingAnotherDatasetKeepsTheView();
     void viewControlsWriteIntoTheShownDataset();
     void secondaryWindowsCloseWithTheirDataset();
-    void scalePercentage_data();
-    void scalePercentage();
     void previewRemovesLinearTrend();
     void previewOfASingleRowIsDefined();
     void saveImageAppendsPngEnding_data();
@@ -111,7 +111,14 @@ void TestMainWidget::openFileSelectsAndShowsTheDataset()
     QCOMPARE(widget->dataSetWidget()->entries().front()->lineWidth(), 4);
     // The stored boundaries came back from the view controls.
     QCOMPARE(widget->boundariesFactor(), shown->boundaryPos / 1000.0f);
-    QVERIFY(widget->navigationWidget()->percentageLabel()->text().endsWith('%'));
+    QCOMPARE(widget->navigationWidget()->percentageLabel()->text(),
+             QString("%1%").arg(shown->scalePos));
+    // The colour bar beside the view shows the terrain's colours.
+    const ColorBar& bar = widget->colorBar()->bar();
+    QVERIFY(bar.hasRange());
+    QCOMPARE(bar.colormap(), widget->colormap());
+    QCOMPARE(bar.shownLow(), double(widget->glWindow()->terrain()->colorRangeMin()));
+    QCOMPARE(bar.shownHigh(), double(widget->glWindow()->terrain()->colorRangeMax()));
     QCOMPARE(int(widget->buttonWidget()->sensorButtons().size()), 4);
     QVERIFY(widget->buttonWidget()->isVisible());
 
@@ -349,44 +356,6 @@ void TestMainWidget::secondaryWindowsCloseWithTheirDataset()
     // The windows show the dataset itself: they must not outlive it.
     QTest::mouseClick(widget->dataSetWidget()->entries().front()->deleteButton(), Qt::LeftButton);
     QTRY_VERIFY(widget->dataSetWindows().empty());
-}
-
-void TestMainWidget::scalePercentage_data()
-{
-    QTest::addColumn<QVector<float>>("sensor0");
-    QTest::addColumn<QVector<float>>("sensor1");
-    QTest::addColumn<bool>("allSensors");
-    QTest::addColumn<int>("expected");
-
-    // median 2, top 100: p = (1 - 98 / 998) * 100 = 90.18
-    QTest::newRow("one sensor") << QVector<float>{0, 1, 2, 3, 100} << QVector<float>{} << false
-                                << 90;
-    // values 0..9 over two sensors: median 5 (upper middle), largest cell
-    // mean 7, dataMin 0: p = (1 - 5 / 995) * 100 = 99.49
-    QTest::newRow("all sensors") << QVector<float>{0, 1, 2, 3, 4} << QVector<float>{5, 6, 7, 8, 9}
-                                 << true << 99;
-    // The same with sensor 1 shown: top is dataMax 9, p = 99.49 again as
-    // the median side is larger; a wide spread brings p below 60.
-    QTest::newRow("wide spread") << QVector<float>{0, 0, 0, 0, 600} << QVector<float>{} << false
-                                 << 18;
-}
-
-void TestMainWidget::scalePercentage()
-{
-    QFETCH(QVector<float>, sensor0);
-    QFETCH(QVector<float>, sensor1);
-    QFETCH(bool, allSensors);
-    QFETCH(int, expected);
-
-    const int nSensors = sensor1.isEmpty() ? 1 : 2;
-    DataSet d("p", QTime(1, 0), QDate(2020, 1, 1), 1, sensor0.size(), 0, 1000, nSensors, 0, 0);
-    for (int y = 0; y < sensor0.size(); ++y) {
-        d.storeValue(0, 0, y, sensor0[y]);
-        if (nSensors == 2)
-            d.storeValue(1, 0, y, sensor1[y]);
-    }
-    d.currentSensor = allSensors ? nSensors : 0;
-    QCOMPARE(MainWidget::scalePercentage(d), expected);
 }
 
 void TestMainWidget::previewRemovesLinearTrend()

@@ -28,6 +28,15 @@ int fixedWidth(const QString& text)
     return 7 * int(text.size()) - 1;
 }
 
+// Text 18 pixels high, 14 of them above the baseline.
+const AnomalyMap::TextMetrics kMetrics{18, 14, fixedWidth};
+
+QRect labelBox(const AnomalyMap::Text& label)
+{
+    return QRect(label.position.x(), label.position.y() - kMetrics.ascent, fixedWidth(label.text),
+                 kMetrics.height);
+}
+
 int grayAt(const QImage& image, int x, int y)
 {
     return qRed(image.pixel(x, y));
@@ -43,8 +52,8 @@ private slots:
     void quartilePositions_data();
     void quartilePositions();
     void strengths();
-    void pictureSizeFollowsTheWindow_data();
-    void pictureSizeFollowsTheWindow();
+    void pictureFillsItsBox_data();
+    void pictureFillsItsBox();
     void spotShape();
     void narrowColumnsGiveSinglePixelSpots();
     void evenBackground_data();
@@ -109,22 +118,26 @@ void TestAnomalyMap::strengths()
     QCOMPARE(qRed(above.outlierImage().pixel(2, 5)), 127);
 }
 
-void TestAnomalyMap::pictureSizeFollowsTheWindow_data()
+void TestAnomalyMap::pictureFillsItsBox_data()
 {
-    QTest::addColumn<QSize>("window");
+    // The field is 11 m by 10 m.
+    QTest::addColumn<QSize>("box");
     QTest::addColumn<QSize>("picture");
-    QTest::newRow("1200 x 800") << QSize(1200, 800) << QSize(770, 700);
-    QTest::newRow("600 x 900") << QSize(600, 900) << QSize(500, 455);
-    QTest::newRow("1000 x 740") << QSize(1000, 740) << QSize(704, 640);
+    QTest::newRow("wide box: full height") << QSize(1100, 700) << QSize(770, 700);
+    QTest::newRow("tall box: full width") << QSize(500, 800) << QSize(500, 455);
+    QTest::newRow("square box: full width") << QSize(700, 700) << QSize(700, 636);
+    QTest::newRow("exact fit") << QSize(704, 640) << QSize(704, 640);
+    QTest::newRow("empty box") << QSize(0, -5) << QSize(1, 1);
 }
 
-void TestAnomalyMap::pictureSizeFollowsTheWindow()
+void TestAnomalyMap::pictureFillsItsBox()
 {
-    QFETCH(QSize, window);
+    QFETCH(QSize, box);
     QFETCH(QSize, picture);
     const DataSet d = makeField({});
     AnomalyMap map(&d, kGray);
-    map.buildView(window);
+    QCOMPARE(map.pictureSize(box), picture);
+    map.buildView(box);
     QCOMPARE(map.viewImage().size(), picture);
     QCOMPARE(map.spotImage().size(), picture);
 }
@@ -133,7 +146,7 @@ void TestAnomalyMap::spotShape()
 {
     const DataSet d = makeField({{3, 5, 600}});
     AnomalyMap map(&d, kGray);
-    map.buildView(QSize(1000, 740));
+    map.buildView(QSize(1000, 640));
     // 704 x 640 pixels: 70 per column, 32 per row; the cell's spot sits at the
     // middle of its column's band and the top of its row's band.
     const QPoint centre = map.mapCell(3, 5);
@@ -203,7 +216,7 @@ void TestAnomalyMap::evenBackground()
     for (int y = 0; y < view.height(); ++y)
         for (int x = 0; x < view.width(); ++x)
             QCOMPARE(view.pixel(x, y), background);
-    const AnomalyMap::Overlay overlay = map.overlay(18, fixedWidth);
+    const AnomalyMap::Overlay overlay = map.overlay(kMetrics);
     QVERIFY(!overlay.columnLabels.empty());
     QVERIFY(!overlay.rowLabels.empty());
 }
@@ -228,29 +241,39 @@ void TestAnomalyMap::overlayCountsFromTheStartCorner()
     DataSet d = makeField({});
     d.walkingDirection = direction;
     AnomalyMap map(&d, kGray);
-    map.buildView(QSize(1000, 740)); // 704 x 640
+    map.buildView(QSize(1000, 640)); // 704 x 640
     const int m = AnomalyMap::kMargin;
-    const AnomalyMap::Overlay o = map.overlay(18, fixedWidth);
+    const AnomalyMap::Overlay o = map.overlay(kMetrics);
 
     // Eleven column labels 1.1 m apart, 70 pixels apart, above the picture.
     QCOMPARE(int(o.columnLabels.size()), 11);
-    QCOMPARE(o.columnLabels[0].text, QString("0"));
-    QCOMPARE(o.columnLabels[1].text, QString("1.1"));
-    QCOMPARE(o.columnLabels[10].text, QString("11"));
+    QCOMPARE(o.columnLabels[0].text, QString("0 m"));
+    QCOMPARE(o.columnLabels[1].text, QString("1.1 m"));
+    QCOMPARE(o.columnLabels[10].text, QString("11 m"));
     QCOMPARE(o.columnLabels[0].position, QPoint(columnsFromLeft ? m : m + 700, m - 18));
     QCOMPARE(o.columnLabels[10].position, QPoint(columnsFromLeft ? m + 700 : m, m - 18));
 
     // Ten whole metres, 64 pixels apart, left of the picture.
     QCOMPARE(int(o.rowLabels.size()), 11);
-    QCOMPARE(o.rowLabels[3].text, QString("3"));
+    QCOMPARE(o.rowLabels[3].text, QString("3 m"));
     QCOMPARE(o.rowLabels[0].position, QPoint(5, rowsFromTop ? m : m + 640));
     QCOMPARE(o.rowLabels[10].position, QPoint(5, rowsFromTop ? m + 640 : m));
 
     // Ten column lines, nine metre lines and three frame lines.
     QCOMPARE(int(o.gridLines.size()), 10 + 9 + 3);
     const QPoint corner(columnsFromLeft ? m : m + 704, rowsFromTop ? m : m + 640);
-    QCOMPARE(o.startMarker.size(), QSize(34, 34));
     QCOMPARE(o.startMarker.center() + QPoint(1, 1), corner);
+    // A quarter of a column, unless that would reach the column labels: at a
+    // top corner the "0 m" above it leaves a radius of 13.
+    QCOMPARE(o.startMarker.size(), rowsFromTop ? QSize(26, 26) : QSize(34, 34));
+    const int r = o.startMarker.width() / 2;
+    for (const auto* labels : {&o.columnLabels, &o.rowLabels})
+        for (const AnomalyMap::Text& label : *labels) {
+            const QRect box = labelBox(label);
+            const int dx = std::max({box.left() - corner.x(), 0, corner.x() - box.right()});
+            const int dy = std::max({box.top() - corner.y(), 0, corner.y() - box.bottom()});
+            QVERIFY2(dx * dx + dy * dy > r * r, qPrintable(label.text));
+        }
 }
 
 void TestAnomalyMap::crowdedLabelsAreThinnedOut_data()
@@ -258,11 +281,11 @@ void TestAnomalyMap::crowdedLabelsAreThinnedOut_data()
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("direction");
     QTest::addColumn<QStringList>("lastColumnLabels");
-    // 10 pixels per column and per metre; labels "10" to "41" need 13 pixels
-    // and a gap of 6, so every second one stays.
-    QTest::newRow("even count, from the left") << 40 << 0 << QStringList{"36", "38", "40"};
+    // 10 pixels per column and per metre; labels "10 m" to "41 m" need 27
+    // pixels and a gap of 6, so every fourth one stays.
+    QTest::newRow("even count, from the left") << 40 << 0 << QStringList{"32 m", "36 m", "40 m"};
     // The label before the last gives way to the last one.
-    QTest::newRow("odd count, from the right") << 41 << 2 << QStringList{"36", "38", "41"};
+    QTest::newRow("odd count, from the right") << 41 << 2 << QStringList{"32 m", "36 m", "41 m"};
 }
 
 void TestAnomalyMap::crowdedLabelsAreThinnedOut()
@@ -276,11 +299,11 @@ void TestAnomalyMap::crowdedLabelsAreThinnedOut()
     d.fieldLength = 60;
     d.walkingDirection = direction;
     AnomalyMap map(&d, kGray);
-    map.buildView(QSize(1000, 740)); // 640 high, 10 pixels per column
-    const AnomalyMap::Overlay o = map.overlay(18, fixedWidth);
+    map.buildView(QSize(1000, 640)); // 640 high, 10 pixels per column
+    const AnomalyMap::Overlay o = map.overlay(kMetrics);
 
-    QCOMPARE(int(o.columnLabels.size()), 21);
-    QCOMPARE(o.columnLabels.front().text, QString("0"));
+    QCOMPARE(int(o.columnLabels.size()), 11);
+    QCOMPARE(o.columnLabels.front().text, QString("0 m"));
     QStringList tail;
     for (size_t i = o.columnLabels.size() - 3; i < o.columnLabels.size(); ++i)
         tail << o.columnLabels[i].text;
@@ -295,9 +318,9 @@ void TestAnomalyMap::crowdedLabelsAreThinnedOut()
 
     // 60 metres of 10 pixels with 18-pixel text: every second metre.
     QCOMPARE(int(o.rowLabels.size()), 31);
-    QCOMPARE(o.rowLabels.front().text, QString("0"));
-    QCOMPARE(o.rowLabels[1].text, QString("2"));
-    QCOMPARE(o.rowLabels.back().text, QString("60"));
+    QCOMPARE(o.rowLabels.front().text, QString("0 m"));
+    QCOMPARE(o.rowLabels[1].text, QString("2 m"));
+    QCOMPARE(o.rowLabels.back().text, QString("60 m"));
     QCOMPARE(o.rowLabels.back().position.y(), AnomalyMap::kMargin + (direction == 0 ? 600 : 0));
     // The grid is not thinned.
     QCOMPARE(int(o.gridLines.size()), columns + 59 + 3);

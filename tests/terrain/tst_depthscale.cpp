@@ -82,7 +82,9 @@ void TestDepthScale::soilPanel()
         QCOMPARE(panel.buttons()[i]->text(), names[i]);
         QVERIFY2(!panel.pictures()[i]->pixmap(Qt::ReturnByValue).isNull(), qPrintable(names[i]));
     }
-    QVERIFY(panel.buttons()[0]->isFlat());
+    // No soil looks chosen before one is.
+    for (const QPushButton* button : panel.buttons())
+        QVERIFY(!button->isFlat());
 
     QSignalSpy spy(&panel, &SoilButtonWidget::changeSoil);
     QTest::mouseClick(panel.buttons()[10], Qt::LeftButton);
@@ -136,7 +138,8 @@ void TestDepthScale::windowDrawsBoxAndRuler()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(window->isValid());
-    QCOMPARE(window->xRotation(), 5200);
+    // The window opens with its own camera, which shows the ruler.
+    QVERIFY(window->xRotation() != 5200);
     QCOMPARE(window->terrain()->scaleFactor(), 2.0f);
     QCOMPARE(window->terrain()->boundaryFactor(), 1.0f);
 
@@ -171,6 +174,18 @@ void TestDepthScale::windowDrawsBoxAndRuler()
     window->setXRotation(100);
     window->repaint();
     QCOMPARE(d.xRot, 5200.0f);
+
+    // Once the user has moved the camera, resizing keeps it where it is;
+    // before that the window frames the box anew.
+    const double framed = window->zTranslation();
+    window->resize(700, 500);
+    QTRY_VERIFY(window->zTranslation() != framed);
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(100, 100));
+    const double chosen = window->zTranslation();
+    window->resize(900, 700);
+    QTRY_COMPARE(window->size(), QSize(900, 700));
+    QCOMPARE(window->zTranslation(), chosen);
 
     window->close();
     QTRY_VERIFY(window.isNull());

@@ -22,9 +22,7 @@ private slots:
     void slidersEmitTerrainUnits();
     void resetPropertiesFromDataSet();
     void resetPropertiesWithoutDataSet();
-    void percentageShown_data();
-    void percentageShown();
-    void percentageOfDataSet();
+    void percentageFollowsTheScaleSlider();
     void sliderThickness();
     void sensorButtons();
     void repeatedSensorChoice();
@@ -119,38 +117,24 @@ void TestViewControls::resetPropertiesWithoutDataSet()
     QCOMPARE(occlude.last().at(0).toInt(), 2);
 }
 
-void TestViewControls::percentageShown_data()
+void TestViewControls::percentageFollowsTheScaleSlider()
 {
-    QTest::addColumn<double>("p");
-    QTest::addColumn<int>("shown");
-    QTest::newRow("5.7") << 5.7 << 5;
-    QTest::newRow("10") << 10.0 << 10;
-    QTest::newRow("30") << 30.0 << 18;
-    QTest::newRow("60") << 60.0 << 60;
-    QTest::newRow("62") << 62.0 << 10;
-    QTest::newRow("75") << 75.0 << 40;
-    QTest::newRow("95.2") << 95.2 << 95;
-    QTest::newRow("-12.5") << -12.5 << -12;
-}
-
-void TestViewControls::percentageShown()
-{
-    QFETCH(double, p);
-    QFETCH(int, shown);
-    QCOMPARE(NavigationWidget::displayedPercentage(p), shown);
-}
-
-void TestViewControls::percentageOfDataSet()
-{
-    // Mean 500 in a range of 0 to 1000, data from 480 to 530: the larger
-    // spread is 30, p = (1 - 30 / 500) * 100 = 94.
-    DataSet d = makeDataSet(2, 2, 1, [](int, int x, int y) {
-        static const float v[2][2] = {{480, 500}, {490, 530}};
-        return v[x][y];
-    });
-    NavigationWidget panel(1);
+    NavigationWidget panel(3);
+    // The slider's position is the height scale in percent.
+    for (const int position : {37, 1, 100, 400}) {
+        panel.scaleSlider()->setValue(position);
+        QCOMPARE(panel.percentageLabel()->text(), QString("%1%").arg(position));
+    }
+    // Selecting a dataset shows its stored scale, even when the slider
+    // already stands there.
+    DataSet d = makeFlatDataSet(4, 4, 500);
+    d.scalePos = 400;
+    panel.setScaleLabel(12);
     panel.resetProperties(&d);
-    QCOMPARE(panel.percentageLabel()->text(), QString("94%"));
+    QCOMPARE(panel.percentageLabel()->text(), QString("400%"));
+    d.scalePos = 250;
+    panel.resetProperties(&d);
+    QCOMPARE(panel.percentageLabel()->text(), QString("250%"));
 }
 
 void TestViewControls::sliderThickness()
@@ -196,13 +180,36 @@ void TestViewControls::sensorButtons()
         QCOMPARE(panel.sensorButtons()[i]->text(), QString("Sensor %1").arg(i + 1));
     }
 
+    // The button of what the dataset shows is pressed in, and only that one.
+    auto pressed = [&panel] {
+        QStringList texts;
+        if (panel.showAllButton()->isChecked())
+            texts << panel.showAllButton()->text();
+        for (const QPushButton* b : panel.sensorButtons())
+            if (b->isChecked())
+                texts << b->text();
+        return texts;
+    };
+    QCOMPARE(pressed(), QStringList{"Sensor 1"});
+
     QSignalSpy changed(&panel, &ButtonWidget::sensorChanged);
     QSignalSpy all(&panel, &ButtonWidget::showAll);
+    // The central widget shows all sensors on "Show All".
+    connect(&panel, &ButtonWidget::showAll, [d] { d->currentSensor = d->nSensors; });
     QTest::mouseClick(panel.sensorButtons()[2], Qt::LeftButton);
     QCOMPARE(d->currentSensor, 2);
     QCOMPARE(changed.count(), 1);
+    QCOMPARE(pressed(), QStringList{"Sensor 3"});
     QTest::mouseClick(panel.showAllButton(), Qt::LeftButton);
     QCOMPARE(all.count(), 1);
+    QCOMPARE(pressed(), QStringList{"Show All"});
+    // Pressing the pressed-in button again keeps it in.
+    QTest::mouseClick(panel.showAllButton(), Qt::LeftButton);
+    QCOMPARE(pressed(), QStringList{"Show All"});
+    // Rebuilt for the same dataset, the buttons show its choice.
+    d->currentSensor = 1;
+    panel.showButtons(7);
+    QCOMPARE(pressed(), QStringList{"Sensor 2"});
 
     // Single-sensor datasets and -1 leave the panel empty.
     DataSet* single = addDataSet(controller, 8, 1);

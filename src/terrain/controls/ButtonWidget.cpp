@@ -2,12 +2,14 @@
 
 #include "datasets/DataSetController.h"
 
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
 ButtonWidget::ButtonWidget(DataSetController* controller)
-    : m_mapper(new QSignalMapper(this)), m_layout(new QVBoxLayout(this)), m_controller(controller)
+    : m_mapper(new QSignalMapper(this)), m_group(new QButtonGroup(this)),
+      m_layout(new QVBoxLayout(this)), m_controller(controller)
 {
     setStyleSheet("QFrame {border-top-left-radius: 10px; border-top-right-radius: 10px; "
                   "border-bottom-right-radius: 10px; border-bottom-left-radius: 10px; "
@@ -22,12 +24,14 @@ ButtonWidget::~ButtonWidget() = default;
 void ButtonWidget::showButtons(int id)
 {
     if (m_showAllButton) {
+        m_group->removeButton(m_showAllButton);
         m_layout->removeWidget(m_showAllButton);
         m_showAllButton->hide();
         m_showAllButton->deleteLater();
         m_showAllButton = nullptr;
     }
     for (QPushButton* button : m_sensorButtons) {
+        m_group->removeButton(button);
         m_layout->removeWidget(button);
         m_mapper->removeMappings(button);
         delete button;
@@ -35,6 +39,7 @@ void ButtonWidget::showButtons(int id)
     m_sensorButtons.clear();
     // A sensor index means nothing for another dataset's buttons.
     m_lastSensor = -1;
+    m_shownId = id;
 
     if (id < 0 || !m_controller)
         return;
@@ -42,16 +47,34 @@ void ButtonWidget::showButtons(int id)
     if (!d || d->nSensors <= 1)
         return;
 
+    // Checkable buttons in one exclusive group: the pressed-in one is what
+    // the views show.
     m_showAllButton = new QPushButton(tr("Show All"), this);
+    m_showAllButton->setCheckable(true);
+    m_group->addButton(m_showAllButton);
     connect(m_showAllButton, &QPushButton::clicked, this, &ButtonWidget::showAllButtonClicked);
     m_layout->addWidget(m_showAllButton);
     for (int i = 0; i < d->nSensors; ++i) {
         auto* button = new QPushButton(QString("Sensor %1").arg(i + 1), this);
+        button->setCheckable(true);
+        m_group->addButton(button);
         m_layout->addWidget(button);
         m_sensorButtons.push_back(button);
         m_mapper->setMapping(button, QString("%1 %2").arg(id).arg(i));
         connect(button, &QPushButton::clicked, m_mapper, qOverload<>(&QSignalMapper::map));
     }
+    markShown();
+}
+
+void ButtonWidget::markShown()
+{
+    const DataSet* d = m_controller ? m_controller->dataSetById(m_shownId) : nullptr;
+    if (!d || !m_showAllButton)
+        return;
+    if (d->currentSensor >= 0 && d->currentSensor < int(m_sensorButtons.size()))
+        m_sensorButtons[size_t(d->currentSensor)]->setChecked(true);
+    else
+        m_showAllButton->setChecked(true);
 }
 
 void ButtonWidget::selectSensor(QString s)
@@ -69,6 +92,7 @@ void ButtonWidget::selectSensor(QString s)
     if (DataSet* d = m_controller ? m_controller->dataSetById(id) : nullptr; d && index >= 0)
         d->currentSensor = index;
     emit sensorChanged();
+    markShown();
 }
 
 void ButtonWidget::showAllButtonClicked()
@@ -76,4 +100,5 @@ void ButtonWidget::showAllButtonClicked()
     // After showing all sensors, any single sensor is a change again.
     m_lastSensor = -1;
     emit showAll();
+    markShown();
 }

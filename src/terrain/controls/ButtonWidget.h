@@ -5,12 +5,13 @@
 #include <vector>
 
 class DataSetController;
+class QButtonGroup;
 class QPushButton;
 class QSignalMapper;
 class QVBoxLayout;
 
 // One button per sensor of the shown dataset plus "Show All"; selects the
-// sensor that the views show.
+// sensor that the views show, and shows which one that is.
 class ButtonWidget : public QFrame
 {
     Q_OBJECT
@@ -38,9 +39,14 @@ public slots:
     void showAllButtonClicked();
 
 private:
+    // Checks the button of what the dataset shows now.
+    void markShown();
+
     std::vector<QPushButton*> m_sensorButtons;
     int m_lastSensor = -1;
+    int m_shownId = -1;
     QSignalMapper* m_mapper;
+    QButtonGroup* m_group;
     QVBoxLayout* m_layout;
     QPushButton* m_showAllButton = nullptr;
     DataSetController* m_controller;

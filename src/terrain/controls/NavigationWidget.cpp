@@ -2,10 +2,8 @@
 
 #include "datasets/DataSet.h"
 #include "terrain/controls/SliderProxy.h"
-#include "terrain/mesh/TerrainMesh.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -105,6 +103,8 @@ void NavigationWidget::resetView()
 
 void NavigationWidget::scale(int pos)
 {
+    // The slider's position is the height scale in percent.
+    setScaleLabel(pos);
     emit setScaling(scaleOf(pos));
 }
 
@@ -133,20 +133,6 @@ void NavigationWidget::setScaleLabel(int percent)
     m_percentageLabel->setText(QString("%1%").arg(percent));
 }
 
-int NavigationWidget::displayedPercentage(double p)
-{
-    if (p <= 10)
-        return int(p);
-    if (p < 60)
-        return 18;
-    if (p == 60 || p >= 90)
-        return int(p);
-    qDebug() << "Original: " << p;
-    const double q = ((p - 60) / 30) * 100 - 10;
-    qDebug() << "Changed: " << q;
-    return q < 10 ? 10 : int(q);
-}
-
 void NavigationWidget::resetProperties(DataSet* d)
 {
     if (!d) {
@@ -169,13 +155,5 @@ void NavigationWidget::resetProperties(DataSet* d)
     emit setTransluency(d->transluencyPos / 100.0f);
     m_occludeBox->setChecked(d->occlude);
     emit setOcclude(d->occlude ? Qt::Checked : Qt::Unchecked);
-
-    // Each use reads the mean anew, as it is logged each time.
-    const double d1 = d->getMeanOfAllSensors() - d->dataMin;
-    const float top =
-        d->currentSensor == d->nSensors ? TerrainMesh::largestCellMean(*d) : d->dataMax;
-    const double spread = std::max(d1, double(top - d->getMeanOfAllSensors()));
-    const double p =
-        (1 - spread / ((d->sensorMax - d->sensorMin) - d->getMeanOfAllSensors())) * 100;
-    setScaleLabel(displayedPercentage(p));
+    setScaleLabel(m_scaleSlider->value());
 }

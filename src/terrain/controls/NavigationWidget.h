@@ -23,9 +23,8 @@ public:
     // Puts the controls to the positions stored in the dataset (defaults
     // without one) and emits every value once more.
     void resetProperties(DataSet* dataSet);
+    // The label beside the scale slider, which follows the slider.
     void setScaleLabel(int percent);
-    // The percentage shown for a raw value p.
-    static int displayedPercentage(double p);
 
     QSlider* boundarySlider() const { return m_boundarySlider; }
     QSlider* scaleSlider() const { return m_scaleSlider; }

@@ -68,8 +68,9 @@ SoilButtonWidget::SoilButtonWidget(QWidget* parent)
         m_factors.push_back(soil.factor);
         ++index;
     }
+    // No soil looks chosen before the user picks one: the ruler starts with
+    // the factor 1, which is none of them.
     connect(m_mapper, &QSignalMapper::mappedInt, this, &SoilButtonWidget::soilButtonPushed);
-    m_buttons[0]->setFlat(true);
 }
 
 SoilButtonWidget::~SoilButtonWidget() = default;
@@ -111,7 +112,10 @@ void SoilButtonWidget::fitToWidth(int width)
             picture.width() <= column ? picture
                                       : picture.scaledToWidth(column, Qt::SmoothTransformation));
     }
-    adjustSize();
+    // Not adjustSize(): for a window it takes a stale hint and caps it at
+    // two thirds of the screen, which can be wider than the row now is.
+    m_layout->activate();
+    resize(sizeHint());
 }
 
 void SoilButtonWidget::soilButtonPushed(int index)

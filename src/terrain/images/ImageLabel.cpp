@@ -26,12 +26,24 @@ void ImageLabel::setImage(const QImage* image)
         m_enlargedView->setImage(image);
 }
 
+void ImageLabel::setEnlargedView(const QString& title, double aspectRatio)
+{
+    m_enlargedTitle = title;
+    m_aspectRatio = aspectRatio;
+    if (m_enlargedView) {
+        m_enlargedView->setWindowTitle(title);
+        m_enlargedView->setAspectRatio(aspectRatio);
+    }
+}
+
 void ImageLabel::mouseDoubleClickEvent(QMouseEvent*)
 {
     if (!m_image)
         return;
     if (!m_enlargedView) {
         m_enlargedView = new ImageWidget(true);
+        m_enlargedView->setWindowTitle(m_enlargedTitle);
+        m_enlargedView->setAspectRatio(m_aspectRatio);
         m_enlargedView->setImage(m_image);
     }
     m_enlargedView->setModal(true);

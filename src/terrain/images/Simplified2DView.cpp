@@ -1,46 +1,104 @@
 #include "terrain/images/Simplified2DView.h"
 
+#include "datasets/DataSet.h"
+#include "terrain/mesh/FieldPosition.h"
+
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kLabelPixelSize = 15;
+constexpr int kSmallestWindow = 300;
 
 QFont labelFont()
 {
     QFont font;
-    font.setPixelSize(15);
+    font.setPixelSize(kLabelPixelSize);
     return font;
+}
+
+// White on the program's dark background; dark where the window is light.
+QColor textColour(const QColor& background)
+{
+    return background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 } // namespace
 
 Simplified2DView::Simplified2DView(DataSet* dataSet, int colormap)
-    : m_dataSet(dataSet), m_map(dataSet, colormap)
+    : m_dataSet(dataSet), m_map(dataSet, colormap), m_font(labelFont())
 {
-    m_map.buildView(size());
+    setWindowTitle(dataSet ? tr("Simplified 2D View - %1").arg(dataSet->name)
+                           : tr("Simplified 2D View"));
+    setMouseTracking(true);
+    setMinimumSize(kSmallestWindow, kSmallestWindow);
+
+    // A spot's colour is its strength above the background's value 128; a
+    // strength of 255 stands for the largest deviation, and the colours end
+    // at 127 of it.
+    m_colorBar = ColorBar(colormap, 0, 255);
+    m_colorBar.setShownRange(128, 255);
+    if (m_map.outlierCount() > 0) {
+        m_colorBar.setLabelRange(0, 127.0 / 255.0 * std::max(1, m_map.maxDeviation()));
+        m_colorBar.setCaption(tr("Beyond the usual range (receiver units)"));
+    } else {
+        m_colorBar.setLabelRange(0, 0);
+        m_colorBar.setCaption(tr("No anomalies found"));
+    }
+    m_map.buildView(pictureBox(size()));
 }
 
 Simplified2DView::~Simplified2DView() = default;
 
+int Simplified2DView::rightReserve() const
+{
+    return AnomalyMap::kMargin + m_colorBar.preferredWidth(m_font);
+}
+
+QSize Simplified2DView::pictureBox(const QSize& window) const
+{
+    return QSize(window.width() - AnomalyMap::kMargin - rightReserve(),
+                 window.height() - 2 * AnomalyMap::kMargin);
+}
+
+QSize Simplified2DView::preferredSize(const QSize& available) const
+{
+    const QSize picture = m_map.pictureSize(pictureBox(available));
+    return QSize(std::max(kSmallestWindow, AnomalyMap::kMargin + picture.width() + rightReserve()),
+                 std::max(kSmallestWindow, 2 * AnomalyMap::kMargin + picture.height()));
+}
+
+QRect Simplified2DView::pictureRect() const
+{
+    return QRect(QPoint(AnomalyMap::kMargin, AnomalyMap::kMargin), m_map.viewImage().size());
+}
+
 void Simplified2DView::resizeEvent(QResizeEvent*)
 {
-    m_map.buildView(size());
-    repaint();
+    m_map.buildView(pictureBox(size()));
+    update();
 }
 
 void Simplified2DView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const int margin = AnomalyMap::kMargin;
-    painter.drawImage(margin, margin, m_map.viewImage());
+    const QRect picture = pictureRect();
+    painter.drawImage(picture.topLeft(), m_map.viewImage());
 
-    const QFont font = labelFont();
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(m_font);
     const AnomalyMap::Overlay overlay =
-        m_map.overlay(metrics.height(),
-                      [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
-    painter.setFont(font);
-    painter.setPen(Qt::white);
+        m_map.overlay({metrics.height(), metrics.ascent(), [&metrics](const QString& text) {
+                           return metrics.horizontalAdvance(text);
+                       }});
+    const QColor text = textColour(palette().color(QPalette::Window));
+    painter.setFont(m_font);
+    // "12 m" reads the same in every language, right-to-left ones included.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.setPen(text);
     for (const AnomalyMap::Text& label : overlay.columnLabels)
         painter.drawText(label.position, label.text);
     for (const AnomalyMap::Text& label : overlay.rowLabels)
@@ -51,4 +109,42 @@ void Simplified2DView::paintEvent(QPaintEvent*)
         painter.drawLine(line);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(overlay.startMarker);
+
+    // The bar takes the window's height, so that a flat map still gets a
+    // bar that reads.
+    const QRect bar(picture.right() + 1 + AnomalyMap::kMargin, AnomalyMap::kMargin,
+                    m_colorBar.preferredWidth(m_font), height() - 2 * AnomalyMap::kMargin);
+    painter.setLayoutDirection(layoutDirection());
+    m_colorBar.paint(painter, bar, m_font, text);
+}
+
+void Simplified2DView::mouseMoveEvent(QMouseEvent* event)
+{
+    hover(event->pos());
+}
+
+void Simplified2DView::leaveEvent(QEvent*)
+{
+    hover(QPoint(-1, -1));
+}
+
+void Simplified2DView::hover(const QPoint& position)
+{
+    const QRect picture = pictureRect();
+    int column = 0;
+    int row = 0;
+    FieldPoint point;
+    const QPoint pixel = position - picture.topLeft();
+    if (!m_dataSet || !m_map.locate(pixel, column, row, point.across, point.along)) {
+        if (m_hovering)
+            emit positionHovered(QString());
+        m_hovering = false;
+        return;
+    }
+    m_hovering = true;
+    // The map marks what stands out in the mean of all sensors.
+    point.value = FieldPosition::meanValue(*m_dataSet, column, row);
+    point.hasGps = FieldPosition::gpsPosition(
+        *m_dataSet, column, (pixel.y() + 0.5) / picture.height(), point.latitude, point.longitude);
+    emit positionHovered(FieldPosition::describe(point));
 }

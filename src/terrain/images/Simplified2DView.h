@@ -1,13 +1,16 @@
 #pragma once
 
 #include "terrain/mesh/AnomalyMap.h"
+#include "terrain/mesh/ColorBar.h"
 
 #include <QWidget>
 
 class DataSet;
 
 // A window that shows one dataset as a flat map on which only the anomalies
-// stand out, with axis labels in metres, a grid and the start corner.
+// stand out, with axis labels in metres, a grid, the start corner and a
+// colour bar of how far the anomalies lie beyond the usual range. The map
+// keeps the field's proportions and fills the window as far as they allow.
 class Simplified2DView : public QWidget
 {
     Q_OBJECT
@@ -18,12 +21,33 @@ public:
     ~Simplified2DView() override;
 
     const AnomalyMap& map() const { return m_map; }
+    const ColorBar& colorBar() const { return m_colorBar; }
+    // Where the map lies in the window.
+    QRect pictureRect() const;
+    // The window size that shows the whole map within the given part of a
+    // screen, with room for its labels and the colour bar.
+    QSize preferredSize(const QSize& available) const;
+
+signals:
+    // The place under the mouse as one line of text; empty when the mouse
+    // leaves the map.
+    void positionHovered(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    // Room right of the map for the colour bar.
+    int rightReserve() const;
+    QSize pictureBox(const QSize& window) const;
+    void hover(const QPoint& position);
+
     DataSet* m_dataSet;
     AnomalyMap m_map;
+    ColorBar m_colorBar;
+    QFont m_font;
+    bool m_hovering = false;
 };

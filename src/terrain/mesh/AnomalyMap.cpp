@@ -10,9 +10,21 @@
 
 namespace {
 
-QString axisNumber(double value)
+// Smallest radius at which the start marker still reads as a circle.
+constexpr int kSmallestMarker = 3;
+
+// Distances in metres, at most two significant digits.
+QString metres(double value)
 {
-    return QString("%1").arg(value, 0, 'g', 2);
+    return QString("%1 m").arg(value, 0, 'g', 2);
+}
+
+// Distance from a point to the nearest point of a rectangle (0 inside it).
+double distanceTo(const QPoint& p, const QRect& r)
+{
+    const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+    const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
 }
 
 // Thins out evenly spaced labels along one axis: keeps every k-th, k the
@@ -92,6 +104,7 @@ AnomalyMap::AnomalyMap(const DataSet* dataSet, int colormap)
             else
                 continue;
             outliers.push_back({x, y, deviation});
+            ++m_outlierCount;
             m_maxDeviation = std::max(m_maxDeviation, int(deviation));
         }
 
@@ -136,7 +149,7 @@ int AnomalyMap::wholeMetres() const
     return std::max(1, int(length));
 }
 
-void AnomalyMap::buildView(const QSize& window)
+QSize AnomalyMap::proportionalSize() const
 {
     float ratio = 1;
     if (m_dataSet && m_dataSet->fieldLength > 0)
@@ -144,17 +157,27 @@ void AnomalyMap::buildView(const QSize& window)
     if (!std::isfinite(ratio) || ratio <= 0)
         ratio = 1;
     const int rows = m_outlierImage.height();
-    const int proportionalWidth = std::max(1, int(rows * ratio));
-    m_spotImage = m_outlierImage.scaled(proportionalWidth, rows, Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
-    if (window.width() >= window.height())
-        m_spotImage = m_spotImage.scaledToHeight(std::max(1, window.height() - 2 * kMargin),
-                                                 Qt::SmoothTransformation);
-    else
-        m_spotImage = m_spotImage.scaledToWidth(std::max(1, window.width() - 2 * kMargin),
-                                                Qt::SmoothTransformation);
-    m_spotImage = m_spotImage.convertToFormat(QImage::Format_RGB32);
+    return QSize(std::max(1, int(rows * ratio)), rows);
+}
 
+QSize AnomalyMap::pictureSize(const QSize& box) const
+{
+    const QSize proportional = proportionalSize();
+    const qint64 w = proportional.width();
+    const qint64 h = proportional.height();
+    const int boxWidth = std::max(1, box.width());
+    const int boxHeight = std::max(1, box.height());
+    // The picture fills the box along the side that the field's proportions
+    // make the tighter one.
+    if (boxWidth * h >= boxHeight * w)
+        return QSize(std::max(1, int(std::lround(double(boxHeight) * w / h))), boxHeight);
+    return QSize(boxWidth, std::max(1, int(std::lround(double(boxWidth) * h / w))));
+}
+
+void AnomalyMap::buildView(const QSize& box)
+{
+    // Only the size of the scaled cells matters: every spot is placed anew.
+    m_spotImage = QImage(pictureSize(box), QImage::Format_RGB32);
     m_spotImage.fill(qRgb(0, 0, 0));
     for (int x = 0; x < m_outlierImage.width(); ++x)
         for (int y = 0; y < m_outlierImage.height(); ++y) {
@@ -206,7 +229,7 @@ void AnomalyMap::addBlob(int x, int y, int v)
         }
 }
 
-AnomalyMap::Overlay AnomalyMap::overlay(int fontHeight, const TextWidth& textWidth) const
+AnomalyMap::Overlay AnomalyMap::overlay(const TextMetrics& metrics) const
 {
     Overlay o;
     const int width = columns();
@@ -215,13 +238,13 @@ AnomalyMap::Overlay AnomalyMap::overlay(int fontHeight, const TextWidth& textWid
     const int pictureWidth = m_viewImage.width();
     const int pictureHeight = m_viewImage.height();
     const int colW = pictureWidth / width;
+    const int fontHeight = metrics.height;
 
     const float metresPerColumn = float(fieldWidth / width);
     const bool fromLeft = direction == 0 || direction == 1;
     for (int i = 0; i <= width; ++i) {
         const int x = kMargin + (fromLeft ? i : width - i) * colW;
-        o.columnLabels.push_back(
-            {QPoint(x, kMargin - fontHeight), axisNumber(i * metresPerColumn)});
+        o.columnLabels.push_back({QPoint(x, kMargin - fontHeight), metres(i * metresPerColumn)});
     }
 
     const int nL = wholeMetres();
@@ -229,17 +252,17 @@ AnomalyMap::Overlay AnomalyMap::overlay(int fontHeight, const TextWidth& textWid
     const float step = length / nL;
     const int rowH = pictureHeight / nL;
     const bool fromTop = direction == 0 || direction == 3;
-    const int labelX = int(0.5 * kMargin - textWidth("0.0"));
+    const int labelX = int(0.5 * kMargin - metrics.width("0.0"));
     for (int j = 0; j <= nL; ++j) {
         const int y = kMargin + (fromTop ? j : nL - j) * rowH;
-        o.rowLabels.push_back({QPoint(labelX, y), axisNumber(j * step)});
+        o.rowLabels.push_back({QPoint(std::max(labelX, 0), y), metres(j * step)});
     }
     // Column labels need their width and a small gap; row labels a line.
     const int gap = fontHeight / 3;
     o.columnLabels = spacedLabels(o.columnLabels, [&](const Text& a, const Text& b) {
         const Text& left = a.position.x() <= b.position.x() ? a : b;
         const Text& right = &left == &a ? b : a;
-        return left.position.x() + textWidth(left.text) + gap > right.position.x();
+        return left.position.x() + metrics.width(left.text) + gap > right.position.x();
     });
     o.rowLabels = spacedLabels(o.rowLabels, [&](const Text& a, const Text& b) {
         return std::abs(a.position.y() - b.position.y()) < fontHeight;
@@ -262,7 +285,39 @@ AnomalyMap::Overlay AnomalyMap::overlay(int fontHeight, const TextWidth& textWid
         corner = QPoint(right, bottom);
     else if (direction == 3)
         corner = QPoint(right, kMargin);
-    const int r = int(colW * 0.25);
-    o.startMarker = QRect(corner.x() - r, corner.y() - r, 2 * r, 2 * r);
+    // A quarter of a column, but never over a label: the start corner is
+    // where the labels count from, so its own "0 m" sits right beside it.
+    double r = colW * 0.25;
+    for (const std::vector<Text>* labels : {&o.columnLabels, &o.rowLabels})
+        for (const Text& label : *labels) {
+            const QRect box(label.position.x(), label.position.y() - metrics.ascent,
+                            metrics.width(label.text), fontHeight);
+            r = std::min(r, distanceTo(corner, box) - 2);
+        }
+    const int radius = std::max(int(r), kSmallestMarker);
+    o.startMarker = QRect(corner.x() - radius, corner.y() - radius, 2 * radius, 2 * radius);
     return o;
+}
+
+bool AnomalyMap::locate(const QPoint& pixel, int& column, int& row, double& across,
+                        double& along) const
+{
+    if (!m_dataSet || !m_dataSet->hasValues() || !m_viewImage.rect().contains(pixel))
+        return false;
+    const DataSet& d = *m_dataSet;
+    const int colW = std::max(1, m_viewImage.width() / d.width);
+    column = std::min(pixel.x() / colW, d.width - 1);
+    row = std::min(int(qint64(pixel.y()) * d.height / m_viewImage.height()), d.height - 1);
+
+    // Metres as the labels count them, from the start corner.
+    const double fieldWidth = d.effectiveFieldWidth();
+    const double fromLeft = std::min(double(pixel.x()) / colW * fieldWidth / d.width, fieldWidth);
+    const int nL = wholeMetres();
+    const int rowH = std::max(1, m_viewImage.height() / nL);
+    const double length = d.fieldLength;
+    const double fromTop = std::min(double(pixel.y()) / rowH * (length / nL), length);
+    const int direction = d.walkingDirection;
+    across = direction == 0 || direction == 1 ? fromLeft : fieldWidth - fromLeft;
+    along = direction == 0 || direction == 3 ? fromTop : length - fromTop;
+    return true;
 }

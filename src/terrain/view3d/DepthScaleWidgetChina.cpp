@@ -1,9 +1,11 @@
 #include "terrain/view3d/DepthScaleWidgetChina.h"
 
+#include "datasets/DataSet.h"
 #include "terrain/controls/SoilButtonWidget.h"
 #include "terrain/mesh/DepthRuler.h"
 #include "terrain/view3d/Terrain.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -15,6 +17,7 @@ DepthScaleWidgetChina::DepthScaleWidgetChina(QColor background, DataSet* dataSet
     : GLWindow(background)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(dataSet ? tr("Depth Scale - %1").arg(dataSet->name) : tr("Depth Scale"));
     createTerrain(dataSet, colormap, 1, 0);
     setScaling(2.0f);
     setboundaries(1.0f);
@@ -30,6 +33,12 @@ DepthScaleWidgetChina::~DepthScaleWidgetChina()
         m_soilButtons->hide();
         m_soilButtons->deleteLater();
     }
+}
+
+QSize DepthScaleWidgetChina::preferredSize(const QSize& available)
+{
+    // Beyond this the landscape only gets coarser, not clearer.
+    return available.boundedTo(QSize(1280, 860));
 }
 
 void DepthScaleWidgetChina::setSoilFactor(double factor)
@@ -70,6 +79,53 @@ void DepthScaleWidgetChina::resizeEvent(QResizeEvent* event)
 {
     GLWindow::resizeEvent(event);
     placeSoilPanel();
+    if (m_autoFrame)
+        frameBox();
+}
+
+void DepthScaleWidgetChina::frameBox()
+{
+    if (!terrain())
+        return;
+    auto [low, high] = terrain()->getBoundingBox();
+    std::vector<QVector3D> points;
+    for (const float z : {low.z() - 0.21f, high.z() + 0.19f})
+        for (const float x : {low.x(), high.x()})
+            for (const float y : {low.y(), high.y()})
+                points.emplace_back(x, y, z);
+    for (const TerrainLabel& label : terrain()->getLabels())
+        points.push_back(label.position);
+
+    // Room right of the box for the ruler's and the axes' numbers, and above
+    // the part of the window that the soil panel covers.
+    const QFontMetrics metrics(QFont("Arial", 12));
+    const int margin = metrics.height();
+    const int numbers = 10 + metrics.horizontalAdvance("0.58 m");
+    int panelTop = height();
+    if (m_soilButtons)
+        panelTop = std::min(panelTop, soilPanelPosition().y() - mapToGlobal(QPoint(0, 0)).y());
+    const QRect free(margin, margin, width() - 2 * margin - numbers, panelTop - 2 * margin);
+    const DepthRuler::Camera camera = DepthRuler::overview(points, size(), free);
+    setCamera(camera.xRot, camera.yRot, camera.zRot, camera.translation);
+}
+
+void DepthScaleWidgetChina::mousePressEvent(QMouseEvent* event)
+{
+    m_autoFrame = false;
+    GLWindow::mousePressEvent(event);
+}
+
+void DepthScaleWidgetChina::wheelEvent(QWheelEvent* event)
+{
+    m_autoFrame = false;
+    GLWindow::wheelEvent(event);
+}
+
+bool DepthScaleWidgetChina::event(QEvent* event)
+{
+    if (event->type() == QEvent::TouchBegin)
+        m_autoFrame = false;
+    return GLWindow::event(event);
 }
 
 void DepthScaleWidgetChina::moveEvent(QMoveEvent* event)
@@ -85,6 +141,8 @@ void DepthScaleWidgetChina::paintEvent(QPaintEvent*)
     makeCurrent();
     QPainter painter(this);
     painter.setFont(QFont("Arial", 12));
+    // Depths and distances read "12 m" in every language.
+    painter.setLayoutDirection(Qt::LeftToRight);
     const int fontHeight = painter.fontMetrics().height();
 
     painter.beginNativePainting();

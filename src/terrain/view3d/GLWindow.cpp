@@ -135,6 +135,17 @@ void GLWindow::setZRotation(int angle)
     changeRotation(m_zRot, angle, &GLWindow::zRotationChanged);
 }
 
+void GLWindow::setCamera(int xRot, int yRot, int zRot, const QVector3D& translation)
+{
+    m_xRot = normaliseAngle(xRot);
+    m_yRot = normaliseAngle(yRot);
+    m_zRot = normaliseAngle(zRot);
+    m_xTrans = translation.x();
+    m_yTrans = translation.y();
+    m_zTrans = translation.z();
+    update();
+}
+
 void GLWindow::resetView()
 {
     m_xRot = m_yRot = m_zRot = 0;

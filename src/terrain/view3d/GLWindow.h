@@ -96,6 +96,8 @@ protected:
                           const std::vector<PlacedText>& texts);
     void applyProjection();
     void setupView();
+    // Puts the camera to the given rotations (1/16 degree) and translation.
+    void setCamera(int xRot, int yRot, int zRot, const QVector3D& translation);
 
 private:
     void writeCameraToDataSet();

@@ -1,0 +1,94 @@
+#include "terrain/mesh/FieldPosition.h"
+
+#include "datasets/DataSet.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace FieldPosition {
+
+namespace {
+
+// Whether the samples of column x run from the last row towards row 0.
+bool samplesReversed(const DataSet& d, int x)
+{
+    bool reversed = false;
+    switch (d.walkingDirection) {
+    case 1:
+        reversed = true;
+        break;
+    case 2:
+        reversed = d.parallel;
+        break;
+    case 3:
+        reversed = !d.parallel;
+        break;
+    default:
+        break;
+    }
+    if (!d.parallel && x % 2 == 1)
+        reversed = !reversed;
+    return reversed;
+}
+
+} // namespace
+
+bool gpsPosition(const DataSet& d, int column, double fraction, double& latitude, double& longitude)
+{
+    if (column < 0 || column >= d.width)
+        return false;
+    const int walked = d.walkingDirection > 1 ? d.width - 1 - column : column;
+    const size_t start = size_t(walked) * 2;
+    if (start + 3 >= d.positions.size())
+        return false;
+    const double lat0 = d.positions[start];
+    const double lon0 = d.positions[start + 1];
+    const double lat1 = d.positions[start + 2];
+    const double lon1 = d.positions[start + 3];
+    if ((lat0 == 0 && lon0 == 0) || (lat1 == 0 && lon1 == 0))
+        return false;
+    double t = std::clamp(fraction, 0.0, 1.0);
+    if (samplesReversed(d, column))
+        t = 1 - t;
+    latitude = lat0 + t * (lat1 - lat0);
+    longitude = lon0 + t * (lon1 - lon0);
+    return true;
+}
+
+float meanValue(const DataSet& d, int column, int row)
+{
+    if (d.nSensors <= 0)
+        return 0;
+    float sum = 0;
+    for (int s = 0; s < d.nSensors; ++s)
+        sum += d.getValue(column, row, s);
+    return sum / d.nSensors;
+}
+
+float shownValue(const DataSet& d, int column, int row)
+{
+    if (d.currentSensor == d.nSensors)
+        return meanValue(d, column, row);
+    return d.getValue(column, row, d.currentSensor);
+}
+
+QString describe(const FieldPoint& point)
+{
+    const double value = point.value;
+    const int decimals = std::abs(value - std::round(value)) < 0.05 ? 0 : 1;
+    QString text =
+        QCoreApplication::translate("FieldPosition", "Across %1 m, along %2 m")
+            .arg(point.across, 0, 'f', 1)
+            .arg(point.along, 0, 'f', 1) +
+        "    " +
+        QCoreApplication::translate("FieldPosition", "Value %1").arg(value, 0, 'f', decimals);
+    if (point.hasGps)
+        text += "    " + QCoreApplication::translate("FieldPosition", "Latitude %1°, longitude %2°")
+                             .arg(point.latitude, 0, 'f', 6)
+                             .arg(point.longitude, 0, 'f', 6);
+    return text;
+}
+
+} // namespace FieldPosition

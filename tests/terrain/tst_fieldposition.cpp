@@ -1,0 +1,121 @@
+#include "TerrainFixtures.h"
+#include "TestBase.h"
+#include "terrain/mesh/FieldPosition.h"
+
+#include <QTest>
+
+class TestFieldPosition : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void positionAlongTheWalk_data();
+    void positionAlongTheWalk();
+    void noPositionWithoutBothRowEnds();
+    void valuesShown();
+    void description();
+};
+
+namespace {
+
+// Four rows; the k-th position (taken at the start of the k-th row walked
+// and at the end of the one before) has latitude 40 + 10 k and longitude
+// 5 - k.
+DataSet walkedField(int direction, bool parallel)
+{
+    DataSet d = makeFlatDataSet(4, 10, 500);
+    d.walkingDirection = direction;
+    d.parallel = parallel;
+    for (int k = 0; k <= 4; ++k) {
+        d.positions.push_back(40.0f + 10.0f * k);
+        d.positions.push_back(5.0f - k);
+    }
+    return d;
+}
+
+} // namespace
+
+void TestFieldPosition::positionAlongTheWalk_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("parallel");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("latitude");
+
+    // A quarter of the way from the edge of row 0. The recording fills
+    // columns in walking order from start corners 0 and 1 and in reverse
+    // order from 2 and 3; a row runs from row 0 unless its samples were
+    // reversed.
+    QTest::newRow("corner 0, zig-zag, first row") << 0 << false << 0 << 42.5;
+    QTest::newRow("corner 0, zig-zag, second row walked back") << 0 << false << 1 << 57.5;
+    QTest::newRow("corner 0, parallel, second row") << 0 << true << 1 << 52.5;
+    QTest::newRow("corner 1, zig-zag, first row from the far end") << 1 << false << 0 << 47.5;
+    QTest::newRow("corner 1, parallel, third row") << 1 << true << 2 << 67.5;
+    QTest::newRow("corner 2, parallel, last column walked first") << 2 << true << 3 << 47.5;
+    QTest::newRow("corner 2, zig-zag, last column") << 2 << false << 3 << 47.5;
+    QTest::newRow("corner 3, parallel, first column walked last") << 3 << true << 0 << 72.5;
+    QTest::newRow("corner 3, zig-zag, second column") << 3 << false << 1 << 62.5;
+}
+
+void TestFieldPosition::positionAlongTheWalk()
+{
+    QFETCH(int, direction);
+    QFETCH(bool, parallel);
+    QFETCH(int, column);
+    QFETCH(double, latitude);
+    const DataSet d = walkedField(direction, parallel);
+    double lat = 0;
+    double lon = 0;
+    QVERIFY(FieldPosition::gpsPosition(d, column, 0.25, lat, lon));
+    QCOMPARE(lat, latitude);
+    QCOMPARE(lon, 5 - (latitude - 40) / 10);
+}
+
+void TestFieldPosition::noPositionWithoutBothRowEnds()
+{
+    double lat = 0;
+    double lon = 0;
+    DataSet d = walkedField(0, true);
+    QVERIFY(!FieldPosition::gpsPosition(d, -1, 0.5, lat, lon));
+    QVERIFY(!FieldPosition::gpsPosition(d, 4, 0.5, lat, lon));
+    // Without the position at the end of the last row.
+    d.positions.resize(8);
+    QVERIFY(FieldPosition::gpsPosition(d, 2, 0.5, lat, lon));
+    QVERIFY(!FieldPosition::gpsPosition(d, 3, 0.5, lat, lon));
+    // (0, 0) is what the reader reports without a fix.
+    d.positions[4] = 0;
+    d.positions[5] = 0;
+    QVERIFY(!FieldPosition::gpsPosition(d, 1, 0.5, lat, lon));
+    QVERIFY(!FieldPosition::gpsPosition(d, 2, 0.5, lat, lon));
+    QVERIFY(FieldPosition::gpsPosition(d, 0, 0.5, lat, lon));
+    d.positions.clear();
+    QVERIFY(!FieldPosition::gpsPosition(d, 0, 0.5, lat, lon));
+}
+
+void TestFieldPosition::valuesShown()
+{
+    DataSet d = makeDataSet(3, 3, 2, [](int s, int x, int y) { return 100.0f * s + 10 * x + y; });
+    QCOMPARE(FieldPosition::meanValue(d, 1, 2), 62.0f);
+    d.currentSensor = 1;
+    QCOMPARE(FieldPosition::shownValue(d, 1, 2), 112.0f);
+    d.currentSensor = d.nSensors;
+    QCOMPARE(FieldPosition::shownValue(d, 1, 2), 62.0f);
+}
+
+void TestFieldPosition::description()
+{
+    FieldPoint p;
+    p.across = 2.46;
+    p.along = 10;
+    p.value = 2034;
+    QCOMPARE(FieldPosition::describe(p), QString("Across 2.5 m, along 10.0 m    Value 2034"));
+    p.value = 12.26f;
+    p.hasGps = true;
+    p.latitude = 47.5000901;
+    p.longitude = -9.75;
+    QCOMPARE(FieldPosition::describe(p), QString("Across 2.5 m, along 10.0 m    Value 12.3    "
+                                                 "Latitude 47.500090°, longitude -9.750000°"));
+}
+
+QTEST_GUILESS_MAIN(TestFieldPosition)
+#include "tst_fieldposition.moc"
