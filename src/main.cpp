@@ -7,11 +7,13 @@
 #include "shell/GUI.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QTranslator>
 
+#include <csignal>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -28,7 +30,11 @@ int run(int argc, char* argv[], QString& restartPath)
     WidgetDialogs dialogs;
     Dialogs::install(&dialogs);
     const bool firstInstance = !app.isRunning();
-    const QStringList args = app.arguments().mid(1);
+    // A path typed relative to this process's folder means nothing to a
+    // running instance that started elsewhere.
+    const QString file = app.arguments().size() > 1
+                             ? QFileInfo(app.arguments().at(1)).absoluteFilePath()
+                             : QString();
 
     QSplashScreen splash(QPixmap(":/res/images/splash.png"));
     if (firstInstance)
@@ -64,16 +70,16 @@ int run(int argc, char* argv[], QString& restartPath)
             window.setGeometry(screen->availableGeometry());
         window.showMaximized();
         splash.finish(&window);
-        if (!args.isEmpty())
-            window.openFile(args.first());
+        if (!file.isEmpty())
+            window.openFile(file);
         const int exitCode = app.exec();
         if (window.restartRequested())
             restartPath = QCoreApplication::applicationFilePath();
         return exitCode;
     }
 
-    if (!args.isEmpty())
-        app.sendMessage(args.first());
+    if (!file.isEmpty())
+        app.sendMessage(file);
     else
         Dialogs::instance().message(Dialogs::Severity::Critical, "Error",
                                     "Bramelin3D is already running.");
@@ -84,6 +90,9 @@ int run(int argc, char* argv[], QString& restartPath)
 
 int main(int argc, char* argv[])
 {
+    // Under a file-size limit a write that meets it fails and is reported;
+    // the default action of the signal would end the program and lose the walk.
+    std::signal(SIGXFSZ, SIG_IGN);
     QString restartPath;
     const int exitCode = run(argc, argv, restartPath);
     if (!restartPath.isEmpty()) {

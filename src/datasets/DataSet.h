@@ -39,6 +39,16 @@ public:
     double effectiveFieldWidth() const;
     bool hasValues() const { return width > 0 && height > 0 && nSensors > 0; }
 
+    // The largest counts a recording can produce; files beyond them come
+    // from no receiver. A receiver announces its sensors in one byte, of
+    // which values above 10 also mark a probe with controls of its own.
+    static constexpr int kMaxSensors = 255 - 10;
+    // A recording fixes at most this many samples per row.
+    static constexpr int kMaxSamplesPerRow = 1000;
+    // Far beyond any field walked, and small enough that the 3D mesh of a
+    // full grid (six vertices per row and sample) is counted in int.
+    static constexpr int kMaxRows = 100000;
+
     QString name;
     QDate date;
     QTime time;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -70,10 +71,7 @@ void DataSetController::addWorkDataSet(bool backup)
 
 bool DataSetController::loadDataSet(const QString& path)
 {
-    const QString backupFolder = canonicalPath(AppDirectory::backupDir());
-    const bool inBackupFolder =
-        !backupFolder.isEmpty() && canonicalPath(QFileInfo(path).absolutePath()) == backupFolder;
-    return readInto(path, inBackupFolder);
+    return readInto(path, isBackupFile(path));
 }
 
 bool DataSetController::loadBackup(const QString& path)
@@ -125,16 +123,26 @@ bool DataSetController::hasUnsavedDataSets() const
                        [](const auto& ds) { return !ds->saved; });
 }
 
-bool DataSetController::removeAllBackups()
+void DataSetController::removeObsoleteBackups()
 {
-    if (hasUnsavedDataSets())
-        return false;
-    QDir folder(AppDirectory::backupDir());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-        if (!folder.remove(name))
-            qDebug() << "Couldn't remove backup file" << folder.filePath(name);
-    m_backupPaths.clear();
-    return true;
+    for (const QString& path : std::as_const(m_obsoleteBackups))
+        if (!isBackupOfAnother(path, -1) && QFileInfo::exists(path) && !QFile::remove(path))
+            qDebug() << "Couldn't remove backup file" << path;
+    m_obsoleteBackups.clear();
+}
+
+bool DataSetController::isBackupName(const QString& fileName)
+{
+    static const QRegularExpression pattern("^[0-9a-f]{32}(-[0-9]+)?\\.b3d$");
+    return pattern.match(fileName).hasMatch();
+}
+
+bool DataSetController::isBackupFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = canonicalPath(AppDirectory::backupDir());
+    return isBackupName(info.fileName()) && !folder.isEmpty() &&
+           canonicalPath(info.absolutePath()) == folder;
 }
 
 QString DataSetController::backupKey(const DataSet& dataSet)
@@ -183,14 +191,23 @@ QString DataSetController::freeBackupPath(const DataSet& dataSet) const
     }
 }
 
-void DataSetController::writeBackup(DataSet& dataSet)
+bool DataSetController::writeBackup(DataSet& dataSet)
 {
     QString path = m_backupPaths.value(dataSet.id);
     if (path.isEmpty())
         path = freeBackupPath(dataSet);
-    // A missing backup folder is not reported: the dataset stays unsaved.
-    if (DataSetFile::write(dataSet, path))
+    QString error;
+    if (DataSetFile::write(dataSet, path, &error)) {
         m_backupPaths.insert(dataSet.id, path);
+        return true;
+    }
+    // Said at once: after a crash it would be too late.
+    Dialogs::instance().message(
+        Dialogs::Severity::Warning, tr("Backup Failed"),
+        tr("The backup of the dataset \"%1\" could not be written to\n%2\n\n%3\n\nThe "
+           "dataset exists only in memory until you save it.")
+            .arg(dataSet.name, QDir::toNativeSeparators(path), error));
+    return false;
 }
 
 void DataSetController::removeBackup(int id, const QString& keep)
@@ -201,8 +218,12 @@ void DataSetController::removeBackup(int id, const QString& keep)
     if (!path.isEmpty() && (isBackupOfAnother(path, id) ||
                             (!keep.isEmpty() && canonicalPath(path) == canonicalPath(keep))))
         return;
-    if (path.isEmpty() || !QFile::remove(path))
+    if (path.isEmpty() || !QFile::remove(path)) {
         qDebug() << "Warning: there was no backupFile to delete.";
+        // Tried again when the program ends.
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            m_obsoleteBackups.insert(path);
+    }
 }
 
 void DataSetController::selectDataSet(int id)
@@ -226,10 +247,19 @@ void DataSetController::saveDataSetToFile(int id, bool askForPath)
     }
 
     m_savePath = settings().value(kSavePathKey, Settings::defaultDocumentsPath()).toString();
+    // The backup folder is the program's: a file saved there would look like a backup.
+    const QString backupFolder = canonicalPath(AppDirectory::backupDir());
+    const QString proposedFolder =
+        !backupFolder.isEmpty() && (canonicalPath(m_savePath) + "/").startsWith(backupFolder + "/")
+            ? Settings::defaultDocumentsPath()
+            : m_savePath;
+    const QString name = ds->name;
     QString path = Dialogs::instance().saveFileName(
-        tr("Choose a file to save"), m_savePath + "/" + ds->name + kExtension,
+        tr("Choose a file to save"), proposedFolder + "/" + name + kExtension,
         tr("Bramelin Data (*.b3d)") + tr(";;AllFiles (*.*)"));
-    if (path.isEmpty())
+    // The dialog runs an event loop: the dataset may be gone by now.
+    ds = dataSetById(id);
+    if (path.isEmpty() || !ds)
         return;
     if (!path.endsWith(kExtension))
         path += kExtension;
@@ -255,22 +285,28 @@ void DataSetController::saveDataSetToFile(int id, bool askForPath)
 
 void DataSetController::eraseDataSet(int id)
 {
-    const auto it = std::find_if(m_dataSets.begin(), m_dataSets.end(),
-                                 [id](const auto& ds) { return ds->id == id; });
-    if (it == m_dataSets.end())
+    const DataSet* ds = dataSetById(id);
+    if (!ds)
         return;
-    if (!(*it)->saved) {
+    if (!ds->saved) {
         const Dialogs::Button answer = Dialogs::instance().question(
             tr("Dataset not saved"),
             tr("Delete the dataset \"%1\"?\n\nIt has not been saved to a file: its "
                "measurements will be lost.")
-                .arg((*it)->name),
+                .arg(ds->name),
             Dialogs::Ok | Dialogs::Cancel, Dialogs::Cancel);
         if (answer != Dialogs::Ok)
             return;
-        removeBackup(id);
+        // The question runs an event loop: datasets may have been added,
+        // saved or erased meanwhile, so nothing found before it is used after it.
+        ds = dataSetById(id);
+        if (!ds)
+            return;
+        if (!ds->saved)
+            removeBackup(id);
     }
     m_backupPaths.remove(id);
-    m_dataSets.erase(it);
+    m_dataSets.erase(std::find_if(m_dataSets.begin(), m_dataSets.end(),
+                                  [id](const auto& d) { return d->id == id; }));
     emit DataSetErased(id);
 }

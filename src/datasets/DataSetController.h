@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -33,7 +34,7 @@ public:
     // Appends a copy of the work dataset with the next identifier; with
     // backup true the copy is written to the backup folder at once.
     void addWorkDataSet(bool backup);
-    // Reads a dataset file and adds it as saved. A file in the backup folder
+    // Reads a dataset file and adds it as saved. A backup file (isBackupFile)
     // is taken as a backup (see loadBackup). Failures are shown to the user.
     bool loadDataSet(const QString& path);
     // Reads a backup file and adds it as an unsaved dataset whose backup is
@@ -47,14 +48,21 @@ public:
     bool hasUnsavedDataSets() const;
     // The backup file of a dataset; empty when it has none.
     QString backupPath(int id) const { return m_backupPaths.value(id); }
-    // Empties the backup folder, but only while every dataset is saved: a
-    // backup is then no one's only copy. Returns false and removes nothing otherwise.
-    bool removeAllBackups();
     // The file a dataset was read from or last saved to; empty for one that
     // only lives in memory or in the backup folder.
     QString filePath(int id) const { return m_filePaths.value(id); }
     // The dataset that the last DataSetSaved() was about; -1 before any.
     int lastSavedId() const { return m_lastSavedId; }
+    // Removes the backups of datasets saved or erased in this run that could
+    // not be removed then. Nothing else in the backup folder is touched: a
+    // backup declined at start-up is offered again, and a file of the user's
+    // that lies there is his.
+    void removeObsoleteBackups();
+
+    // Whether a file name is one the program gives its backups.
+    static bool isBackupName(const QString& fileName);
+    // Whether a path is a backup: a file of the backup folder named as one.
+    static bool isBackupFile(const QString& path);
 
     // MD5 (lower-case hex) of the first sensor's values printed with "%g",
     // row by row; the stem of a dataset's backup file name.
@@ -75,7 +83,8 @@ public slots:
 private:
     DataSet* appendWorkDataSet();
     bool readInto(const QString& path, bool asBackup);
-    void writeBackup(DataSet& dataSet);
+    // Writes the backup; a failure is shown to the user at once.
+    bool writeBackup(DataSet& dataSet);
     QString freeBackupPath(const DataSet& dataSet) const;
     bool isBackupOfAnother(const QString& path, int id) const;
     void removeBackup(int id, const QString& keep = {});
@@ -90,4 +99,5 @@ private:
     QHash<int, QString> m_backupPaths;
     QHash<int, QString> m_filePaths;
     int m_lastSavedId = -1;
+    QSet<QString> m_obsoleteBackups;
 };

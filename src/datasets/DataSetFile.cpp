@@ -1,21 +1,20 @@
 #include "datasets/DataSetFile.h"
 
+#include "datasets/AtomicFile.h"
+
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
-#endif
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -290,20 +289,35 @@ const float* column(const DataSet& dataSet, int sensor, int x)
     return values.size() == size_t(dataSet.height) ? values.data() : nullptr;
 }
 
-#ifdef Q_OS_UNIX
-// A rename is only durable once the folder that holds the name is on disk.
-void syncFolderOf(const QString& path)
+// Positions are pairs of latitude and longitude in degrees. Bytes that are
+// no such pairs (another layout's trailer, a damaged end) would be shown as
+// places on the map. A single value is dropped by the record anyway.
+bool validPositions(const std::vector<float>& positions)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (positions.size() == 1)
+        return true;
+    if (positions.size() % 2 != 0)
+        return false;
+    const auto plausible = [](float degrees, float limit) {
+        return std::isfinite(degrees) && std::abs(degrees) <= limit &&
+               (degrees == 0 || std::abs(degrees) >= std::numeric_limits<float>::min());
+    };
+    for (size_t i = 0; i < positions.size(); i += 2)
+        if (!plausible(positions[i], 90) || !plausible(positions[i + 1], 180))
+            return false;
+    return true;
 }
-#else
-void syncFolderOf(const QString&) {}
-#endif
+
+// Why a file cannot be opened for reading, in words for the user.
+QString openFailure(const QFile& file)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        return DataSetFile::tr("The file does not exist.");
+    if (info.isDir())
+        return DataSetFile::tr("This is a folder, not a file.");
+    return file.errorString();
+}
 
 } // namespace
 
@@ -334,12 +348,19 @@ qint64 DataSetFile::trailerSize(int version)
 
 DataSetFile::ReadResult DataSetFile::read(const QString& path)
 {
+    // Every message names the file: the user may not know which one was read.
+    const QString named = "\n\n" + QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qDebug() << "Couldn't open" << path << file.errorString();
-        return failure(Status::CannotOpen);
+        ReadResult result = failure(Status::CannotOpen);
+        result.message += named + "\n" + openFailure(file);
+        return result;
     }
-    return read(file);
+    ReadResult result = read(file);
+    if (result.status != Status::Ok)
+        result.message += named;
+    return result;
 }
 
 DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
@@ -382,7 +403,8 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
     qDebug() << "sensorMax:" << sensorMax;
     qDebug() << "nSensors:" << nSensors;
 
-    if (width < 0 || height < 0 || nSensors < 0)
+    if (width < 0 || height < 0 || nSensors < 0 || width > DataSet::kMaxRows ||
+        height > DataSet::kMaxSamplesPerRow || nSensors > DataSet::kMaxSensors)
         return failure(Status::WrongType);
     // The grid must fit into what is left of the file before the trailer. A
     // grid of cells without any sensor comes from no recording and would let
@@ -439,6 +461,8 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
         return failure(Status::WrongType);
     for (const float p : positions)
         qDebug() << "Pos: " << p;
+    if (!validPositions(positions))
+        return failure(Status::WrongType);
     ds.setPositions(positions);
 
     ds.saved = true;
@@ -489,27 +513,15 @@ bool DataSetFile::write(const DataSet& dataSet, const QString& path, QString* er
 {
     qDebug() << "Saving dataset to" << path;
     // The new content goes to a temporary file beside the old one, which is
-    // replaced only once the new file is complete and flushed to disk.
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly) && write(dataSet, file);
-    // Cancelling replaces the reason of a failed write with its own text. A
-    // short write leaves no error of its own: the disk or quota is full.
-    QString reason = file.error() == QFileDevice::NoError
-                         ? tr("Not all data could be written; the disk may be full.")
-                         : file.errorString();
-    if (ok) {
-        ok = file.commit();
-        reason = file.errorString();
-    } else {
-        file.cancelWriting();
-    }
+    // replaced only once the new file is complete and on disk.
+    AtomicFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && write(dataSet, file) && file.commit();
     if (!ok) {
-        qDebug() << "Saving failed:" << path << reason;
+        qDebug() << "Saving failed:" << path << file.reason();
         if (error)
-            *error = reason;
+            *error = file.reason();
         return false;
     }
-    syncFolderOf(path);
     qDebug() << "Saving finished.";
     return true;
 }

@@ -25,8 +25,8 @@ public:
         DataSet dataSet; // saved is true when status is Ok
     };
 
-    // Reads a file. Failures come back as a status and a translated message;
-    // nothing is shown to the user here.
+    // Reads a file. Failures come back as a status and a translated message
+    // that names the file; nothing is shown to the user here.
     static ReadResult read(const QString& path);
     // Reads from an open device (a file or a buffer) whose size is known.
     // Counts that cannot fit into the device's bytes refuse the file before
@@ -34,8 +34,9 @@ public:
     static ReadResult read(QIODevice& device);
 
     // Writes version 3, replacing the file only once the new one is
-    // complete and on disk. On failure the old file is untouched and error
-    // (if given) tells why.
+    // complete and on disk. Every write, the sync and the rename are
+    // checked; on failure the old file is untouched and error (if given)
+    // tells why (disk full, read-only, not a folder, ...).
     static bool write(const DataSet& dataSet, const QString& path, QString* error = nullptr);
     // Writes version 3 to an open device.
     static bool write(const DataSet& dataSet, QIODevice& device);

@@ -565,19 +565,17 @@ void GUI::quit()
 
 void GUI::closeEvent(QCloseEvent* event)
 {
-    if (!m_mainWidget->hasUnsavedDataSets()) {
-        m_mainWidget->controller()->removeAllBackups();
-        endApplication();
-        event->accept();
-        return;
-    }
-    if (Dialogs::instance().question(
+    if (m_mainWidget->hasUnsavedDataSets() &&
+        Dialogs::instance().question(
             tr("Exit Application"),
             tr("You still have unsaved datasets.\nDo you really want to quit?"),
             Dialogs::Yes | Dialogs::No, Dialogs::No, this) != Dialogs::Yes) {
         event->ignore();
         return;
     }
+    // Only backups that this run made obsolete go; unsaved datasets keep
+    // theirs for the next start.
+    m_mainWidget->controller()->removeObsoleteBackups();
     event->accept();
     endApplication();
 }

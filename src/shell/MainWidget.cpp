@@ -536,7 +536,12 @@ void MainWidget::checkForUnsavedDataSets()
     const QDir backup(AppDirectory::backupDir());
     if (!backup.exists())
         return;
-    const QStringList files = backup.entryList(QDir::Files, QDir::Unsorted);
+    // Only the program's own backups: a file the user put there is his.
+    QStringList files = backup.entryList(QDir::Files, QDir::Unsorted);
+    files.erase(
+        std::remove_if(files.begin(), files.end(),
+                       [](const QString& f) { return !DataSetController::isBackupName(f); }),
+        files.end());
     if (files.isEmpty())
         return;
     const auto answer = Dialogs::instance().question(

@@ -21,10 +21,15 @@ struct B3dRun
     }
 };
 
-inline B3dRun runB3d(const QStringList& args)
+// wrapper: a program (with its arguments) that starts b3d, such as prlimit.
+inline B3dRun runB3d(const QStringList& args, const QStringList& wrapper = {})
 {
     QProcess p;
-    p.start(QStringLiteral(B3D_APP_DIR) + "/b3d", args);
+    const QString b3d = QStringLiteral(B3D_APP_DIR) + "/b3d";
+    if (wrapper.isEmpty())
+        p.start(b3d, args);
+    else
+        p.start(wrapper.first(), wrapper.mid(1) + QStringList{b3d} + args);
     B3dRun r;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return r;

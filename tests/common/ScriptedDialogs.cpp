@@ -34,12 +34,14 @@ void ScriptedDialogs::expectMessage(Severity severity, const QString& titleConta
     m_script.append(e);
 }
 
-void ScriptedDialogs::answerQuestion(Button answer, const QString& titleContains)
+void ScriptedDialogs::answerQuestion(Button answer, const QString& titleContains,
+                                     std::function<void()> whileOpen)
 {
     Expectation e;
     e.kind = Kind::Question;
     e.titleContains = titleContains;
     e.answer = answer;
+    e.whileOpen = std::move(whileOpen);
     m_script.append(e);
 }
 
@@ -124,6 +126,8 @@ Dialogs::Button ScriptedDialogs::question(const QString& title, const QString& t
     Expectation e;
     if (!take(Kind::Question, title, e))
         return (buttons & Cancel) ? Cancel : No;
+    if (e.whileOpen)
+        e.whileOpen();
     return e.answer;
 }
 

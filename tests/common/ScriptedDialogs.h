@@ -32,7 +32,10 @@ public:
     // Expectations are consumed in order. titleContains, when not empty, must
     // be part of the title (or caption) of the dialog that consumes it.
     void expectMessage(Severity severity, const QString& titleContains = {});
-    void answerQuestion(Button answer, const QString& titleContains = {});
+    // whileOpen, if given, runs while the question is open, as events that
+    // the question's event loop delivers would.
+    void answerQuestion(Button answer, const QString& titleContains = {},
+                        std::function<void()> whileOpen = {});
     void answerSaveFile(const QString& path);
     void answerOpenFile(const QString& path);
     void answerColor(const QColor& color);
@@ -46,8 +49,8 @@ public:
 
     void message(Severity severity, const QString& title, const QString& text,
                  QObject* parent) override;
-    Button question(const QString& title, const QString& text, int buttons,
-                    Button defaultButton, QObject* parent) override;
+    Button question(const QString& title, const QString& text, int buttons, Button defaultButton,
+                    QObject* parent) override;
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter,
                          QObject* parent) override;
     QString openFileName(const QString& caption, const QString& dir, const QString& filter,
@@ -65,6 +68,7 @@ private:
         QString path;
         QColor color;
         std::function<int(QObject*)> handler;
+        std::function<void()> whileOpen;
     };
 
     bool take(Kind kind, const QString& title, Expectation& out);

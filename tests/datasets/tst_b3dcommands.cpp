@@ -1,12 +1,18 @@
 #include "B3dRun.h"
+#include "FileBytes.h"
+#include "ScratchMount.h"
 #include "TestBase.h"
 #include "datasets/DataSetFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -29,6 +35,9 @@ private slots:
     void sampleIsAValidDataset();
     void badInput_data();
     void badInput();
+    void countsNoReceiverHasAreRefusedAtOnce();
+    void failedSampleKeepsTheOldFile_data();
+    void failedSampleKeepsTheOldFile();
 };
 
 void TestB3dCommands::infoOfVersion3()
@@ -127,6 +136,66 @@ void TestB3dCommands::badInput()
     QVERIFY(r.out.isEmpty());
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY2(QString(r.err).contains(errorContains), r.err.constData());
+}
+
+void TestB3dCommands::countsNoReceiverHasAreRefusedAtOnce()
+{
+    // A 4 MB file of one cell with a million sensors.
+    FileContent content;
+    content.width = content.height = 1;
+    content.nSensors = 1000000;
+    content.values.assign(size_t(content.nSensors), 1.f);
+    const QString path = appDir() + "/million.b3d";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(content.bytes()) > 4000000);
+    file.close();
+    for (const char* command : {"info", "export"}) {
+        const B3dRun r = runB3d({command, path});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains("doesn't seem to have the appropriate type.") &&
+                     r.err.contains(path.toUtf8()),
+                 r.err.constData());
+    }
+}
+
+void TestB3dCommands::failedSampleKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("fullDisk"); // else a file-size limit
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << true << "The disk is full.";
+    QTest::newRow("size limit") << false << "The file would be larger than the system allows.";
+}
+
+void TestB3dCommands::failedSampleKeepsTheOldFile()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    const QString folder = appDir() + "/out";
+    const QString path = folder + "/sample.b3d";
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<ScratchMount> disk;
+    if (fullDisk) {
+        disk = std::make_unique<ScratchMount>(ScratchMount::Kind::SmallDisk, folder);
+        QVERIFY2(disk->ok(), qPrintable(disk->error()));
+    }
+    const QByteArray old = "an older file";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    if (fullDisk)
+        QVERIFY(disk->fill());
+
+    const B3dRun r =
+        runB3d({"sample", path}, fullDisk ? QStringList() : QStringList{"prlimit", "--fsize=4096"});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.contains(path.toUtf8()) && r.err.contains(reason.toUtf8()), r.err.constData());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(folder).entryList({"*.b3d*"}, QDir::Files | QDir::Hidden),
+             QStringList{"sample.b3d"});
 }
 
 QTEST_GUILESS_MAIN(TestB3dCommands)

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "ScratchMount.h"
 #include "TestBase.h"
 #include "common/AppDirectory.h"
 #include "common/Settings.h"
@@ -49,7 +50,8 @@ private slots:
     void addedCopyIsIndependentOfTheWorkDataSet();
     void backupKey();
     void recordingIsBackedUp();
-    void missingBackupFolderIsNotReported();
+    void failedBackupIsShownAtOnce_data();
+    void failedBackupIsShownAtOnce();
     void equalFirstSensorsGetTheirOwnBackups();
     void userSaveRemovesTheBackup();
     void savedFileNameGetsTheExtension_data();
@@ -64,7 +66,9 @@ private slots:
     void loadFailuresAreReported_data();
     void loadFailuresAreReported();
     void restoredBackupStaysUntilSaved();
-    void removeAllBackupsOnlyWhenEverythingIsSaved();
+    void closeRemovesOnlyBackupsThisRunMadeObsolete();
+    void backupFolderHoldsOnlyBackups();
+    void eraseLooksItsDatasetUpAfterTheQuestion();
     void unknownIdsDoNothing();
 
 private:
@@ -190,20 +194,59 @@ void TestDataSetController::recordingIsBackedUp()
     QVERIFY(c.hasUnsavedDataSets());
 }
 
-void TestDataSetController::missingBackupFolderIsNotReported()
+void TestDataSetController::failedBackupIsShownAtOnce_data()
 {
-    QVERIFY(QDir(AppDirectory::backupDir()).removeRecursively());
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing"
+                                    << "The folder does not exist.";
+    QTest::newRow("folder is a file") << "file"
+                                      << "A part of the path is a file, not a folder.";
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "The folder is read-only.";
+    QTest::newRow("full disk") << "full disk"
+                               << "The disk is full.";
+}
+
+void TestDataSetController::failedBackupIsShownAtOnce()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, reason);
+    const QString folder = AppDirectory::backupDir();
+    std::unique_ptr<ScratchMount> mount;
+    if (cause == "missing" || cause == "file") {
+        QVERIFY(QDir(folder).removeRecursively());
+        if (cause == "file") {
+            QFile file(appDir() + "/backup");
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a folder") > 0);
+        }
+    } else {
+        mount = std::make_unique<ScratchMount>(cause == "full disk" ? ScratchMount::Kind::SmallDisk
+                                                                    : ScratchMount::Kind::ReadOnly,
+                                               folder);
+        QVERIFY2(mount->ok(), qPrintable(mount->error()));
+        if (cause == "full disk")
+            QVERIFY(mount->fill());
+    }
+
     DataSetController& c = *m_controller;
     record(c, "rec", 10);
+    dialogs().expectMessage(Dialogs::Severity::Warning, "Backup Failed");
     c.addWorkDataSet(true);
     QCOMPARE(c.count(), 1);
     QVERIFY(!c.dataSetAt(0)->saved);
     QVERIFY(c.backupPath(0).isEmpty());
-    QVERIFY(!QFileInfo::exists(AppDirectory::backupDir())); // never created by the program
+    const QString text = dialogs().calls().last().text;
+    QVERIFY2(text.contains("\"rec\"") &&
+                 text.contains(folder + DataSetController::backupKey(*c.dataSetAt(0)) + ".b3d") &&
+                 text.contains(reason),
+             qPrintable(text));
+    // No empty or half-written file stands in for the backup.
+    QCOMPARE(QDir(folder).entryList({"*.b3d*"}, QDir::Files | QDir::Hidden), QStringList());
+    mount.reset();
 
     // Saving later finds no backup to remove and only says so in the log.
-    const QString path = appDir() + "/rec.b3d";
-    dialogs().answerSaveFile(path);
+    dialogs().answerSaveFile(appDir() + "/rec.b3d");
     c.saveDataSetToFile(0);
     QVERIFY(c.dataSetAt(0)->saved);
     QCOMPARE(countLogLines(QRegularExpression(kNoBackupLine)), 1);
@@ -320,43 +363,64 @@ void TestDataSetController::cancelledSaveChangesNothing()
 
 void TestDataSetController::failedSaveKeepsDatasetUnsaved_data()
 {
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<bool>("diskFull");
-    QTest::newRow("missing folder") << "missing folder/f.b3d" << false;
-    QTest::newRow("disk full over an older file") << "older.b3d" << true;
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("rows"); // of 100 samples and 2 sensors
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing" << 3 << "The folder does not exist.";
+    // Small enough to sit in a write buffer until the file is closed.
+    QTest::newRow("small dataset, full disk") << "full disk" << 3 << "The disk is full.";
+    QTest::newRow("size limit") << "size limit" << 100
+                                << "The file would be larger than the system allows.";
+    QTest::newRow("read-only folder") << "read-only" << 3 << "The folder is read-only.";
 }
 
 void TestDataSetController::failedSaveKeepsDatasetUnsaved()
 {
-    QFETCH(QString, chosen);
-    QFETCH(bool, diskFull);
+    QFETCH(QString, cause);
+    QFETCH(int, rows);
+    QFETCH(QString, reason);
     DataSetController& c = *m_controller;
     m_settings->setValue("app/savepath", appDir());
-    record(c, "f", 1, 100, 100, 2); // 80 kB
+    record(c, "f", 1, rows, 100, 2);
     c.addWorkDataSet(true);
     const QStringList backups = backupFiles();
-    const QString path = appDir() + "/" + chosen;
+    const QString folder = appDir() + (cause == "missing" ? "/missing folder" : "/chosen");
+    const QString path = folder + "/older.b3d";
     const QByteArray older = "an older file the user chose to replace";
-    {
+    std::unique_ptr<ScratchMount> mount;
+    std::unique_ptr<FileSizeLimit> limit;
+    if (cause != "missing") {
+        QVERIFY(QDir().mkpath(folder));
+        if (cause == "full disk") {
+            mount = std::make_unique<ScratchMount>(ScratchMount::Kind::SmallDisk, folder);
+            QVERIFY2(mount->ok(), qPrintable(mount->error()));
+        }
         QFile f(path);
-        if (diskFull)
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
+        f.close();
+        if (cause == "full disk") {
+            QVERIFY(mount->fill());
+        } else if (cause == "read-only") {
+            mount = std::make_unique<ScratchMount>(ScratchMount::Kind::ReadOnly, folder);
+            QVERIFY2(mount->ok(), qPrintable(mount->error()));
+        }
     }
     QSignalSpy saved(&c, &DataSetController::DataSetSaved);
 
     dialogs().answerSaveFile(path);
     dialogs().expectMessage(Dialogs::Severity::Critical, "Error Saving File");
-    {
-        const FileSizeLimit limit(diskFull ? 4096 : RLIM_INFINITY);
-        c.saveDataSetToFile(0);
-    }
+    if (cause == "size limit")
+        limit = std::make_unique<FileSizeLimit>(4096);
+    c.saveDataSetToFile(0);
+    limit.reset();
     QCOMPARE(saved.count(), 0);
     QVERIFY(!c.dataSetAt(0)->saved);
     QCOMPARE(backupFiles(), backups);
     QCOMPARE(DataSetFile::read(c.backupPath(0)).status, DataSetFile::Status::Ok);
     QCOMPARE(m_settings->value("app/savepath").toString(), appDir());
-    QVERIFY(dialogs().calls().last().text.contains(chosen));
-    if (diskFull) {
+    const QString text = dialogs().calls().last().text;
+    QVERIFY2(text.contains(path) && text.contains(reason), qPrintable(text));
+    if (cause != "missing") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), older);
@@ -453,10 +517,12 @@ void TestDataSetController::loadDataSet()
 void TestDataSetController::loadFailuresAreReported_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
-    QTest::addColumn<QString>("text");
-    QTest::newRow("missing") << QByteArray() << "Couldn't open file!";
-    QTest::newRow("wrong magic") << QByteArray("BM3D-File4 and more")
-                                 << "The selected File doesn't seem\nto have the appropriate type.";
+    QTest::addColumn<QString>("text");       // %1: the file
+    QTest::newRow("missing") << QByteArray()
+                             << "Couldn't open file!\n\n%1\nThe file does not exist.";
+    QTest::newRow("wrong magic")
+        << QByteArray("BM3D-File4 and more")
+        << "The selected File doesn't seem\nto have the appropriate type.\n\n%1";
 }
 
 void TestDataSetController::loadFailuresAreReported()
@@ -473,7 +539,7 @@ void TestDataSetController::loadFailuresAreReported()
     QSignalSpy added(m_controller.get(), &DataSetController::DataSetAdded);
     QVERIFY(!m_controller->loadDataSet(path));
     QCOMPARE(dialogs().calls().last().title, QString("Error Loading File"));
-    QCOMPARE(dialogs().calls().last().text, text);
+    QCOMPARE(dialogs().calls().last().text, text.arg(path));
     QCOMPARE(m_controller->count(), 0);
     QCOMPARE(added.count(), 0);
 }
@@ -493,7 +559,7 @@ void TestDataSetController::restoredBackupStaysUntilSaved()
     QVERIFY(!c.dataSetAt(0)->saved);
     QVERIFY(c.hasUnsavedDataSets());
     QCOMPARE(c.backupPath(0), backup);
-    QVERIFY(!c.removeAllBackups());
+    c.removeObsoleteBackups();
     QVERIFY(QFileInfo::exists(backup));
 
     // The same through loadBackup, for a file given by path.
@@ -510,20 +576,109 @@ void TestDataSetController::restoredBackupStaysUntilSaved()
     QVERIFY(!c.hasUnsavedDataSets());
 }
 
-void TestDataSetController::removeAllBackupsOnlyWhenEverythingIsSaved()
+void TestDataSetController::closeRemovesOnlyBackupsThisRunMadeObsolete()
 {
+    // A backup of an earlier run, declined at start-up, and a file of the
+    // user's that lies in the backup folder.
+    DataSet earlier("earlier", QTime(1, 1), QDate(2025, 1, 1), 2, 2, 0, 1, 1, 0, 0);
+    const QString declined =
+        AppDirectory::backupDir() + DataSetController::backupKey(earlier) + ".b3d";
+    const QString mine = AppDirectory::backupDir() + "mine.b3d";
+    QVERIFY(DataSetFile::write(earlier, declined));
+    QVERIFY(DataSetFile::write(earlier, mine));
+
     DataSetController& c = *m_controller;
     record(c, "r", 1);
     c.addWorkDataSet(true);
-    QVERIFY(QFile(AppDirectory::backupDir() + "stale.b3d").open(QIODevice::WriteOnly));
-    QVERIFY(!c.removeAllBackups());
-    QCOMPARE(backupFiles().size(), 2);
+    const QString obsolete = c.backupPath(0);
+    {
+        // Saved while the backup cannot be removed.
+        const ScratchMount readOnly(ScratchMount::Kind::ReadOnly, AppDirectory::backupDir());
+        QVERIFY2(readOnly.ok(), qPrintable(readOnly.error()));
+        dialogs().answerSaveFile(appDir() + "/r.b3d");
+        c.saveDataSetToFile(0);
+        QVERIFY(c.dataSetAt(0)->saved);
+        QCOMPARE(countLogLines(QRegularExpression(kNoBackupLine)), 1);
+    }
+    QVERIFY(QFileInfo::exists(obsolete));
 
-    dialogs().answerSaveFile(appDir() + "/r.b3d");
-    c.saveDataSetToFile(0);
-    QVERIFY(c.removeAllBackups());
-    QVERIFY(backupFiles().isEmpty());
+    c.removeObsoleteBackups();
+    QVERIFY(!QFileInfo::exists(obsolete));
+    QVERIFY(QFileInfo::exists(declined));
+    QVERIFY(QFileInfo::exists(mine));
     QVERIFY(QFileInfo::exists(appDir() + "/r.b3d"));
+}
+
+void TestDataSetController::backupFolderHoldsOnlyBackups()
+{
+    DataSetController& c = *m_controller;
+    QVERIFY(DataSetController::isBackupName("0123456789abcdef0123456789abcdef.b3d"));
+    QVERIFY(DataSetController::isBackupName("0123456789abcdef0123456789abcdef-12.b3d"));
+    QVERIFY(!DataSetController::isBackupName("0123456789ABCDEF0123456789abcdef.b3d"));
+    QVERIFY(!DataSetController::isBackupName("mine.b3d"));
+
+    // The save dialog does not start in the backup folder, even when the
+    // last save went there.
+    m_settings->setValue("app/savepath", AppDirectory::backupDir());
+    record(c, "mine", 1);
+    c.addWorkDataSet(true);
+    const QString mine = AppDirectory::backupDir() + "mine.b3d";
+    dialogs().answerSaveFile(mine);
+    c.saveDataSetToFile(0);
+    QCOMPARE(dialogs().calls().last().text.section('|', 0, 0),
+             Settings::defaultDocumentsPath() + "/mine.b3d");
+
+    // A user file there is loaded as saved and never removed by the program.
+    QVERIFY(c.loadDataSet(mine));
+    QVERIFY(c.dataSetAt(1)->saved);
+    QVERIFY(c.backupPath(1).isEmpty());
+    c.eraseDataSet(1);
+    c.eraseDataSet(0);
+    c.removeObsoleteBackups();
+    QCOMPARE(backupFiles(), QStringList{"mine.b3d"});
+}
+
+void TestDataSetController::eraseLooksItsDatasetUpAfterTheQuestion()
+{
+    DataSetController& c = *m_controller;
+    record(c, "first", 1);
+    c.addWorkDataSet(true);
+    record(c, "second", 2);
+    c.addWorkDataSet(true);
+    const QString firstBackup = c.backupPath(0);
+    const QString secondBackup = c.backupPath(1);
+    QSignalSpy erased(&c, &DataSetController::DataSetErased);
+
+    // While the question is open, a second start hands over files: the
+    // collection grows (and moves in memory).
+    dialogs().answerQuestion(Dialogs::Ok, "Dataset not saved", [&] {
+        for (int i = 0; i < 20; ++i) {
+            record(c, QString("handed over %1").arg(i), 100 + i);
+            c.addWorkDataSet(false);
+        }
+    });
+    c.eraseDataSet(1);
+    QCOMPARE(c.count(), 21);
+    QVERIFY(!c.dataSetById(1));
+    QCOMPARE(c.dataSetAt(0)->name, QString("first"));
+    QCOMPARE(c.dataSetAt(1)->name, QString("handed over 0"));
+    QCOMPARE(c.dataSetAt(20)->name, QString("handed over 19"));
+    QVERIFY(QFileInfo::exists(firstBackup));
+    QVERIFY(!QFileInfo::exists(secondBackup));
+    QCOMPARE(erased.count(), 1);
+
+    // While the question is open, the dataset is saved and erased elsewhere:
+    // OK then finds nothing more to do.
+    dialogs().answerQuestion(Dialogs::Ok, "Dataset not saved", [&] {
+        c.saveDataSetToFile(0);
+        c.eraseDataSet(0);
+    });
+    dialogs().answerSaveFile(appDir() + "/first.b3d");
+    c.eraseDataSet(0);
+    QCOMPARE(c.count(), 20);
+    QCOMPARE(erased.count(), 2);
+    QVERIFY(QFileInfo::exists(appDir() + "/first.b3d"));
+    QVERIFY(!QFileInfo::exists(firstBackup));
 }
 
 void TestDataSetController::unknownIdsDoNothing()

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
+#include "ScratchMount.h"
 #include "TestBase.h"
 #include "datasets/DataSetFile.h"
 
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -56,8 +59,11 @@ private slots:
     void nameEndsAtFirstZeroByte();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
+    void countsUpToWhatAReceiverProduces();
     void unreadableFiles();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void writeReplacesTheWholeFile();
 };
 
 void TestDataSetFile::readsEveryVersion_data()
@@ -335,6 +341,41 @@ void TestDataSetFile::refusesBrokenFiles_data()
         << with([](FileContent& s) { s.version = 1; }).chopped(1);
     QTest::newRow("v2 trailer under v3 magic")
         << with([](FileContent& s) { s.version = 2; }).replace(0, 10, "BM3D-File3");
+    // Counts no receiver produces, in files small enough to hold the values.
+    for (const auto& [name, width, height] :
+         {std::tuple{"width 0, most sensors", 0, 4}, std::tuple{"height 0, most sensors", 3, 0}}) {
+        FileContent s;
+        s.width = width;
+        s.height = height;
+        s.nSensors = 0x7fffffff;
+        QTest::newRow(name) << s.header() + s.trailer();
+    }
+    QTest::newRow("one sensor more than a receiver has") << with([](FileContent& s) {
+        s.width = s.height = 1;
+        s.nSensors = DataSet::kMaxSensors + 1;
+    });
+    QTest::newRow("one sample more than a row holds") << with([](FileContent& s) {
+        s.width = s.nSensors = 1;
+        s.height = DataSet::kMaxSamplesPerRow + 1;
+    });
+    QTest::newRow("one row more than the mesh takes") << with([](FileContent& s) {
+        s.height = s.nSensors = 1;
+        s.width = DataSet::kMaxRows + 1;
+    });
+    // Positions that are no pairs of degrees: a version 1 file followed by
+    // the rest of a later version's trailer, and damaged values.
+    QTest::newRow("v1 with a v2 trailer's tail")
+        << with([](FileContent& s) { s.version = 2; }).replace(0, 10, "BM3D-File ");
+    auto withPositions = [&](std::vector<float> positions) {
+        return with([&](FileContent& s) { s.positions = positions; });
+    };
+    const float nan = std::nanf("");
+    QTest::newRow("latitude 100") << withPositions({100, 10});
+    QTest::newRow("longitude 1000") << withPositions({48, 1000});
+    QTest::newRow("not a number") << withPositions({48, 11, nan, 11});
+    QTest::newRow("infinite") << withPositions({48, -INFINITY});
+    QTest::newRow("tiny, from integers") << withPositions({48, 11, 2.8e-43f, 1.3e-42f});
+    QTest::newRow("odd number of values") << withPositions({48, 11, 48});
 }
 
 void TestDataSetFile::refusesBrokenFiles()
@@ -343,45 +384,123 @@ void TestDataSetFile::refusesBrokenFiles()
     const DataSetFile::ReadResult r = readBytes(bytes);
     QCOMPARE(r.status, DataSetFile::Status::WrongType);
     QCOMPARE(r.message, QString("The selected File doesn't seem\nto have the appropriate type."));
-    // Through a real file as well.
+    // Through a real file, whose message names it.
     const QString path = appDir() + "/broken.b3d";
     QVERIFY(writeFile(path, bytes));
-    QCOMPARE(DataSetFile::read(path).status, DataSetFile::Status::WrongType);
+    const DataSetFile::ReadResult fromFile = DataSetFile::read(path);
+    QCOMPARE(fromFile.status, DataSetFile::Status::WrongType);
+    QCOMPARE(fromFile.message, r.message + "\n\n" + path);
+}
+
+void TestDataSetFile::countsUpToWhatAReceiverProduces()
+{
+    // The largest counts a recording can have are read.
+    for (const auto& [width, height, sensors] :
+         {std::tuple{1, 1, DataSet::kMaxSensors}, std::tuple{2, DataSet::kMaxSamplesPerRow, 1},
+          std::tuple{DataSet::kMaxRows, 1, 1}, std::tuple{0, 0, DataSet::kMaxSensors}}) {
+        FileContent content;
+        content.width = width;
+        content.height = height;
+        content.nSensors = sensors;
+        content.values.assign(size_t(width) * height * sensors, 7.f);
+        const DataSetFile::ReadResult r = readBytes(content.bytes());
+        QCOMPARE(r.status, DataSetFile::Status::Ok);
+        QCOMPARE(r.dataSet.nSensors, sensors);
+        QCOMPARE(r.dataSet.getValue(width - 1, height - 1, sensors - 1), width > 0 ? 7.f : 0.f);
+    }
 }
 
 void TestDataSetFile::unreadableFiles()
 {
-    for (const QString& path : {appDir() + "/missing.b3d", appDir() + "/backup"}) {
+    const QString missing = appDir() + "/missing.b3d";
+    const QString folder = appDir() + "/backup";
+    for (const auto& [path, reason] :
+         {std::pair{missing, QString("The file does not exist.")},
+          std::pair{folder, QString("This is a folder, not a file.")}}) {
         const DataSetFile::ReadResult r = DataSetFile::read(path);
         QCOMPARE(r.status, DataSetFile::Status::CannotOpen);
-        QCOMPARE(r.message, QString("Couldn't open file!"));
+        QCOMPARE(r.message, "Couldn't open file!\n\n" + path + "\n" + reason);
     }
+}
+
+void TestDataSetFile::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("rows"); // of 100 samples and 2 sensors
+    QTest::addColumn<QString>("reason");
+    // A small file fits into any buffer: its failure shows only when the
+    // buffer is written out, which must be checked as well.
+    QTest::newRow("small file, full disk") << "full disk" << 1 << "The disk is full.";
+    QTest::newRow("large file, full disk") << "full disk" << 100 << "The disk is full.";
+    QTest::newRow("size limit") << "size limit" << 100
+                                << "The file would be larger than the system allows.";
+    QTest::newRow("read-only folder") << "read-only" << 1 << "The folder is read-only.";
+    QTest::newRow("folder is a file")
+        << "not a folder" << 1 << "A part of the path is a file, not a folder.";
+    QTest::newRow("missing folder") << "missing folder" << 1 << "The folder does not exist.";
 }
 
 void TestDataSetFile::failedWriteKeepsTheOldFile()
 {
-    const QString path = appDir() + "/kept.b3d";
+    QFETCH(QString, cause);
+    QFETCH(int, rows);
+    QFETCH(QString, reason);
+    const QString folder = appDir() + "/target";
+    const QString path = folder + "/kept.b3d";
     const QByteArray old = FileContent().bytes();
-    QVERIFY(writeFile(path, old));
-
-    DataSet big("big", QTime(1, 2), QDate(2026, 1, 1), 100, 100, 0, 1, 2, 0, 0);
-    QString error;
-    {
-        const FileSizeLimit limit(4096); // the new file needs 80 kB
-        QVERIFY(!DataSetFile::write(big, path, &error));
+    std::unique_ptr<ScratchMount> mount;
+    std::unique_ptr<FileSizeLimit> limit;
+    QStringList files{"kept.b3d"};
+    if (cause == "not a folder" || cause == "missing folder") {
+        if (cause == "not a folder")
+            QVERIFY(writeFile(folder, "a file where a folder should be"));
+        files.clear();
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        if (cause == "full disk") {
+            mount = std::make_unique<ScratchMount>(ScratchMount::Kind::SmallDisk, folder);
+            QVERIFY2(mount->ok(), qPrintable(mount->error()));
+        }
+        QVERIFY(writeFile(path, old));
+        if (cause == "full disk") {
+            QVERIFY(mount->fill());
+            files << "filler";
+        } else if (cause == "read-only") {
+            mount = std::make_unique<ScratchMount>(ScratchMount::Kind::ReadOnly, folder);
+            QVERIFY2(mount->ok(), qPrintable(mount->error()));
+        } else {
+            limit = std::make_unique<FileSizeLimit>(4096);
+        }
     }
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(readFile(path), old);
-    QCOMPARE(QDir(appDir()).entryList(QDir::Files), QStringList{"kept.b3d"});
 
-    // A folder that does not exist is reported too.
-    error.clear();
-    QVERIFY(!DataSetFile::write(big, appDir() + "/no such folder/x.b3d", &error));
-    QVERIFY(!error.isEmpty());
+    const DataSet ds("new", QTime(1, 2), QDate(2026, 1, 1), rows, 100, 0, 1, 2, 0, 0);
+    QString error;
+    QVERIFY(!DataSetFile::write(ds, path, &error));
+    limit.reset();
+    QCOMPARE(error, reason);
+    // The old file is there as it was, and nothing else: no half-written
+    // or empty file, no temporary file left behind.
+    if (!files.isEmpty()) {
+        QCOMPARE(readFile(path), old);
+        files.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    }
+}
 
-    // With room, the old file is replaced as a whole.
-    QVERIFY(DataSetFile::write(big, path, &error));
+void TestDataSetFile::writeReplacesTheWholeFile()
+{
+    const QString path = appDir() + "/kept.b3d";
+    QVERIFY(writeFile(path, QByteArray(200000, 'x')));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const DataSet ds("new", QTime(1, 2), QDate(2026, 1, 1), 100, 100, 0, 1, 2, 0, 0);
+    QVERIFY(DataSetFile::write(ds, path));
     QCOMPARE(readFile(path).size(), 54 + 3 + 4 * 20000 + 54);
+    // The replaced file keeps its permissions.
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                    QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QCOMPARE(QFile::permissions(path) & mode,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(QDir(appDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.b3d"});
 }
 
 QTEST_GUILESS_MAIN(TestDataSetFile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AppDirectory.h"
 #include "datasets/DataSet.h"
 #include "datasets/DataSetController.h"
 #include "datasets/DataSetFile.h"
@@ -22,6 +23,14 @@ inline DataSet sampleDataSet(const QString& name, int nSensors = 4, int rows = 1
 inline QString writeSample(const QString& path, const QString& name, int nSensors = 4)
 {
     const DataSet dataSet = sampleDataSet(name, nSensors);
+    return DataSetFile::write(dataSet, path) ? path : QString();
+}
+
+// Writes a dataset to the backup folder under the name the program gives
+// its backups; returns the path, or an empty string on failure.
+inline QString writeBackup(const DataSet& dataSet)
+{
+    const QString path = AppDirectory::backupDir() + DataSetController::backupKey(dataSet) + ".b3d";
     return DataSetFile::write(dataSet, path) ? path : QString();
 }
 

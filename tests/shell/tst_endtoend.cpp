@@ -97,7 +97,8 @@ class TestEndToEnd : public TestBase
     Q_OBJECT
 
 private slots:
-    void reloadedBackupIsShownSavedAndTheFolderEmptiedOnClose();
+    void reloadedBackupIsShownAndSaved();
+    void declinedBackupIsOfferedAgain();
     void recordWithTheDemoReceiverThenSave();
     void eraseSavedAndUnsavedDatasets();
     void gpsFixGoesIntoTheRecording();
@@ -153,10 +154,10 @@ void TestEndToEnd::recordTwoRows(RecordingWindow* window)
     window->recordButton()->click(); // Stop
 }
 
-void TestEndToEnd::reloadedBackupIsShownSavedAndTheFolderEmptiedOnClose()
+void TestEndToEnd::reloadedBackupIsShownAndSaved()
 {
-    const QString backup = AppDirectory::backupDir() + "left-over.b3d";
-    QVERIFY(!writeSample(backup, "Left over", 2).isEmpty());
+    const QString backup = writeBackup(sampleDataSet("Left over", 2));
+    QVERIFY(!backup.isEmpty());
 
     dialogs().answerQuestion(Dialogs::Yes, "Unsaved Datasets");
     auto gui = startProgram(true);
@@ -190,13 +191,27 @@ void TestEndToEnd::reloadedBackupIsShownSavedAndTheFolderEmptiedOnClose()
     QCOMPARE(iconImage(main->dataSetWidget()->entries().front()->saveButton()->icon()),
              iconImage(QIcon(":res/images/Save.png")));
 
-    // Closing with everything saved empties the backup folder.
+    // Closing with everything saved leaves a file of the user's alone.
     QFile stray(AppDirectory::backupDir() + "stray.b3d");
     QVERIFY(stray.open(QIODevice::WriteOnly));
     stray.close();
     QVERIFY(gui->close());
     QCOMPARE(exits.count(), 1);
-    QVERIFY(QDir(AppDirectory::backupDir()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(QDir(AppDirectory::backupDir()).entryList(QDir::Files), QStringList{"stray.b3d"});
+}
+
+void TestEndToEnd::declinedBackupIsOfferedAgain()
+{
+    const QString backup = writeBackup(sampleDataSet("Declined", 2));
+    QVERIFY(!backup.isEmpty());
+    for (int start = 0; start < 2; ++start) {
+        dialogs().answerQuestion(Dialogs::No, "Unsaved Datasets");
+        auto gui = startProgram(true);
+        QCOMPARE(gui->mainWidget()->controller()->count(), 0);
+        // Nothing is unsaved, so closing asks nothing, and keeps the backup.
+        QVERIFY(gui->close());
+        QVERIFY(QFile::exists(backup));
+    }
 }
 
 void TestEndToEnd::recordWithTheDemoReceiverThenSave()

@@ -1,3 +1,4 @@
+#include "ScratchMount.h"
 #include "ShellFixtures.h"
 #include "TestBase.h"
 #include "WebEngineTestMain.h"
@@ -69,7 +70,7 @@ private slots:
     void positionUnderTheMouseInTheStatusBar();
     void quitAsksOnlyWithUnsavedDatasets_data();
     void quitAsksOnlyWithUnsavedDatasets();
-    void closeWithEverythingSavedEmptiesBackups();
+    void closeRemovesOnlyBackupsThisRunMadeObsolete();
     void closeWithUnsavedDatasetsAsks_data();
     void closeWithUnsavedDatasetsAsks();
 
@@ -614,18 +615,36 @@ void TestGUI::quitAsksOnlyWithUnsavedDatasets()
     QVERIFY(stray.exists());
 }
 
-void TestGUI::closeWithEverythingSavedEmptiesBackups()
+void TestGUI::closeRemovesOnlyBackupsThisRunMadeObsolete()
 {
+    // A file of the user's and a backup declined at start-up.
     QFile stray(AppDirectory::backupDir() + "stray.b3d");
     QVERIFY(stray.open(QIODevice::WriteOnly));
     stray.close();
+    const QString declined = writeBackup(sampleDataSet("declined", 1, 5));
+    QVERIFY(!declined.isEmpty());
+
     auto gui = makeGui();
-    addToController(*gui->mainWidget()->controller(), sampleDataSet("a", 1, 3, 4), true);
+    DataSetController* controller = gui->mainWidget()->controller();
+    addToController(*controller, sampleDataSet("a", 1, 3, 4), false);
+    controller->saveDataSetToFile(0, false);
+    const QString obsolete = controller->backupPath(0);
+    {
+        // Saved while its backup cannot be removed.
+        const ScratchMount readOnly(ScratchMount::Kind::ReadOnly, AppDirectory::backupDir());
+        QVERIFY2(readOnly.ok(), qPrintable(readOnly.error()));
+        dialogs().answerSaveFile(appDir() + "/a.b3d");
+        controller->saveDataSetToFile(0);
+    }
+    QVERIFY(QFile::exists(obsolete));
+
     QSignalSpy exits(gui.get(), &GUI::exitRequested);
     QVERIFY(gui->close());
     QCOMPARE(exits.count(), 1);
-    QVERIFY(dialogs().calls().isEmpty());
-    QCOMPARE(QDir(AppDirectory::backupDir()).entryList(QDir::Files).size(), 0);
+    QCOMPARE(dialogs().calls().size(), 1); // the save dialog only
+    QVERIFY(!QFile::exists(obsolete));
+    QVERIFY(stray.exists());
+    QVERIFY(QFile::exists(declined));
 }
 
 void TestGUI::closeWithUnsavedDatasetsAsks_data()

@@ -541,8 +541,10 @@ void TestMainWidget::backupsAreOfferedAtStart()
 {
     QFETCH(bool, reload);
     const QString backup = AppDirectory::backupDir();
-    QVERIFY(writeSample(backup + "first.b3d", "first", 1).size() > 0);
-    QVERIFY(writeSample(backup + "second.b3d", "second", 2).size() > 0);
+    QVERIFY(!writeBackup(sampleDataSet("first", 1, 5)).isEmpty());
+    QVERIFY(!writeBackup(sampleDataSet("second", 2, 6)).isEmpty());
+    // A file of the user's in the backup folder is no backup and not offered.
+    QVERIFY(writeSample(backup + "mine.b3d", "mine", 1).size() > 0);
 
     dialogs().answerQuestion(reload ? Dialogs::Yes : Dialogs::No, "Unsaved Datasets");
     auto widget = makeWidget(true);
@@ -553,12 +555,14 @@ void TestMainWidget::backupsAreOfferedAtStart()
     QCOMPARE(widget->selectedId(), -1);
     QCOMPARE(int(widget->dataSetWidget()->entries().size()), reload ? 2 : 0);
     // The backups stay until the datasets are saved.
-    QCOMPARE(QDir(backup).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(backup).entryList(QDir::Files).size(), 3);
+    for (int i = 0; i < controller->count(); ++i)
+        QVERIFY(controller->dataSetAt(i)->name != "mine");
 }
 
 void TestMainWidget::backupsAreNotOfferedToASecondInstance()
 {
-    QVERIFY(writeSample(AppDirectory::backupDir() + "left.b3d", "left", 1).size() > 0);
+    QVERIFY(!writeBackup(sampleDataSet("left", 1)).isEmpty());
     auto widget = makeWidget(false);
     QCOMPARE(widget->controller()->count(), 0);
     QVERIFY(dialogs().calls().isEmpty());

@@ -21,10 +21,15 @@ private slots:
     void cleanup();
     void secondStartHandsTheFileOver();
     void secondStartWithoutFileSaysSo();
+    void secondStartSendsTheFileWithItsFolder();
     void backupsSurviveACrashAndAreOffered();
+    void fileSizeLimitIsNoDeath();
 
 private:
-    std::unique_ptr<QProcess> start(const QStringList& args);
+    // Starts the program; workingDir empty: the test's own. With a wrapper
+    // (a program and its arguments) the program is started through it.
+    std::unique_ptr<QProcess> start(const QStringList& args, const QString& workingDir = {},
+                                    const QStringList& wrapper = {});
     bool waitForOutput(QProcess& p, const QString& text, int timeoutMs);
     bool waitForWindow(const QString& title, int timeoutMs);
     void makeDataset(const QString& path);
@@ -55,7 +60,8 @@ void TestProgram::cleanup()
     TestBase::cleanup();
 }
 
-std::unique_ptr<QProcess> TestProgram::start(const QStringList& args)
+std::unique_ptr<QProcess> TestProgram::start(const QStringList& args, const QString& workingDir,
+                                             const QStringList& wrapper)
 {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -63,7 +69,13 @@ std::unique_ptr<QProcess> TestProgram::start(const QStringList& args)
     env.remove("QT_QPA_PLATFORM");
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
-    p->start(m_install->path() + "/Bramelin3D", args);
+    if (!workingDir.isEmpty())
+        p->setWorkingDirectory(workingDir);
+    const QString program = m_install->path() + "/Bramelin3D";
+    if (wrapper.isEmpty())
+        p->start(program, args);
+    else
+        p->start(wrapper.first(), wrapper.mid(1) + QStringList{program} + args);
     return p;
 }
 
@@ -142,9 +154,30 @@ void TestProgram::secondStartWithoutFileSaysSo()
     stop(*running);
 }
 
+void TestProgram::secondStartSendsTheFileWithItsFolder()
+{
+    // Both folders hold a sample.b3d; the second start means its own.
+    QDir(m_tmp->path()).mkpath("first");
+    QDir(m_tmp->path()).mkpath("second");
+    const QString firstDir = m_tmp->path() + "/first";
+    const QString secondDir = m_tmp->path() + "/second";
+    makeDataset(firstDir + "/sample.b3d");
+    makeDataset(secondDir + "/sample.b3d");
+    QVERIFY(QFile::remove(firstDir + "/sample.b3d"));
+    auto running = start({}, firstDir);
+    QVERIFY2(waitForOutput(*running, "Icon Path", 30000), qPrintable(m_output[running.get()]));
+
+    auto later = start({"sample.b3d"}, secondDir);
+    QVERIFY(later->waitForFinished(20000));
+    QCOMPARE(later->exitCode(), 0);
+    QVERIFY2(waitForOutput(*running, "Loaded:", 20000), qPrintable(m_output[running.get()]));
+    QVERIFY(!m_output[running.get()].contains("Couldn't open"));
+    stop(*running);
+}
+
 void TestProgram::backupsSurviveACrashAndAreOffered()
 {
-    const QString backup = m_install->path() + "/backup/0123456789abcdef.b3d";
+    const QString backup = m_install->path() + "/backup/0123456789abcdef0123456789abcdef.b3d";
     makeDataset(backup);
     const QByteArray original = [&] {
         QFile f(backup);
@@ -173,6 +206,36 @@ void TestProgram::backupsSurviveACrashAndAreOffered()
     QVERIFY(waitForOutput(*next, "Loaded:", 20000));
     stop(*next);
     QVERIFY(QFile::exists(backup));
+}
+
+void TestProgram::fileSizeLimitIsNoDeath()
+{
+    // Under a limit on the size of files the program writes, opening the
+    // recording window (whose sound library meets the limit) used to end
+    // the program with SIGXFSZ.
+    QFile options(m_install->path() + "/config/options.ini");
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("[demo]\nreceiver=true\n");
+    options.close();
+    auto running = start({}, {}, {"prlimit", "--fsize=16384"});
+    QVERIFY2(running->waitForStarted(10000), "prlimit is missing (package util-linux)");
+    QVERIFY2(waitForOutput(*running, "Icon Path", 30000), qPrintable(m_output[running.get()]));
+    // Keys reach the main window once it is shown and has been clicked
+    // (into the 3D view, where a click changes nothing).
+    QElapsedTimer shown;
+    shown.start();
+    bool opened = false;
+    while (!opened && shown.elapsed() < 30000) {
+        QProcess key;
+        key.start("xdotool", {"mousemove", "960", "540", "click", "1", "key", "ctrl+r"});
+        QVERIFY2(key.waitForFinished(10000), "xdotool is missing (package xdotool)");
+        opened = waitForWindow("Record Dataset", 2000);
+    }
+    QVERIFY2(opened, qPrintable(m_output[running.get()]));
+    // The receiver link is handed over once the window is fully set up.
+    QVERIFY2(waitForOutput(*running, "PConnection", 30000), qPrintable(m_output[running.get()]));
+    QCOMPARE(running->state(), QProcess::Running);
+    stop(*running);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

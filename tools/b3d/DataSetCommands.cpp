@@ -38,7 +38,7 @@ private:
 
 int fail(const QString& command, const QString& text)
 {
-    QTextStream(stderr) << "b3d " << command << ": " << QString(text).replace('\n', ' ') << "\n";
+    QTextStream(stderr) << "b3d " << command << ": " << text.simplified() << "\n";
     return 1;
 }
 
@@ -57,7 +57,7 @@ int onDataSetFile(const QString& command, const QStringList& args,
         result = DataSetFile::read(args.first());
     }
     if (result.status != DataSetFile::Status::Ok)
-        return fail(command, args.first() + ": " + result.message);
+        return fail(command, result.message);
     return run(result);
 }
 

@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -29,6 +30,8 @@ const QList<Command>& CommandRegistration::all()
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit makes a write fail with a reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QTextStream err(stderr);

@@ -1,0 +1,180 @@
+#include "datasets/AtomicFile.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray nativePath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+QString randomSuffix()
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
+    return suffix;
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(const QString& path) : m_path(path) {}
+
+AtomicFile::~AtomicFile()
+{
+    cancel();
+}
+
+QString AtomicFile::reasonFor(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("The disk is full.");
+    case EFBIG:
+        return tr("The file would be larger than the system allows.");
+    case EROFS:
+        return tr("The folder is read-only.");
+    case EACCES:
+    case EPERM:
+        return tr("There is no permission to write to this folder.");
+    case ENOTDIR:
+        return tr("A part of the path is a file, not a folder.");
+    case ENOENT:
+        return tr("The folder does not exist.");
+    case EISDIR:
+        return tr("A folder of that name is in the way.");
+    default:
+        return qt_error_string(error);
+    }
+}
+
+bool AtomicFile::fail(int error)
+{
+    m_failed = true;
+    m_reason = reasonFor(error);
+    setErrorString(m_reason);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_tempPath.isEmpty()) {
+        ::unlink(nativePath(m_tempPath).constData());
+        m_tempPath.clear();
+    }
+    return false;
+}
+
+bool AtomicFile::open(OpenMode mode)
+{
+    if (isOpen() || (mode & ~Unbuffered) != WriteOnly)
+        return false;
+    m_failed = false;
+    m_reason.clear();
+    // A link is followed: the file it points to gets the new content.
+    const QFileInfo target(m_path);
+    if (target.isSymLink())
+        m_path = target.symLinkTarget();
+    const QFileInfo info(m_path);
+    const QString stem = info.absolutePath() + "/." + info.fileName() + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString temp = stem + randomSuffix();
+        m_fd = ::open(nativePath(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0) {
+            m_tempPath = temp;
+            break;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
+    }
+    if (m_fd < 0)
+        return fail(EEXIST);
+    // A replaced file keeps its permissions.
+    struct stat old
+    {
+    };
+    if (::stat(nativePath(m_path).constData(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(m_fd, old.st_mode & 07777);
+    return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+qint64 AtomicFile::readData(char*, qint64)
+{
+    return -1;
+}
+
+qint64 AtomicFile::writeData(const char* data, qint64 size)
+{
+    if (m_failed || m_fd < 0)
+        return -1;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            fail(errno);
+            return -1;
+        }
+        if (n == 0) {
+            fail(ENOSPC);
+            return -1;
+        }
+        done += n;
+    }
+    return done;
+}
+
+bool AtomicFile::commit()
+{
+    if (!isOpen())
+        return false;
+    QIODevice::close();
+    if (m_failed)
+        return false;
+    if (::fsync(m_fd) != 0)
+        return fail(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        return fail(errno);
+    if (::rename(nativePath(m_tempPath).constData(), nativePath(m_path).constData()) != 0)
+        return fail(errno);
+    m_tempPath.clear();
+    // The new name is only durable once the folder that holds it is on disk.
+    // File systems that cannot sync a folder say EINVAL; that is no failure.
+    const int folder =
+        ::open(nativePath(QFileInfo(m_path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0)
+        return fail(errno);
+    const bool synced = ::fsync(folder) == 0 || errno == EINVAL;
+    const int syncError = errno;
+    ::close(folder);
+    if (!synced)
+        return fail(syncError);
+    return true;
+}
+
+void AtomicFile::cancel()
+{
+    if (isOpen())
+        QIODevice::close();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_tempPath.isEmpty()) {
+        ::unlink(nativePath(m_tempPath).constData());
+        m_tempPath.clear();
+    }
+}

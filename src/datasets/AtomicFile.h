@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QString>
+
+// A file that is replaced only once its new content is completely on disk.
+// The content goes to a temporary file beside the target; commit() syncs it,
+// closes it, renames it over the target and syncs the folder, checking each
+// step. Until then, and after any failure, the old file stays as it was and
+// the temporary file is removed.
+//
+// Writes go straight to the system without a buffer of Qt's own, so that a
+// full disk or a size limit is seen by the write that meets it, not by a
+// close whose result nobody checks.
+class AtomicFile : public QIODevice
+{
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+
+public:
+    explicit AtomicFile(const QString& path);
+    ~AtomicFile() override;
+
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file; the mode must be WriteOnly.
+    bool open(OpenMode mode) override;
+    bool isSequential() const override { return true; }
+    // Makes the new content the file's. Fails, keeping the old file, when
+    // any write before or any step of it failed.
+    bool commit();
+    // Drops the new content; the old file stays.
+    void cancel();
+
+    // Why the last step failed, in words for the user.
+    QString reason() const { return m_reason; }
+    // The reason for an error number of the system.
+    static QString reasonFor(int error);
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool fail(int error);
+
+    QString m_path;
+    QString m_tempPath;
+    int m_fd = -1;
+    bool m_failed = false;
+    QString m_reason;
+};
