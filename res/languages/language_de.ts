@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Die Datei wäre größer, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write to this folder.</source>
+        <translation>Es fehlt die Berechtigung, in diesen Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Ein Teil des Pfads ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>Ein Ordner gleichen Namens steht im Weg.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWidget</name>
     <message>
         <source>Show All</source>
@@ -71,6 +102,24 @@ It has not been saved to a file: its measurements will be lost.</source>
 
 Er wurde nicht in einer Datei gespeichert: seine Messwerte gehen verloren.</translation>
     </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The backup of the dataset &quot;%1&quot; could not be written to
+%2
+
+%3
+
+The dataset exists only in memory until you save it.</source>
+        <translation>Die Sicherung des Datensatzes „%1“ konnte nicht geschrieben werden in
+%2
+
+%3
+
+Der Datensatz existiert nur im Arbeitsspeicher, bis Sie ihn speichern.</translation>
+    </message>
 </context>
 <context>
     <name>DataSetFile</name>
@@ -85,8 +134,12 @@ to have the appropriate type.</source>
 den passenden Typ zu haben.</translation>
     </message>
     <message>
-        <source>Not all data could be written; the disk may be full.</source>
-        <translation>Nicht alle Daten konnten geschrieben werden; der Datenträger ist vielleicht voll.</translation>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>The file would be larger than the system allows.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>The folder is read-only.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write to this folder.</source>
+        <translation>There is no permission to write to this folder.</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>A part of the path is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>A folder of that name is in the way.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWidget</name>
     <message>
         <source>Show All</source>
@@ -71,6 +102,24 @@ It has not been saved to a file: its measurements will be lost.</source>
 
 It has not been saved to a file: its measurements will be lost.</translation>
     </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Backup Failed</translation>
+    </message>
+    <message>
+        <source>The backup of the dataset &quot;%1&quot; could not be written to
+%2
+
+%3
+
+The dataset exists only in memory until you save it.</source>
+        <translation>The backup of the dataset &quot;%1&quot; could not be written to
+%2
+
+%3
+
+The dataset exists only in memory until you save it.</translation>
+    </message>
 </context>
 <context>
     <name>DataSetFile</name>
@@ -85,8 +134,12 @@ to have the appropriate type.</source>
 to have the appropriate type.</translation>
     </message>
     <message>
-        <source>Not all data could be written; the disk may be full.</source>
-        <translation>Not all data could be written; the disk may be full.</translation>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>This is a folder, not a file.</translation>
     </message>
 </context>
 <context>

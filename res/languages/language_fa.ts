@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>دیسک پر است.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>فایل از اندازه‌ای که سیستم اجازه می‌دهد بزرگ‌تر می‌شد.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>پوشه فقط‌خواندنی است.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write to this folder.</source>
+        <translation>اجازهٔ نوشتن در این پوشه وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>بخشی از مسیر یک فایل است، نه یک پوشه.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>پوشه وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>پوشه‌ای با همین نام سر راه است.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWidget</name>
     <message>
         <source>Show All</source>
@@ -71,6 +102,24 @@ It has not been saved to a file: its measurements will be lost.</source>
 
 در هیچ فایلی ذخیره نشده است: اندازه‌گیری‌های آن از دست می‌روند.</translation>
     </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>پشتیبان‌گیری ناموفق بود</translation>
+    </message>
+    <message>
+        <source>The backup of the dataset &quot;%1&quot; could not be written to
+%2
+
+%3
+
+The dataset exists only in memory until you save it.</source>
+        <translation>نسخهٔ پشتیبان مجموعه داده «%1» در این مسیر نوشته نشد:
+%2
+
+%3
+
+تا آن را ذخیره نکنید، مجموعه داده فقط در حافظه است.</translation>
+    </message>
 </context>
 <context>
     <name>DataSetFile</name>
@@ -85,8 +134,12 @@ to have the appropriate type.</source>
 از نوع مناسب نیست.</translation>
     </message>
     <message>
-        <source>Not all data could be written; the disk may be full.</source>
-        <translation>همه داده‌ها نوشته نشدند؛ شاید دیسک پر باشد.</translation>
+        <source>The file does not exist.</source>
+        <translation>فایل وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>این یک پوشه است، نه یک فایل.</translation>
     </message>
 </context>
 <context>

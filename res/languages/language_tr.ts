@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk dolu.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Dosya, sistemin izin verdiğinden daha büyük olurdu.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Klasör salt okunur.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write to this folder.</source>
+        <translation>Bu klasöre yazma izni yok.</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder.</source>
+        <translation>Yolun bir parçası klasör değil, bir dosya.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Klasör mevcut değil.</translation>
+    </message>
+    <message>
+        <source>A folder of that name is in the way.</source>
+        <translation>Aynı adda bir klasör engel oluyor.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWidget</name>
     <message>
         <source>Show All</source>
@@ -71,6 +102,24 @@ It has not been saved to a file: its measurements will be lost.</source>
 
 Bir dosyaya kaydedilmedi: ölçümleri kaybolacak.</translation>
     </message>
+    <message>
+        <source>Backup Failed</source>
+        <translation>Yedekleme başarısız</translation>
+    </message>
+    <message>
+        <source>The backup of the dataset &quot;%1&quot; could not be written to
+%2
+
+%3
+
+The dataset exists only in memory until you save it.</source>
+        <translation>&quot;%1&quot; veri kümesinin yedeği şuraya yazılamadı:
+%2
+
+%3
+
+Veri kümesi siz kaydedene kadar yalnızca bellekte.</translation>
+    </message>
 </context>
 <context>
     <name>DataSetFile</name>
@@ -85,8 +134,12 @@ to have the appropriate type.</source>
 görünmüyor.</translation>
     </message>
     <message>
-        <source>Not all data could be written; the disk may be full.</source>
-        <translation>Verilerin tümü yazılamadı; disk dolu olabilir.</translation>
+        <source>The file does not exist.</source>
+        <translation>Dosya mevcut değil.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Bu bir dosya değil, bir klasör.</translation>
     </message>
 </context>
 <context>

@@ -253,9 +253,8 @@ void DataSetController::saveDataSetToFile(int id, bool askForPath)
         !backupFolder.isEmpty() && (canonicalPath(m_savePath) + "/").startsWith(backupFolder + "/")
             ? Settings::defaultDocumentsPath()
             : m_savePath;
-    const QString name = ds->name;
     QString path = Dialogs::instance().saveFileName(
-        tr("Choose a file to save"), proposedFolder + "/" + name + kExtension,
+        tr("Choose a file to save"), proposedFolder + "/" + ds->name + kExtension,
         tr("Bramelin Data (*.b3d)") + tr(";;AllFiles (*.*)"));
     // The dialog runs an event loop: the dataset may be gone by now.
     ds = dataSetById(id);

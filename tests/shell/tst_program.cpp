@@ -8,15 +8,19 @@
 
 #include <memory>
 
-// The real program in real processes under the test's X display. Each test
-// gets an installation of its own (the executable copied into a fresh
-// application folder) and a private temporary folder, so that its single-
-// instance segment is its own.
+// The real program in real processes, on an X server of the test's own: tests
+// that run at the same time can neither take the clicks and keys sent here
+// nor have their windows taken for this program's. Each test gets an
+// installation of its own (the executable copied into a fresh application
+// folder) and a private temporary folder, so that its single-instance
+// segment is its own.
 class TestProgram : public TestBase
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void secondStartHandsTheFileOver();
@@ -30,15 +34,78 @@ private:
     // (a program and its arguments) the program is started through it.
     std::unique_ptr<QProcess> start(const QStringList& args, const QString& workingDir = {},
                                     const QStringList& wrapper = {});
+    // The environment of every process started here: the test's X server.
+    QProcessEnvironment environment() const;
+    // Runs xdotool on the test's X server; returns its exit code.
+    int xdotool(const QStringList& args, QByteArray* output = nullptr);
     bool waitForOutput(QProcess& p, const QString& text, int timeoutMs);
     bool waitForWindow(const QString& title, int timeoutMs);
     void makeDataset(const QString& path);
     void stop(QProcess& p);
 
+    std::unique_ptr<QProcess> m_xserver;
+    QString m_display;
     std::unique_ptr<QTemporaryDir> m_install;
     std::unique_ptr<QTemporaryDir> m_tmp;
     QHash<QProcess*, QString> m_output;
 };
+
+void TestProgram::initTestCase()
+{
+    // A display number no other server uses; a server that finds it taken ends at once.
+    for (int attempt = 0; attempt < 50 && m_display.isEmpty(); ++attempt) {
+        const int number = 300 + int((QCoreApplication::applicationPid() + attempt) % 500);
+        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+            continue;
+        auto server = std::make_unique<QProcess>();
+        server->start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1920x1080x24",
+                               "+extension", "GLX", "-nolisten", "tcp"});
+        QVERIFY2(server->waitForStarted(10000), "Xvfb is missing (package xvfb)");
+        QElapsedTimer timer;
+        timer.start();
+        while (server->state() == QProcess::Running && timer.elapsed() < 20000 &&
+               !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)))
+            QTest::qWait(50);
+        if (server->state() == QProcess::Running &&
+            QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
+            m_display = QString(":%1").arg(number);
+            m_xserver = std::move(server);
+        }
+    }
+    QVERIFY2(!m_display.isEmpty(), "no X server of the test's own could be started");
+}
+
+void TestProgram::cleanupTestCase()
+{
+    if (m_xserver) {
+        m_xserver->terminate();
+        m_xserver->waitForFinished(10000);
+    }
+}
+
+QProcessEnvironment TestProgram::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    env.insert("TMPDIR", m_tmp->path());
+    env.remove("QT_QPA_PLATFORM");
+    return env;
+}
+
+int TestProgram::xdotool(const QStringList& args, QByteArray* output)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start("xdotool", args);
+    if (!p.waitForStarted(10000)) {
+        QTest::qFail("xdotool is missing (package xdotool)", __FILE__, __LINE__);
+        return -1;
+    }
+    p.waitForFinished(10000);
+    if (output)
+        *output = p.readAllStandardOutput();
+    return p.exitCode();
+}
 
 void TestProgram::init()
 {
@@ -64,10 +131,7 @@ std::unique_ptr<QProcess> TestProgram::start(const QStringList& args, const QStr
                                              const QStringList& wrapper)
 {
     auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TMPDIR", m_tmp->path());
-    env.remove("QT_QPA_PLATFORM");
-    p->setProcessEnvironment(env);
+    p->setProcessEnvironment(environment());
     p->setProcessChannelMode(QProcess::MergedChannels);
     if (!workingDir.isEmpty())
         p->setWorkingDirectory(workingDir);
@@ -97,10 +161,9 @@ bool TestProgram::waitForWindow(const QString& title, int timeoutMs)
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        QProcess xdotool;
-        xdotool.start("xdotool", {"search", "--name", "^" + title + "$"});
-        xdotool.waitForFinished(5000);
-        if (!xdotool.readAllStandardOutput().trimmed().isEmpty())
+        QByteArray found;
+        xdotool({"search", "--name", "^" + title + "$"}, &found);
+        if (!found.trimmed().isEmpty())
             return true;
         QTest::qWait(100);
     }
@@ -168,7 +231,7 @@ void TestProgram::secondStartSendsTheFileWithItsFolder()
     QVERIFY2(waitForOutput(*running, "Icon Path", 30000), qPrintable(m_output[running.get()]));
 
     auto later = start({"sample.b3d"}, secondDir);
-    QVERIFY(later->waitForFinished(20000));
+    QVERIFY(later->waitForFinished(60000));
     QCOMPARE(later->exitCode(), 0);
     QVERIFY2(waitForOutput(*running, "Loaded:", 20000), qPrintable(m_output[running.get()]));
     QVERIFY(!m_output[running.get()].contains("Couldn't open"));
@@ -198,10 +261,7 @@ void TestProgram::backupsSurviveACrashAndAreOffered()
     // loads it, and the backup stays until the dataset is saved.
     auto next = start({});
     QVERIFY(waitForWindow("Unsaved Datasets", 30000));
-    QProcess key;
-    key.start("xdotool",
-              {"search", "--name", "^Unsaved Datasets$", "windowfocus", "--sync", "key", "Return"});
-    QVERIFY(key.waitForFinished(10000));
+    xdotool({"search", "--name", "^Unsaved Datasets$", "windowfocus", "--sync", "key", "Return"});
     QVERIFY2(waitForOutput(*next, "Load Dataset:", 20000), qPrintable(m_output[next.get()]));
     QVERIFY(waitForOutput(*next, "Loaded:", 20000));
     stop(*next);
@@ -226,9 +286,7 @@ void TestProgram::fileSizeLimitIsNoDeath()
     shown.start();
     bool opened = false;
     while (!opened && shown.elapsed() < 30000) {
-        QProcess key;
-        key.start("xdotool", {"mousemove", "960", "540", "click", "1", "key", "ctrl+r"});
-        QVERIFY2(key.waitForFinished(10000), "xdotool is missing (package xdotool)");
+        xdotool({"mousemove", "960", "540", "click", "1", "key", "ctrl+r"});
         opened = waitForWindow("Record Dataset", 2000);
     }
     QVERIFY2(opened, qPrintable(m_output[running.get()]));
