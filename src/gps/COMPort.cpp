@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -85,11 +86,7 @@ std::pair<double, double> COMPort::getPosition() const
 
 QString COMPort::deviceName(int port, const QString& deviceSetting)
 {
-    if (!deviceSetting.isEmpty())
-        return deviceSetting;
-    if (port >= 1 && port <= 16)
-        return QStringLiteral("/dev/ttyS%1").arg(port - 1);
-    return {};
+    return deviceSetting.isEmpty() ? Settings::serialPortDevice(port) : deviceSetting;
 }
 
 void COMPort::open(int port)
@@ -99,7 +96,8 @@ void COMPort::open(int port)
     m_port = port;
 
     // Every step is tried even after a failed one; each failure is one line.
-    const QString device = deviceName(port, Settings::open()->value("GPS/device").toString());
+    const QString device =
+        deviceName(port, Settings::open()->value("GPS/device").toString().trimmed());
     if (!device.isEmpty())
         m_handle = ::open(QFile::encodeName(device).constData(),
                           O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -107,10 +105,19 @@ void COMPort::open(int port)
     if (m_handle < 0) {
         failure = device.isEmpty() ? tr("There is no serial port number %1.").arg(port)
                                    : qt_error_string(errno);
-        reportFailedStep("CreateFile");
+    } else if (::flock(m_handle, LOCK_EX | LOCK_NB) != 0) {
+        // Held by a receiver link or another program. The lock holds for
+        // root too, who may open a terminal that another program has made
+        // exclusive.
+        failure = errno == EWOULDBLOCK ? tr("Another program is using the device.")
+                                       : qt_error_string(errno);
+        ::close(m_handle);
+        m_handle = -1;
     } else {
         ioctl(m_handle, TIOCEXCL); // not shared with other programs
     }
+    if (m_handle < 0)
+        reportFailedStep("CreateFile");
 
     m_lastResult = m_handle >= 0 ? tcgetattr(m_handle, &m_settings) : -1;
     if (m_lastResult != 0) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -201,6 +203,7 @@ private slots:
     void reopensOnThe51stPoll();
     void unusablePortsReportEachStep_data();
     void unusablePortsReportEachStep();
+    void portIsLockedBothWays();
 };
 
 void TestCOMPort::deviceNames_data()
@@ -340,6 +343,41 @@ void TestCOMPort::unusablePortsReportEachStep()
     QCOMPARE(reported, failedSteps);
     QVERIFY(text.contains("Values: Satelites: 0, Signal Quality: 0, lat: 0, lon: 0\n"));
     QCOMPARE(reader.getPosition(), std::make_pair(0.0, 0.0));
+}
+
+// The open port is locked as the receiver's is, which holds for root as well
+// (an exclusive terminal does not); a port another program locked is not used.
+void TestCOMPort::portIsLockedBothWays()
+{
+    PseudoTerminal pty;
+    QVERIFY(!pty.slavePath().isEmpty());
+    setDeviceSetting(pty.slavePath());
+    const QByteArray path = QFile::encodeName(pty.slavePath());
+    StdoutCapture out;
+    {
+        COMPort reader(60000);
+        reader.open(3);
+        const int other = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        // Root gets past the exclusive terminal, but not past the lock.
+        if (other < 0) {
+            QCOMPARE(errno, EBUSY);
+        } else {
+            QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
+            ::close(other);
+        }
+    }
+    const int holder = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(holder >= 0); // the reader let go of it
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    COMPort reader(60000);
+    QSignalSpy failed(&reader, &COMPort::openFailed);
+    reader.open(3);
+    ::close(holder);
+    const QByteArray text = out.stop();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), pty.slavePath());
+    QCOMPARE(failed.at(0).at(1).toString(), QString("Another program is using the device."));
+    QCOMPARE(text.count("Error activating GPS: "), 5);
 }
 
 QTEST_GUILESS_MAIN(TestCOMPort)

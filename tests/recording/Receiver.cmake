@@ -5,3 +5,5 @@ b3d_add_test(NAME tst_linuxserialdriver SOURCES tst_linuxserialdriver.cpp LIBS b
 add_dependencies(tst_linuxserialdriver receiver-sim)
 b3d_add_test(NAME tst_demoreceiver SOURCES tst_demoreceiver.cpp)
 b3d_add_test(NAME tst_statuswidget SOURCES tst_statuswidget.cpp GUI)
+b3d_add_test(NAME tst_receiverdevices SOURCES tst_receiverdevices.cpp GUI)
+add_dependencies(tst_receiverdevices receiver-sim)

@@ -1,5 +1,6 @@
 #include "PtyReceiverServer.h"
 #include "TestBase.h"
+#include "common/Settings.h"
 #include "recording/link/Clock.h"
 #include "recording/link/LinuxSerialDriver.h"
 #include "recording/link/OpenConnectionThread.h"
@@ -70,9 +71,34 @@ public:
         QVERIFY(QFile::link(target, QString("%1/ttyUSB%2").arg(devRoot()).arg(tty)));
     }
 
-    std::unique_ptr<LinuxSerialDriver> driver() const
+    // A USB serial device of another kind (a CDC ACM modem) as sysfs shows
+    // it below /sys/class/tty, and a file standing for its device file.
+    QString addAcmDevice(int tty, const QByteArray& vendor, const QByteArray& serial,
+                         const QByteArray& product)
     {
-        return std::make_unique<LinuxSerialDriver>(sysRoot(), devRoot());
+        const QString usb = QString("%1/devices/pci0000:00/usb3/3-%2").arg(sysRoot()).arg(tty + 1);
+        const QString port = QString("%1/3-%2:1.0").arg(usb).arg(tty + 1);
+        QDir().mkpath(port);
+        QDir().mkpath(QString("%1/class/tty/ttyACM%2").arg(sysRoot()).arg(tty));
+        const std::pair<const char*, QByteArray> attributes[] = {
+            {"idVendor", vendor}, {"idProduct", "0043"}, {"serial", serial},
+            {"product", product}, {"busnum", "3"},       {"devnum", "7"}};
+        for (const auto& [name, value] : attributes) {
+            QFile file(usb + "/" + name);
+            file.open(QIODevice::WriteOnly);
+            file.write(value + "\n");
+        }
+        QFile::link(port, QString("%1/class/tty/ttyACM%2/device").arg(sysRoot()).arg(tty));
+        const QString device = QString("%1/ttyACM%2").arg(devRoot()).arg(tty);
+        QFile file(device);
+        file.open(QIODevice::WriteOnly);
+        return device;
+    }
+
+    std::unique_ptr<LinuxSerialDriver> driver(const QStringList& extra = {},
+                                              const QStringList& avoided = {}) const
+    {
+        return std::make_unique<LinuxSerialDriver>(sysRoot(), devRoot(), extra, avoided);
     }
 
 private:
@@ -123,6 +149,8 @@ private slots:
     void busyWhileALinkHoldsIt();
     void receiverGoneAfterConnecting();
     void receiverSimTool();
+    void devicesNamedInTheSettings();
+    void settingsReachTheProgramsDriver();
 };
 
 void TestLinuxSerialDriver::listsFtdiPortsInOrder()
@@ -307,6 +335,80 @@ void TestLinuxSerialDriver::receiverSimTool()
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tool.exitCode(), 0);
     QVERIFY(tool.readAllStandardError().contains("requests answered"));
+}
+
+// Device files the user names follow the FTDI receivers, each device once,
+// and the GPS receiver is left out under whatever name it is given.
+void TestLinuxSerialDriver::devicesNamedInTheSettings()
+{
+    PtyReceiverServer first([](unsigned char) { return QByteArray(); });
+    PtyReceiverServer second([](unsigned char) { return QByteArray(); });
+    PtyReceiverServer gps([](unsigned char) { return QByteArray(); });
+    QVERIFY(first.start() && second.start() && gps.start());
+    FakeDevices devices;
+    devices.addPort(0, "0403", "FT0", "Receiver", 1, 2);
+    devices.plug(0, first.devicePath());
+    const QString acm = devices.addAcmDevice(0, "2341", "ACM0", "Other receiver");
+    const QString gpsLink = appDir() + "/gps";
+    QVERIFY(QFile::link(gps.devicePath(), gpsLink));
+
+    auto driver = devices.driver(
+        {second.devicePath(), "/nonexistent/ttyACM9", first.devicePath(), acm, gps.devicePath()},
+        {gpsLink});
+    quint32 count = 0;
+    QCOMPARE(driver->deviceCount(count), int(ReceiverStatus::Ok));
+    QCOMPARE(count, 3u);
+    QCOMPARE(driver->devicePath(0), devices.devRoot() + "/ttyUSB0");
+    QCOMPARE(driver->devicePath(1), second.devicePath());
+    QCOMPARE(driver->devicePath(2), acm);
+    ReceiverDeviceInfo info;
+    QCOMPARE(driver->deviceInfo(1, info), int(ReceiverStatus::Ok));
+    QCOMPARE(info.description, QFile::encodeName(second.devicePath()));
+    QCOMPARE(info.id, 0u);
+    QCOMPARE(driver->deviceInfo(2, info), int(ReceiverStatus::Ok));
+    QCOMPARE(info.description, QByteArray("Other receiver"));
+    QCOMPARE(info.serialNumber, QByteArray("ACM0"));
+    QCOMPARE(info.id, 0x23410043u);
+    QCOMPARE(info.locationId, (3u << 8) | 7u);
+    ReceiverDriver::Handle handle = ReceiverDriver::kNoHandle;
+    QCOMPARE(driver->open(1, handle), int(ReceiverStatus::Ok));
+    QCOMPARE(driver->close(handle), int(ReceiverStatus::Ok));
+
+    // An FTDI converter that is the GPS receiver is not a receiver either.
+    auto withoutGps = devices.driver({}, {first.devicePath()});
+    QCOMPARE(withoutGps->deviceCount(count), int(ReceiverStatus::Ok));
+    QCOMPARE(count, 0u);
+    QCOMPARE(countLogLines(QRegularExpression("^Not a receiver .*GPS")), 3);
+}
+
+// receiver/devices and the GPS device reach the program's own driver.
+void TestLinuxSerialDriver::settingsReachTheProgramsDriver()
+{
+    LinuxSerialDriver hardware;
+    quint32 real = 0;
+    QCOMPARE(hardware.deviceCount(real), int(ReceiverStatus::Ok));
+    PtyReceiverServer added([](unsigned char) { return QByteArray(); });
+    QVERIFY(added.start());
+    const auto settings = Settings::open();
+    const auto count = [] {
+        quint32 n = 0;
+        ReceiverDriver::createDefault(Clock::system())->deviceCount(n);
+        return n;
+    };
+    QCOMPARE(Settings::gpsDevice(*settings), QString()); // no GPS search yet
+    settings->setValue("receiver/devices", QStringList{added.devicePath(), "/nonexistent/tty"});
+    settings->sync();
+    QCOMPARE(count(), real + 1);
+    settings->setValue("GPS/device", added.devicePath());
+    settings->sync();
+    QCOMPARE(count(), real);
+    // Once a GPS search stored a port number, that port is the GPS receiver.
+    settings->setValue("GPS/device", QString());
+    settings->setValue("GPS/port", 3);
+    settings->setValue("receiver/devices", "/dev/ttyS2");
+    settings->sync();
+    QCOMPARE(Settings::gpsDevice(*settings), QString("/dev/ttyS2"));
+    QCOMPARE(Settings::receiverDevices(*settings), QStringList{"/dev/ttyS2"});
 }
 
 QTEST_GUILESS_MAIN(TestLinuxSerialDriver)

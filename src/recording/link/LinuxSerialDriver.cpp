@@ -1,5 +1,6 @@
 #include "recording/link/LinuxSerialDriver.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,30 @@ QByteArray readAttribute(const QDir& dir, const char* name)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll().trimmed();
+}
+
+// The file a device name leads to, links resolved; the name itself when it
+// leads nowhere.
+QString realPath(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
+ReceiverDeviceInfo usbInfo(const QDir& usb)
+{
+    ReceiverDeviceInfo info;
+    const quint32 vendor = readAttribute(usb, "idVendor").toUInt(nullptr, 16);
+    const quint32 product = readAttribute(usb, "idProduct").toUInt(nullptr, 16);
+    info.type = product;
+    info.id = (vendor << 16) | product;
+    info.locationId =
+        (readAttribute(usb, "busnum").toUInt() << 8) | readAttribute(usb, "devnum").toUInt();
+    if (readAttribute(usb, "speed") == "480")
+        info.flags |= ReceiverDeviceInfo::kHighSpeedFlag;
+    info.serialNumber = readAttribute(usb, "serial").left(15);
+    info.description = readAttribute(usb, "product").left(63);
+    return info;
 }
 
 int ttyNumber(const QString& name)
@@ -64,8 +89,10 @@ speed_t speedFor(quint32 baud)
 
 } // namespace
 
-LinuxSerialDriver::LinuxSerialDriver(QString sysfsRoot, QString devRoot)
-    : m_sysfsRoot(std::move(sysfsRoot)), m_devRoot(std::move(devRoot))
+LinuxSerialDriver::LinuxSerialDriver(QString sysfsRoot, QString devRoot, QStringList extraDevices,
+                                     QStringList avoidedDevices)
+    : m_sysfsRoot(std::move(sysfsRoot)), m_devRoot(std::move(devRoot)),
+      m_extraDevices(std::move(extraDevices)), m_avoidedDevices(std::move(avoidedDevices))
 {
 }
 
@@ -102,37 +129,76 @@ int LinuxSerialDriver::statusFromErrno(int error)
 
 std::vector<LinuxSerialDriver::Device> LinuxSerialDriver::scan() const
 {
+    std::vector<Device> devices = scanUsbReceivers();
+    for (const QString& path : m_extraDevices)
+        if (QFileInfo::exists(path))
+            devices.push_back(extraDevice(path));
+    // Each device once, and never one to avoid, whatever name leads to it.
+    QStringList seen;
+    for (const QString& avoided : m_avoidedDevices)
+        seen << realPath(avoided);
+    std::vector<Device> listed;
+    for (Device& device : devices) {
+        const QString real = realPath(device.path);
+        if (seen.contains(real)) {
+            qDebug().noquote() << "Not a receiver (listed before, or the GPS receiver):"
+                               << device.path;
+            continue;
+        }
+        seen << real;
+        listed.push_back(std::move(device));
+    }
+    return listed;
+}
+
+std::vector<LinuxSerialDriver::Device> LinuxSerialDriver::scanUsbReceivers() const
+{
     std::vector<Device> devices;
     const QDir ports(m_sysfsRoot + QStringLiteral("/bus/usb-serial/devices"));
     QStringList names = ports.entryList({QStringLiteral("ttyUSB*")},
                                         QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return ttyNumber(a) < ttyNumber(b); });
-    const QString root = QFileInfo(m_sysfsRoot).canonicalFilePath();
     for (const QString& name : names) {
-        // The port sits below its USB interface, which sits below the USB
-        // device that carries the vendor id, serial number and product name.
-        QDir usb(QFileInfo(ports.filePath(name)).canonicalFilePath());
-        while (!QFileInfo::exists(usb.filePath(QStringLiteral("idVendor")))) {
-            if (usb.absolutePath() == root || !usb.cdUp() || usb.isRoot())
-                break;
-        }
+        const QDir usb = usbDeviceOf(ports.filePath(name));
         if (readAttribute(usb, "idVendor").toLower() != kFtdiVendor)
             continue;
         Device device;
         device.path = m_devRoot + "/" + name;
-        const quint32 product = readAttribute(usb, "idProduct").toUInt(nullptr, 16);
-        device.info.type = product;
-        device.info.id = (0x0403u << 16) | product;
-        device.info.locationId =
-            (readAttribute(usb, "busnum").toUInt() << 8) | readAttribute(usb, "devnum").toUInt();
-        if (readAttribute(usb, "speed") == "480")
-            device.info.flags |= ReceiverDeviceInfo::kHighSpeedFlag;
-        device.info.serialNumber = readAttribute(usb, "serial").left(15);
-        device.info.description = readAttribute(usb, "product").left(63);
+        device.info = usbInfo(usb);
         devices.push_back(device);
     }
     return devices;
+}
+
+// A device file named by the user: its USB details when sysfs knows it as a
+// USB device, else its path stands as its description.
+LinuxSerialDriver::Device LinuxSerialDriver::extraDevice(const QString& path) const
+{
+    Device device;
+    device.path = path;
+    const QString node =
+        m_sysfsRoot + "/class/tty/" + QFileInfo(realPath(path)).fileName() + "/device";
+    const QDir usb = usbDeviceOf(node);
+    if (QFileInfo::exists(node) && !readAttribute(usb, "idVendor").isEmpty())
+        device.info = usbInfo(usb);
+    else
+        device.info.description = QFile::encodeName(path).left(63);
+    return device;
+}
+
+// The USB device above a sysfs node: the port sits below its USB interface,
+// which sits below the USB device that carries the vendor id, serial number
+// and product name.
+QDir LinuxSerialDriver::usbDeviceOf(const QString& node) const
+{
+    QDir usb(QFileInfo(node).canonicalFilePath());
+    const QString root = QFileInfo(m_sysfsRoot).canonicalFilePath();
+    while (!QFileInfo::exists(usb.filePath(QStringLiteral("idVendor")))) {
+        if (usb.absolutePath() == root || !usb.cdUp() || usb.isRoot())
+            break;
+    }
+    return usb;
 }
 
 int LinuxSerialDriver::deviceCount(quint32& count)

@@ -2,21 +2,26 @@
 
 #include "recording/link/ReceiverDriver.h"
 
+#include <QDir>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <vector>
 
 // Receivers as the Linux kernel shows them: FTDI USB serial converters
-// (vendor id 0403) driven by ftdi_sio, one /dev/ttyUSB* file each. The device
-// list is read from sysfs; a device is opened raw with termios, exclusively.
-// Both roots can be moved, so tests can stand a pseudo-terminal in for a
-// device file.
+// (vendor id 0403) driven by ftdi_sio, one /dev/ttyUSB* file each, found in
+// sysfs; after them the further device files the user named (a /dev/ttyACM*
+// receiver, one under another vendor id, the simulator's pseudo-terminal),
+// each once. A device to avoid (the GPS receiver) is never listed, under
+// whatever name. A device is opened raw with termios, exclusively. Both roots
+// can be moved, so tests can stand a pseudo-terminal in for a device file.
 class LinuxSerialDriver : public ReceiverDriver
 {
 public:
     explicit LinuxSerialDriver(QString sysfsRoot = QStringLiteral("/sys"),
-                               QString devRoot = QStringLiteral("/dev"));
+                               QString devRoot = QStringLiteral("/dev"),
+                               QStringList extraDevices = {}, QStringList avoidedDevices = {});
     ~LinuxSerialDriver() override;
 
     LinuxSerialDriver(const LinuxSerialDriver&) = delete;
@@ -44,10 +49,15 @@ private:
         ReceiverDeviceInfo info;
     };
     std::vector<Device> scan() const;
+    std::vector<Device> scanUsbReceivers() const;
+    Device extraDevice(const QString& path) const;
+    QDir usbDeviceOf(const QString& node) const;
     int fd(Handle handle) const;
 
     QString m_sysfsRoot;
     QString m_devRoot;
+    QStringList m_extraDevices;
+    QStringList m_avoidedDevices;
     std::vector<Device> m_devices;
     struct OpenDevice
     {
