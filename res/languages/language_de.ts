@@ -53,6 +53,10 @@
         <source>It is not a serial port that can be set up (%1).</source>
         <translation>Die serielle Schnittstelle lässt sich nicht einstellen (%1).</translation>
     </message>
+    <message>
+        <source>Another program is using the device.</source>
+        <translation>Ein anderes Programm verwendet das Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -646,6 +650,18 @@ Erstellt mit Qt %2.</translation>
     <message>
         <source>Background Color</source>
         <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>The serial port of the GPS receiver, chosen from the ports present or typed in.</source>
+        <translation>Die serielle Schnittstelle des GPS-Empfängers, aus den vorhandenen Schnittstellen gewählt oder eingegeben.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>List the serial ports again, after plugging a receiver in.</source>
+        <translation>Die seriellen Schnittstellen erneut auflisten, nachdem ein Empfänger eingesteckt wurde.</translation>
     </message>
 </context>
 <context>

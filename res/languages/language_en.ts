@@ -53,6 +53,10 @@
         <source>It is not a serial port that can be set up (%1).</source>
         <translation>It is not a serial port that can be set up (%1).</translation>
     </message>
+    <message>
+        <source>Another program is using the device.</source>
+        <translation>Another program is using the device.</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -646,6 +650,18 @@ Built with Qt %2.</translation>
     <message>
         <source>Background Color</source>
         <translation>Background Color</translation>
+    </message>
+    <message>
+        <source>The serial port of the GPS receiver, chosen from the ports present or typed in.</source>
+        <translation>The serial port of the GPS receiver, chosen from the ports present or typed in.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>List the serial ports again, after plugging a receiver in.</source>
+        <translation>List the serial ports again, after plugging a receiver in.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,10 @@
         <source>It is not a serial port that can be set up (%1).</source>
         <translation>این درگاه سریال را نمی‌توان تنظیم کرد (%1).</translation>
     </message>
+    <message>
+        <source>Another program is using the device.</source>
+        <translation>برنامهٔ دیگری از این دستگاه استفاده می‌کند.</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -646,6 +650,18 @@ Built with Qt %2.</source>
     <message>
         <source>Background Color</source>
         <translation>رنگ پس‌زمینه</translation>
+    </message>
+    <message>
+        <source>The serial port of the GPS receiver, chosen from the ports present or typed in.</source>
+        <translation>درگاه سریال گیرندهٔ GPS، انتخاب‌شده از درگاه‌های موجود یا واردشده با صفحه‌کلید.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تازه‌سازی</translation>
+    </message>
+    <message>
+        <source>List the serial ports again, after plugging a receiver in.</source>
+        <translation>پس از وصل کردن یک گیرنده، درگاه‌های سریال را دوباره فهرست کن.</translation>
     </message>
 </context>
 <context>

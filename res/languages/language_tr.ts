@@ -53,6 +53,10 @@
         <source>It is not a serial port that can be set up (%1).</source>
         <translation>Bu seri port ayarlanamıyor (%1).</translation>
     </message>
+    <message>
+        <source>Another program is using the device.</source>
+        <translation>Aygıtı başka bir program kullanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -646,6 +650,18 @@ Qt %2 ile derlendi.</translation>
     <message>
         <source>Background Color</source>
         <translation>Arka Plan Rengi</translation>
+    </message>
+    <message>
+        <source>The serial port of the GPS receiver, chosen from the ports present or typed in.</source>
+        <translation>GPS alıcısının seri portu; mevcut portlardan seçilir ya da elle yazılır.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>List the serial ports again, after plugging a receiver in.</source>
+        <translation>Bir alıcı takıldıktan sonra seri portları yeniden listele.</translation>
     </message>
 </context>
 <context>

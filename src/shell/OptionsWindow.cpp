@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/Settings.h"
+#include "gps/SerialPortEntry.h"
 #include "terrain/mesh/Colormap.h"
 
 #include <QCheckBox>
@@ -52,6 +53,7 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
     m_colormapRowLayout = new QHBoxLayout;
     m_colormapRowLayout->addWidget(new QLabel(tr("Colormap: ")));
     m_colormapBox = new QComboBox;
+    m_colormapBox->setObjectName("colormap");
     const QStringList names{tr("Black Body Radiation"), tr("Jet"), tr("Temperature"),
                             tr("Grayscale")};
     for (int type = 0; type < names.size(); ++type)
@@ -87,13 +89,30 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
     m_demoReceiverBox = new QCheckBox(tr("Offer the demo receiver (no hardware needed)"));
     m_demoReceiverBox->setChecked(m_settings->value("demo/receiver", false).toBool());
     devicesLayout->addRow(m_demoReceiverBox);
-    m_gpsDeviceEdit = new QLineEdit(m_settings->value("GPS/device", QString()).toString());
-    m_gpsDeviceEdit->setPlaceholderText(tr("e.g. /dev/ttyUSB0 (empty: serial port number)"));
+    // The GPS receiver: one of the serial ports present, or a device file
+    // typed in; empty keeps the serial port number of older settings.
+    m_gpsDeviceBox = new QComboBox;
+    m_gpsDeviceBox->setObjectName("gpsDevice");
+    m_gpsDeviceBox->setEditable(true);
+    m_gpsDeviceBox->setInsertPolicy(QComboBox::NoInsert);
+    m_gpsDeviceBox->lineEdit()->setPlaceholderText(
+        tr("e.g. /dev/ttyUSB0 (empty: serial port number)"));
+    m_gpsDeviceBox->setToolTip(
+        tr("The serial port of the GPS receiver, chosen from the ports present or typed in."));
     // Room for the whole hint, which would otherwise end in an ellipsis.
-    m_gpsDeviceEdit->setMinimumWidth(
-        m_gpsDeviceEdit->fontMetrics().horizontalAdvance(m_gpsDeviceEdit->placeholderText()) +
-        m_gpsDeviceEdit->fontMetrics().averageCharWidth() * 2);
-    devicesLayout->addRow(tr("GPS device: "), m_gpsDeviceEdit);
+    m_gpsDeviceBox->setMinimumWidth(m_gpsDeviceBox->fontMetrics().horizontalAdvance(
+                                        m_gpsDeviceBox->lineEdit()->placeholderText()) +
+                                    m_gpsDeviceBox->fontMetrics().averageCharWidth() * 6);
+    m_gpsDeviceBox->setEditText(m_settings->value("GPS/device", QString()).toString().trimmed());
+    listGpsDevices(SerialPortEntry::available());
+    auto* refreshButton = new QPushButton(tr("Refresh"));
+    refreshButton->setToolTip(tr("List the serial ports again, after plugging a receiver in."));
+    connect(refreshButton, &QPushButton::clicked, this,
+            [this] { listGpsDevices(SerialPortEntry::available()); });
+    auto* gpsRow = new QHBoxLayout;
+    gpsRow->addWidget(m_gpsDeviceBox, 1);
+    gpsRow->addWidget(refreshButton);
+    devicesLayout->addRow(tr("GPS device: "), gpsRow);
     m_tabWidget->addTab(m_devicesPage, tr("Devices"));
 
     m_buttonBox = new QDialogButtonBox;
@@ -125,9 +144,33 @@ void OptionsWindow::accept()
     m_settings->setValue("view/background/g", m_color.green());
     m_settings->setValue("view/background/b", m_color.blue());
     m_settings->setValue("demo/receiver", m_demoReceiverBox->isChecked());
-    m_settings->setValue("GPS/device", m_gpsDeviceEdit->text().trimmed());
+    m_settings->setValue("GPS/device", gpsDevice());
     m_settings->sync();
     hide();
+}
+
+void OptionsWindow::listGpsDevices(const std::vector<SerialPortEntry>& ports)
+{
+    const QString chosen = gpsDevice();
+    m_gpsDeviceBox->clear();
+    for (const SerialPortEntry& port : ports)
+        m_gpsDeviceBox->addItem(port.label(), port.device);
+    const int index = m_gpsDeviceBox->findData(chosen);
+    if (index >= 0 && !chosen.isEmpty()) {
+        m_gpsDeviceBox->setCurrentIndex(index);
+    } else {
+        m_gpsDeviceBox->setCurrentIndex(-1);
+        m_gpsDeviceBox->setEditText(chosen);
+    }
+}
+
+QString OptionsWindow::gpsDevice() const
+{
+    // A listed port shows its label; what was typed is the device itself.
+    const int index = m_gpsDeviceBox->findText(m_gpsDeviceBox->currentText());
+    if (index >= 0)
+        return m_gpsDeviceBox->itemData(index).toString();
+    return m_gpsDeviceBox->currentText().trimmed();
 }
 
 void OptionsWindow::done(int)

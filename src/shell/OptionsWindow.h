@@ -3,15 +3,17 @@
 #include <QColor>
 #include <QDialog>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QHBoxLayout;
-class QLineEdit;
 class QPushButton;
 class QSettings;
 class QTabWidget;
 class QVBoxLayout;
+struct SerialPortEntry;
 
 // The options dialog: background colour, colormap, shading, wireframe, the
 // trend filter, and the devices (demo receiver, GPS device file). Nothing is
@@ -22,6 +24,13 @@ class OptionsWindow : public QDialog
 
 public:
     explicit OptionsWindow(QSettings* settings);
+
+    // Offers these serial ports for the GPS receiver (the dialog lists the
+    // ports present when it opens and on Refresh); the device chosen so far
+    // stays chosen.
+    void listGpsDevices(const std::vector<SerialPortEntry>& ports);
+    // The GPS device file as chosen now; empty for the serial port number.
+    QString gpsDevice() const;
 
 public slots:
     void accept() override;
@@ -50,5 +59,5 @@ private:
     QColor m_color;
     QWidget* m_devicesPage;
     QCheckBox* m_demoReceiverBox;
-    QLineEdit* m_gpsDeviceEdit;
+    QComboBox* m_gpsDeviceBox;
 };

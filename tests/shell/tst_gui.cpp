@@ -411,7 +411,7 @@ void TestGUI::optionsAreAppliedWhateverTheAnswer()
     QCOMPARE(gui->mainWidget()->colormap(), 1);
     dialogs().answerExec([](QObject* dialog) {
         auto* options = qobject_cast<QDialog*>(dialog);
-        auto* colormaps = options ? options->findChild<QComboBox*>() : nullptr;
+        auto* colormaps = options ? options->findChild<QComboBox*>("colormap") : nullptr;
         if (!colormaps)
             return 0;
         colormaps->setCurrentIndex(3);

@@ -1,6 +1,7 @@
 #include "TestBase.h"
 
 #include "common/Settings.h"
+#include "gps/SerialPortEntry.h"
 #include "shell/OptionsWindow.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@ private slots:
     void cancelWritesNothing();
     void colorPickerStartsAtTheColourAndCancelKeepsIt();
     void storedOddValuesShowUnchecked();
+    void gpsDeviceChosenFromThePorts();
 
 private:
     template <typename T> static T* child(OptionsWindow& w, const QString& text);
@@ -37,7 +39,7 @@ void TestOptionsWindow::firstStartShowsDefaults()
     const auto settings = Settings::open();
     OptionsWindow w(settings.get());
     QCOMPARE(w.windowTitle(), QString("Options"));
-    auto* colormap = w.findChild<QComboBox*>();
+    auto* colormap = w.findChild<QComboBox*>("colormap");
     QCOMPARE(colormap->count(), 4);
     QCOMPARE(colormap->currentIndex(), 0); // Black Body Radiation
     QCOMPARE(colormap->itemText(1), QString("Jet"));
@@ -57,7 +59,7 @@ void TestOptionsWindow::okWritesEveryKeyAtOnce()
 {
     auto settings = Settings::open();
     OptionsWindow w(settings.get());
-    w.findChild<QComboBox*>()->setCurrentIndex(2);
+    w.findChild<QComboBox*>("colormap")->setCurrentIndex(2);
     child<QCheckBox>(w, "Use Shading?")->setChecked(false);
     child<QCheckBox>(w, "Filter discontinuity of magnetic field?")->setChecked(false);
     child<QCheckBox>(w, "Offer the demo receiver (no hardware needed)")->setChecked(true);
@@ -83,7 +85,7 @@ void TestOptionsWindow::cancelWritesNothing()
     auto settings = Settings::open();
     OptionsWindow w(settings.get());
     child<QCheckBox>(w, "Wireframe")->setChecked(true);
-    w.findChild<QComboBox*>()->setCurrentIndex(3);
+    w.findChild<QComboBox*>("colormap")->setCurrentIndex(3);
     w.show();
     w.reject();
     QVERIFY(!w.isVisible());
@@ -141,6 +143,45 @@ void TestOptionsWindow::storedOddValuesShowUnchecked()
     w.accept();
     QCOMPARE(settings->value("view/shading").toInt(), 0);
     QCOMPARE(settings->value("data/filter").toInt(), 0);
+}
+
+// The GPS receiver is chosen from the serial ports present or typed in; an
+// empty choice leaves older settings on their port number.
+void TestOptionsWindow::gpsDeviceChosenFromThePorts()
+{
+    const std::vector<SerialPortEntry> ports{
+        {"/dev/ttyACM0", "u-blox GNSS receiver", 0x1546, 0x01a7}, {"/dev/ttyS0", "", -1, -1}};
+    QCOMPARE(ports[0].label(),
+             QString::fromUtf8("/dev/ttyACM0 – u-blox GNSS receiver (USB 1546:01a7)"));
+    QCOMPARE(ports[1].label(), QString("/dev/ttyS0"));
+
+    auto settings = Settings::open();
+    settings->setValue("GPS/port", 5);
+    {
+        OptionsWindow w(settings.get());
+        auto* box = w.findChild<QComboBox*>("gpsDevice");
+        QVERIFY(box && box->isEditable());
+        QCOMPARE(box->count(), int(SerialPortEntry::available().size()));
+        QCOMPARE(w.gpsDevice(), QString());
+        w.accept();
+        QCOMPARE(settings->value("GPS/device").toString(), QString());
+        QCOMPARE(settings->value("GPS/port").toInt(), 5);
+    }
+    settings->setValue("GPS/device", "/dev/ttyACM0");
+    OptionsWindow w(settings.get());
+    auto* box = w.findChild<QComboBox*>("gpsDevice");
+    w.listGpsDevices(ports);
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->currentText(), ports[0].label()); // the stored device, found in the list
+    QCOMPARE(w.gpsDevice(), QString("/dev/ttyACM0"));
+    box->setCurrentIndex(1);
+    QCOMPARE(w.gpsDevice(), QString("/dev/ttyS0"));
+    // A device not in the list stays when the list is taken again.
+    box->setEditText("/dev/serial/by-id/usb-GPS ");
+    w.listGpsDevices(ports);
+    QCOMPARE(w.gpsDevice(), QString("/dev/serial/by-id/usb-GPS"));
+    w.accept();
+    QCOMPARE(settings->value("GPS/device").toString(), QString("/dev/serial/by-id/usb-GPS"));
 }
 
 QTEST_MAIN(TestOptionsWindow)
