@@ -678,6 +678,10 @@ Erstellt mit Qt %2.</translation>
         <source>Preview:</source>
         <translation>Vorschau:</translation>
     </message>
+    <message>
+        <source>Receiver lost, reconnecting…</source>
+        <translation>Empfänger verloren, neue Verbindung wird gesucht…</translation>
+    </message>
 </context>
 <context>
     <name>RecordingWindow</name>
@@ -793,6 +797,38 @@ Möchten Sie wirklich abbrechen?</translation>
         <source>The first row was too short to keep; nothing was recorded.</source>
         <translation>Die erste Reihe war zu kurz, um sie zu übernehmen; es wurde nichts aufgezeichnet.</translation>
     </message>
+    <message>
+        <source>End the row just walked.</source>
+        <translation>Die gerade gelaufene Reihe abschließen.</translation>
+    </message>
+    <message>
+        <source>Pause first, then change the row.</source>
+        <translation>Erst pausieren, dann die Reihe wechseln.</translation>
+    </message>
+    <message>
+        <source>Row %1 has only %2 samples and was stretched to %3.</source>
+        <translation>Reihe %1 hat nur %2 Messwerte und wurde auf %3 gestreckt.</translation>
+    </message>
+    <message>
+        <source>The walk so far could not be kept in %1: %2</source>
+        <translation>Die bisherige Messung konnte nicht in %1 gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the receiver sent no valid values during this walk (%1 frames lost or damaged).</source>
+        <translation>Es wurde nichts aufgezeichnet: Der Empfänger hat während dieser Messung keine gültigen Werte gesendet (%1 Datenpakete verloren oder beschädigt).</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the probe did not measure during this walk.</source>
+        <translation>Es wurde nichts aufgezeichnet: Die Sonde hat während dieser Messung nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: no values were collected. Press Detect to collect values while walking.</source>
+        <translation>Es wurde nichts aufgezeichnet: Es wurden keine Werte gesammelt. Drücken Sie „Erfassen“, um beim Gehen Werte zu sammeln.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>
@@ -871,6 +907,14 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
         <source>connected</source>
         <translation>verbunden</translation>
     </message>
+    <message>
+        <source>connection to the probe lost</source>
+        <translation>Verbindung zur Sonde verloren</translation>
+    </message>
+    <message>
+        <source>Receiver lost, reconnecting…</source>
+        <translation>Empfänger verloren, neue Verbindung wird gesucht…</translation>
+    </message>
 </context>
 <context>
     <name>Terrain</name>
@@ -887,6 +931,17 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
 </source>
         <translation>Ein interner Fehler ist aufgetreten. Aus der Quelle konnten keine Daten erzeugt werden.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WalkingDirectionWidget</name>
+    <message>
+        <source>Zig-zag: every second row is walked back.</source>
+        <translation>Zickzack: Jede zweite Reihe wird zurück gelaufen.</translation>
+    </message>
+    <message>
+        <source>Parallel: every row is walked the same way.</source>
+        <translation>Parallel: Jede Reihe wird in dieselbe Richtung gelaufen.</translation>
     </message>
 </context>
 </TS>

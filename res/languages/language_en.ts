@@ -678,6 +678,10 @@ Built with Qt %2.</translation>
         <source>Preview:</source>
         <translation>Preview:</translation>
     </message>
+    <message>
+        <source>Receiver lost, reconnecting…</source>
+        <translation>Receiver lost, reconnecting…</translation>
+    </message>
 </context>
 <context>
     <name>RecordingWindow</name>
@@ -793,6 +797,38 @@ Do you really want to abort?</translation>
         <source>The first row was too short to keep; nothing was recorded.</source>
         <translation>The first row was too short to keep; nothing was recorded.</translation>
     </message>
+    <message>
+        <source>End the row just walked.</source>
+        <translation>End the row just walked.</translation>
+    </message>
+    <message>
+        <source>Pause first, then change the row.</source>
+        <translation>Pause first, then change the row.</translation>
+    </message>
+    <message>
+        <source>Row %1 has only %2 samples and was stretched to %3.</source>
+        <translation>Row %1 has only %2 samples and was stretched to %3.</translation>
+    </message>
+    <message>
+        <source>The walk so far could not be kept in %1: %2</source>
+        <translation>The walk so far could not be kept in %1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the receiver sent no valid values during this walk (%1 frames lost or damaged).</source>
+        <translation>Nothing was recorded: the receiver sent no valid values during this walk (%1 frames lost or damaged).</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the probe did not measure during this walk.</source>
+        <translation>Nothing was recorded: the probe did not measure during this walk.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: no values were collected. Press Detect to collect values while walking.</source>
+        <translation>Nothing was recorded: no values were collected. Press Detect to collect values while walking.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>
@@ -871,6 +907,14 @@ Make sure there is a receiver plugged in.</translation>
         <source>connected</source>
         <translation>connected</translation>
     </message>
+    <message>
+        <source>connection to the probe lost</source>
+        <translation>connection to the probe lost</translation>
+    </message>
+    <message>
+        <source>Receiver lost, reconnecting…</source>
+        <translation>Receiver lost, reconnecting…</translation>
+    </message>
 </context>
 <context>
     <name>Terrain</name>
@@ -887,6 +931,17 @@ Make sure there is a receiver plugged in.</translation>
 </source>
         <translation>An internal error occurred. Couldn&apos;t create data from the source.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WalkingDirectionWidget</name>
+    <message>
+        <source>Zig-zag: every second row is walked back.</source>
+        <translation>Zig-zag: every second row is walked back.</translation>
+    </message>
+    <message>
+        <source>Parallel: every row is walked the same way.</source>
+        <translation>Parallel: every row is walked the same way.</translation>
     </message>
 </context>
 </TS>

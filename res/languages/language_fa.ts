@@ -678,6 +678,10 @@ Built with Qt %2.</source>
         <source>Preview:</source>
         <translation>پیش‌نمایش:</translation>
     </message>
+    <message>
+        <source>Receiver lost, reconnecting…</source>
+        <translation>گیرنده قطع شد، در حال اتصال دوباره…</translation>
+    </message>
 </context>
 <context>
     <name>RecordingWindow</name>
@@ -793,6 +797,38 @@ Do you really want to abort?</source>
         <source>The first row was too short to keep; nothing was recorded.</source>
         <translation>ردیف نخست برای نگه‌داشتن بسیار کوتاه بود؛ چیزی ضبط نشد.</translation>
     </message>
+    <message>
+        <source>End the row just walked.</source>
+        <translation>پایان دادن به ردیفی که همین حالا پیموده شد.</translation>
+    </message>
+    <message>
+        <source>Pause first, then change the row.</source>
+        <translation>نخست مکث کنید، سپس ردیف را تغییر دهید.</translation>
+    </message>
+    <message>
+        <source>Row %1 has only %2 samples and was stretched to %3.</source>
+        <translation>ردیف %1 تنها %2 نمونه دارد و به %3 کشیده شد.</translation>
+    </message>
+    <message>
+        <source>The walk so far could not be kept in %1: %2</source>
+        <translation>پیمایش تا این لحظه در %1 نگه‌داشته نشد: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the receiver sent no valid values during this walk (%1 frames lost or damaged).</source>
+        <translation>چیزی ضبط نشد: گیرنده در این پیمایش هیچ مقدار معتبری نفرستاد (%1 بسته گم شد یا آسیب دید).</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the probe did not measure during this walk.</source>
+        <translation>چیزی ضبط نشد: کاوشگر در این پیمایش اندازه‌گیری نکرد.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: no values were collected. Press Detect to collect values while walking.</source>
+        <translation>چیزی ضبط نشد: هیچ مقداری گردآوری نشد. برای گردآوری مقادیر در هنگام راه رفتن، «آشکارسازی» را بزنید.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 متر</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>
@@ -871,6 +907,14 @@ Make sure there is a receiver plugged in.</source>
         <source>connected</source>
         <translation>متصل</translation>
     </message>
+    <message>
+        <source>connection to the probe lost</source>
+        <translation>اتصال به کاوشگر قطع شد</translation>
+    </message>
+    <message>
+        <source>Receiver lost, reconnecting…</source>
+        <translation>گیرنده قطع شد، در حال اتصال دوباره…</translation>
+    </message>
 </context>
 <context>
     <name>Terrain</name>
@@ -887,6 +931,17 @@ Make sure there is a receiver plugged in.</source>
 </source>
         <translation>خطای داخلی رخ داد. ساخت داده از منبع ممکن نشد.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WalkingDirectionWidget</name>
+    <message>
+        <source>Zig-zag: every second row is walked back.</source>
+        <translation>زیگزاگ: هر ردیف دوم در جهت برگشت پیموده می‌شود.</translation>
+    </message>
+    <message>
+        <source>Parallel: every row is walked the same way.</source>
+        <translation>موازی: همه ردیف‌ها در یک جهت پیموده می‌شوند.</translation>
     </message>
 </context>
 </TS>

@@ -678,6 +678,10 @@ Qt %2 ile derlendi.</translation>
         <source>Preview:</source>
         <translation>Önizleme:</translation>
     </message>
+    <message>
+        <source>Receiver lost, reconnecting…</source>
+        <translation>Alıcı kayboldu, yeniden bağlanılıyor…</translation>
+    </message>
 </context>
 <context>
     <name>RecordingWindow</name>
@@ -793,6 +797,38 @@ Gerçekten iptal etmek istiyor musunuz?</translation>
         <source>The first row was too short to keep; nothing was recorded.</source>
         <translation>İlk sıra alınamayacak kadar kısaydı; hiçbir şey kaydedilmedi.</translation>
     </message>
+    <message>
+        <source>End the row just walked.</source>
+        <translation>Az önce yürünen sırayı bitir.</translation>
+    </message>
+    <message>
+        <source>Pause first, then change the row.</source>
+        <translation>Önce duraklatın, sonra sırayı değiştirin.</translation>
+    </message>
+    <message>
+        <source>Row %1 has only %2 samples and was stretched to %3.</source>
+        <translation>%1. sırada yalnızca %2 örnek var; %3 örneğe uzatıldı.</translation>
+    </message>
+    <message>
+        <source>The walk so far could not be kept in %1: %2</source>
+        <translation>Şimdiye kadarki yürüyüş %1 içinde saklanamadı: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the receiver sent no valid values during this walk (%1 frames lost or damaged).</source>
+        <translation>Hiçbir şey kaydedilmedi: alıcı bu yürüyüş boyunca geçerli değer göndermedi (%1 çerçeve kayıp veya bozuk).</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the probe did not measure during this walk.</source>
+        <translation>Hiçbir şey kaydedilmedi: sonda bu yürüyüş boyunca ölçüm yapmadı.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: no values were collected. Press Detect to collect values while walking.</source>
+        <translation>Hiçbir şey kaydedilmedi: değer toplanmadı. Yürürken değer toplamak için Algıla&apos;ya basın.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>
@@ -871,6 +907,14 @@ Bir alıcının takılı olduğundan emin olun.</translation>
         <source>connected</source>
         <translation>bağlı</translation>
     </message>
+    <message>
+        <source>connection to the probe lost</source>
+        <translation>sonda ile bağlantı koptu</translation>
+    </message>
+    <message>
+        <source>Receiver lost, reconnecting…</source>
+        <translation>Alıcı kayboldu, yeniden bağlanılıyor…</translation>
+    </message>
 </context>
 <context>
     <name>Terrain</name>
@@ -887,6 +931,17 @@ Bir alıcının takılı olduğundan emin olun.</translation>
 </source>
         <translation>İç hata oluştu. Kaynaktan veri oluşturulamadı.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WalkingDirectionWidget</name>
+    <message>
+        <source>Zig-zag: every second row is walked back.</source>
+        <translation>Zikzak: her ikinci sıra geri yönde yürünür.</translation>
+    </message>
+    <message>
+        <source>Parallel: every row is walked the same way.</source>
+        <translation>Paralel: her sıra aynı yönde yürünür.</translation>
     </message>
 </context>
 </TS>

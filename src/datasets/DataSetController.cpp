@@ -69,6 +69,18 @@ void DataSetController::addWorkDataSet(bool backup)
         saveDataSetToFile(added->id, false);
 }
 
+void DataSetController::addWorkDataSetWithBackup(const QString& path)
+{
+    if (!m_workDataSet)
+        return;
+    DataSet* added = appendWorkDataSet();
+    // Even when it cannot be written over, the file holds this walk: it is
+    // this dataset's backup and no one else's.
+    m_backupPaths.insert(added->id, QFileInfo(path).absoluteFilePath());
+    emit DataSetAdded();
+    writeBackup(*added);
+}
+
 bool DataSetController::loadDataSet(const QString& path)
 {
     return readInto(path, isBackupFile(path));
@@ -133,7 +145,9 @@ void DataSetController::removeObsoleteBackups()
 
 bool DataSetController::isBackupName(const QString& fileName)
 {
-    static const QRegularExpression pattern("^[0-9a-f]{32}(-[0-9]+)?\\.b3d$");
+    // The key of a dataset, or the journal a recording keeps of its walk.
+    static const QRegularExpression pattern(
+        "^([0-9a-f]{32}|walk-[0-9]{8}-[0-9]{6})(-[0-9]+)?\\.b3d$");
     return pattern.match(fileName).hasMatch();
 }
 

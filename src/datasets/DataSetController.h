@@ -34,6 +34,9 @@ public:
     // Appends a copy of the work dataset with the next identifier; with
     // backup true the copy is written to the backup folder at once.
     void addWorkDataSet(bool backup);
+    // As addWorkDataSet(true), but the backup is written over the given file
+    // (a recording's journal of the walk), which becomes the dataset's backup.
+    void addWorkDataSetWithBackup(const QString& path);
     // Reads a dataset file and adds it as saved. A backup file (isBackupFile)
     // is taken as a backup (see loadBackup). Failures are shown to the user.
     bool loadDataSet(const QString& path);

@@ -1,9 +1,11 @@
 # The recording window and its pieces: row maths, tone choice, field preview
-# and wavelet analysis in analysis/ (core library); window, sound, live
+# wavelet analysis and the walk journal in analysis/ (core library); window, sound, live
 # display, walking direction and name dialog in ui/ (UI library).
 list(APPEND RECORDER_CORE_SOURCES
     analysis/FieldPreview.cpp
     analysis/RowMath.cpp
+    analysis/Walk.cpp
+    analysis/WalkJournal.cpp
     analysis/ToneSwitcher.cpp
     analysis/WaveletAnalyzer.cpp
 )

@@ -616,6 +616,10 @@ void TestDataSetController::backupFolderHoldsOnlyBackups()
     QVERIFY(DataSetController::isBackupName("0123456789abcdef0123456789abcdef-12.b3d"));
     QVERIFY(!DataSetController::isBackupName("0123456789ABCDEF0123456789abcdef.b3d"));
     QVERIFY(!DataSetController::isBackupName("mine.b3d"));
+    // The journal of a walk being recorded.
+    QVERIFY(DataSetController::isBackupName("walk-20240517-103005.b3d"));
+    QVERIFY(DataSetController::isBackupName("walk-20240517-103005-2.b3d"));
+    QVERIFY(!DataSetController::isBackupName("walk-in-the-park.b3d"));
 
     // The save dialog does not start in the backup folder, even when the
     // last save went there.

@@ -35,7 +35,8 @@ private slots:
     void barHeights();
     void nothingPaintedWithoutSensors();
     void historiesAreBounded();
-    void connectionLostShowsForOnePaint();
+    void lostLinkWarningStaysUntilCleared();
+    void sensorLabelsAreReadable();
     void frequencyViewShowsAnalysis();
 };
 
@@ -67,8 +68,9 @@ void TestRecordingWidgets::chooserReadsAndStoresSettings()
     {
         WalkingDirectionWidget chooser(settings.get());
         QCOMPARE(chooser.currentDirection(), std::make_pair(0, true));
+        // The pattern in use is marked from the start.
         QVERIFY(!chooser.zigZagButton()->isChecked());
-        QVERIFY(!chooser.parallelButton()->isChecked());
+        QVERIFY(chooser.parallelButton()->isChecked());
         chooser.zigZagButton()->click();
         QVERIFY(chooser.zigZagButton()->isChecked());
         QVERIFY(!chooser.parallelButton()->isChecked());
@@ -87,6 +89,22 @@ void TestRecordingWidgets::chooserReadsAndStoresSettings()
     settings->setValue("record/corner", 2);
     WalkingDirectionWidget again(settings.get());
     QCOMPARE(again.currentDirection(), std::make_pair(2, false));
+    QVERIFY(again.zigZagButton()->isChecked());
+    QVERIFY(!again.parallelButton()->isChecked());
+    // Chosen looks chosen: the checked button wears the red frame.
+    again.resize(300, 300);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    auto redPixels = [](QWidget* button) {
+        const QImage image = button->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == QColor(Qt::red).rgb();
+        return n;
+    };
+    QVERIFY(redPixels(again.zigZagButton()) > 100);
+    QCOMPARE(redPixels(again.parallelButton()), 0);
 }
 
 void TestRecordingWidgets::cornerClicks()
@@ -137,13 +155,16 @@ void TestRecordingWidgets::nameDialogClosesOnlyWithOk()
         if (!d)
             return -1;
         d->show();
+        // Typing replaces the proposal.
+        QTest::keyClicks(d->lineEdit(), "North");
+        const bool replaced = d->lineEdit()->text() == "North";
         QTest::keyClick(d, Qt::Key_Escape);
         d->reject();
         d->done(QDialog::Accepted);
         const bool stillOpen = d->isVisible() && !d->close() && d->isVisible();
         d->lineEdit()->clear();
         d->okButton()->click();
-        return stillOpen && !d->isVisible() ? 1 : 0;
+        return replaced && stillOpen && !d->isVisible() ? 1 : 0;
     });
     QCOMPARE(Dialogs::instance().exec(&dialog), 1);
     QCOMPARE(dialog.name(), QString());
@@ -222,27 +243,63 @@ void TestRecordingWidgets::historiesAreBounded()
     QCOMPARE(display.shortHistory().front(), 386);
 }
 
-void TestRecordingWidgets::connectionLostShowsForOnePaint()
+void TestRecordingWidgets::lostLinkWarningStaysUntilCleared()
 {
     const QImage preview;
     PainterWidget display(nullptr, 0, &preview);
-    display.resize(300, 300);
+    display.resize(400, 300);
     display.initialise(1, 0, 100);
     display.setValues({50, 0x80}, true);
     const QImage before = display.grab().toImage();
-    auto redPixels = [](const QImage& image) {
+    auto count = [](const QImage& image, QRgb colour) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                n += image.pixel(x, y) == QColor(Qt::darkRed).rgb();
+                n += image.pixel(x, y) == colour;
         return n;
     };
-    QCOMPARE(redPixels(before), 0);
-    display.setConnectionLost();
-    const QImage lost = display.grab().toImage();
-    QVERIFY(redPixels(lost) > 300);                       // the frame and the text
-    QCOMPARE(lost.pixel(150, 20), before.pixel(150, 20)); // over the last picture
-    QCOMPARE(redPixels(display.grab().toImage()), 0);
+    const QRgb box = qRgb(150, 0, 0);
+    const QRgb frame = qRgb(230, 40, 40);
+    QCOMPARE(count(before, box), 0);
+    display.setWarning(PainterWidget::ConnectionLost);
+    for (int paint = 0; paint < 3; ++paint) {
+        display.setValues({60, 0x80}, false);
+        const QImage lost = display.grab().toImage();
+        QVERIFY(count(lost, box) > 1000);                     // the box behind the text
+        QVERIFY(count(lost, frame) > 4 * 300);                // the frame round the display
+        QVERIFY(count(lost, qRgb(255, 255, 255)) > 50);       // light text on it
+        QCOMPARE(lost.pixel(200, 20), before.pixel(200, 20)); // over the last picture
+    }
+    QCOMPARE(PainterWidget::warningText(PainterWidget::ReceiverLost),
+             QString("Receiver lost, reconnecting…"));
+    display.setWarning(PainterWidget::NoWarning);
+    QCOMPARE(count(display.grab().toImage(), box), 0);
+}
+
+void TestRecordingWidgets::sensorLabelsAreReadable()
+{
+    // Full size with room to spare; two lines, then smaller, as columns narrow.
+    const QImage preview;
+    PainterWidget display(nullptr, 0, &preview);
+    display.initialise(10, 0, 4000);
+    display.resize(1200, 400);
+    QCOMPARE(display.labelPixelSize(), PainterWidget::kLabelPixelSize);
+    display.resize(200, 400);
+    QVERIFY(display.labelPixelSize() < PainterWidget::kLabelPixelSize);
+    QVERIFY(display.labelPixelSize() >= PainterWidget::kSmallestLabelPixelSize);
+
+    // The labels are drawn at that size: white text reaches well above the
+    // baseline that the old 10-pixel labels stayed below.
+    display.initialise(2, 0, 4000);
+    display.resize(600, 400);
+    display.setValues({1234, 2345, 0x80}, true);
+    const QImage image = display.grab().toImage();
+    int top = image.height();
+    for (int y = 400 - 60; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 255, 255))
+                top = std::min(top, y);
+    QVERIFY2(400 - 9 - top >= 10, qPrintable(QString::number(top)));
 }
 
 void TestRecordingWidgets::frequencyViewShowsAnalysis()

@@ -2,10 +2,12 @@
 #include "common/AppDirectory.h"
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
+#include "datasets/DataSetFile.h"
 #include "datasets/SyntheticField.h"
 #include "gps/COMPort.h"
 #include "recording/analysis/RowMath.h"
 #include "recording/analysis/ToneSwitcher.h"
+#include "recording/analysis/WalkJournal.h"
 #include "recording/link/Clock.h"
 #include "recording/link/DemoDriver.h"
 #include "recording/link/SerialConnection.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,20 +57,23 @@ struct DemoRig
     void moveTo(qint64 ms) { clock->advance(std::max<qint64>(0, ms - receiver().elapsed())); }
 };
 
-// Virtual time that passes at a twentieth of real time, so that the live
-// display gets to paint while the walker moves.
+// Virtual time whose sleeps take a fraction of their time for real: at a
+// twentieth the live display gets to paint while the walker moves; at one
+// the test sees what the window shows for as long as the user would.
 class SlowMotionClock : public Clock
 {
 public:
+    explicit SlowMotionClock(int slowdown = 20) : m_slowdown(slowdown) {}
     void sleep(int ms) override
     {
         m_now += ms;
-        QThread::msleep(ulong(ms / 20));
+        QThread::msleep(ulong(ms / m_slowdown));
     }
     qint64 now() const override { return m_now.load(); }
     void advance(qint64 ms) { m_now += ms; }
 
 private:
+    int m_slowdown;
     std::atomic<qint64> m_now{0};
 };
 
@@ -155,6 +161,9 @@ private slots:
     void dimensionsAndAutoRepeat();
     void stopWithoutRowsKeepsWindowOpen();
     void closeDuringRecordingAsks();
+    void journalKeepsEveryFinishedRow();
+    void lostProbeIsShown();
+    void unpluggedReceiverComesBack();
     void tooShortFirstRowIsWalkedAgain();
     void walkWithSensorControlsZigZagFromCorner2();
     void walkWithoutSensorControlsParallelFromCorner1();
@@ -316,14 +325,14 @@ void TestRecordingWindow::dimensionsAndAutoRepeat()
     m_settings->setValue("record/width", 2);
     auto window = openWindow(rig);
     QVERIFY(window);
-    QCOMPARE(window->widthValueLabel()->text(), QString("2"));
-    QCOMPARE(window->heightValueLabel()->text(), QString("4"));
+    QCOMPARE(window->widthValueLabel()->text(), QString("2 m"));
+    QCOMPARE(window->heightValueLabel()->text(), QString("4 m"));
     window->decreaseWidth();
     window->decreaseWidth(); // 1 is the least
     QCOMPARE(window->fieldWidthValue(), 1);
     QCOMPARE(m_settings->value("record/width").toInt(), 1);
     window->increaseHeight();
-    QCOMPARE(window->heightValueLabel()->text(), QString("5"));
+    QCOMPARE(window->heightValueLabel()->text(), QString("5 m"));
     QCOMPARE(m_settings->value("record/height").toInt(), 5);
 
     // Holding ">" repeats with shrinking pauses down to 30 ms.
@@ -362,27 +371,182 @@ void TestRecordingWindow::stopWithoutRowsKeepsWindowOpen()
     QCOMPARE(window->rowLabel()->text(), QString("Current Row: -"));
     QVERIFY(window->walkControls()->isHidden());
     QVERIFY(dialogs().calls().isEmpty());
+    // Said plainly, not a silent return to Record.
+    QVERIFY(!window->noticeLabel()->isHidden());
+    QVERIFY(window->noticeLabel()->text().startsWith("Nothing was recorded"));
+    QVERIFY(window->noticeLabel()->text().contains("Press Detect"));
+    QVERIFY(QDir(AppDirectory::backupDir()).entryList(QDir::Files).isEmpty());
 }
 
 void TestRecordingWindow::closeDuringRecordingAsks()
 {
     DemoRig rig;
+    rig.options.sensorControls = true;
     auto window = openWindow(rig);
     QVERIFY(window);
     window->recordButton()->click();
+    QVERIFY(QTest::qWaitFor([&] { return window->rowsDone() >= 1; }, 30000));
+    window->journal()->flush();
+    const QString journal = window->journal()->path();
+    QVERIFY(QFile::exists(journal));
     dialogs().answerQuestion(Dialogs::No, "Abort?");
     QVERIFY(!window->close());
     QVERIFY(window->isRecording());
     QVERIFY(window->link());
+    QVERIFY(QFile::exists(journal));
+    // An abort the user confirmed gives the walk up, journal and all.
     dialogs().answerQuestion(Dialogs::Yes, "Abort?");
     QVERIFY(window->close());
     QVERIFY(!window->link());
     QVERIFY(!window->isRecording());
     QCOMPARE(m_controller->count(), 0);
+    QVERIFY(QDir(AppDirectory::backupDir()).entryList(QDir::Files).isEmpty());
     // The device is free again for the next window.
     auto next = openWindow(rig);
     QVERIFY(next);
     QVERIFY(next->link()->isConnected());
+}
+
+void TestRecordingWindow::journalKeepsEveryFinishedRow()
+{
+    // The probe marks its rows itself; after each one the journal in the
+    // backup folder holds the walk so far, placed and levelled.
+    m_settings->setValue("record/corner", 2);
+    m_settings->setValue("record/parallel", false);
+    DemoRig rig;
+    rig.options.sensors = 2;
+    rig.options.sensorControls = true;
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    const QDir backup(AppDirectory::backupDir());
+    auto journalRows = [&] {
+        window->journal()->flush();
+        return DataSetFile::read(window->journal()->path()).dataSet.width;
+    };
+    window->recordButton()->click();
+    QVERIFY(window->journal());
+    QVERIFY(QTest::qWaitFor([&] { return window->rowsDone() == 1; }, 30000));
+    QCOMPARE(journalRows(), window->rowsDone());
+    const QString path = window->journal()->path();
+    QVERIFY(QTest::qWaitFor([&] { return window->rowsDone() == 2; }, 30000));
+    QCOMPARE(journalRows(), window->rowsDone());
+    QCOMPARE(window->journal()->path(), path);
+    QCOMPARE(backup.entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    const DataSet kept = DataSetFile::read(path).dataSet;
+    QCOMPARE(kept.name, QString("Dataset_1"));
+    QCOMPARE(kept.nSensors, 2);
+    QCOMPARE(kept.height, window->samplesPerRow());
+    QCOMPARE(kept.walkingDirection, 2);
+    QCOMPARE(kept.sensorMax, 4000.f);
+
+    // While the name is asked for, the file already holds every row,
+    // the one that Stop ended included.
+    int rowsWhileNaming = -1;
+    dialogs().answerExec([&](QObject* dialog) {
+        window->journal()->flush();
+        rowsWhileNaming = DataSetFile::read(path).dataSet.width;
+        auto* name = qobject_cast<NameWidget*>(dialog);
+        name->lineEdit()->setText("Field walk");
+        name->okButton()->click();
+        return 0;
+    });
+    window->recordButton()->click(); // Stop
+    QCOMPARE(m_controller->count(), 1);
+    const DataSet& ds = *m_controller->dataSetAt(0);
+    QCOMPARE(rowsWhileNaming, ds.width);
+    QVERIFY(ds.width >= 2);
+
+    // The journal became the dataset's backup: the one file, now named.
+    QCOMPARE(m_controller->backupPath(ds.id), path);
+    QCOMPARE(backup.entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    const DataSet backedUp = DataSetFile::read(path).dataSet;
+    QCOMPARE(backedUp.name, QString("Field walk"));
+    QCOMPARE(backedUp.width, ds.width);
+    for (int x = 0; x < ds.width; ++x)
+        for (int y = 0; y < ds.height; ++y)
+            QCOMPARE(backedUp.getValue(x, y, 1), ds.getValue(x, y, 1));
+    // Saved by the user, it goes like any backup.
+    dialogs().answerSaveFile(appDir() + "/walk.b3d");
+    m_controller->saveDataSetToFile(ds.id);
+    QVERIFY(backup.entryList(QDir::Files).isEmpty());
+}
+
+void TestRecordingWindow::lostProbeIsShown()
+{
+    // The demo's link to the probe drops 40 s after it is switched on, for
+    // 1.5 s; here the walk takes real time.
+    auto clock = std::make_shared<SlowMotionClock>(1);
+    DemoDriver* driver = nullptr;
+    RecordingWindow window(m_controller.get(), 0, nullptr, m_settings.get(), [&] {
+        auto demo = std::make_unique<DemoDriver>(clock, DemoOptions());
+        driver = demo.get();
+        return std::make_unique<SerialConnection>(std::move(demo), clock);
+    });
+    window.show();
+    QVERIFY(QTest::qWaitFor([&] { return window.link() != nullptr; }, 10000));
+    QCOMPARE(window.statusWidget()->state(), int(StatusWidget::Connected));
+    window.recordButton()->click();
+    clock->advance(DemoReceiver::kDropStartMs - 500 - driver->receiver()->elapsed());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return window.statusWidget()->state() == StatusWidget::SenderLost; }, 5000));
+    QCOMPARE(window.statusWidget()->text(), QString("connection to the probe lost"));
+    QCOMPARE(window.painterWidget()->warning(), PainterWidget::ConnectionLost);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return window.statusWidget()->state() == StatusWidget::Connected; }, 5000));
+    QCOMPARE(window.painterWidget()->warning(), PainterWidget::NoWarning);
+}
+
+void TestRecordingWindow::unpluggedReceiverComesBack()
+{
+    const auto plugBack = qScopeGuard([] { DemoDriver::setPlugged(true); });
+    DemoRig rig;
+    rig.options.sensors = 2;
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    rig.moveTo(5000); // walking the first row
+    window->recordButton()->click();
+    window->pauseButton()->click(); // Detect
+    QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 5; }, 10000));
+
+    DemoDriver::setPlugged(false);
+    QVERIFY(QTest::qWaitFor([&] { return window->isReconnecting(); }, 5000));
+    QCOMPARE(window->statusWidget()->state(), int(StatusWidget::ReceiverLost));
+    QCOMPARE(window->statusWidget()->text(), QString("Receiver lost, reconnecting…"));
+    QCOMPARE(window->painterWidget()->warning(), PainterWidget::ReceiverLost);
+    const size_t before = window->rowBuffer()[0].size();
+    QTest::qWait(RecordingWindow::kReconnectIntervalMs + 300); // a try that finds nothing
+    QVERIFY(window->isReconnecting());
+    QCOMPARE(window->rowBuffer()[0].size(), before);
+
+    // Plugged in again: reopened by its serial number, and the row goes on.
+    DemoDriver::setPlugged(true);
+    QVERIFY(QTest::qWaitFor([&] { return !window->isReconnecting(); }, 5000));
+    QCOMPARE(window->statusWidget()->state(), int(StatusWidget::Connected));
+    QCOMPARE(window->painterWidget()->warning(), PainterWidget::NoWarning);
+    QCOMPARE(countLogLines(QRegularExpression("^Receiver DEMO0001 reopened")), 1);
+    QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= before + 5; }, 10000));
+    window->pauseButton()->click();
+    window->changeRowButton()->click();
+    QCOMPARE(window->rowsDone(), 1);
+
+    // Gone again when the walk ends: the dataset keeps the receiver's range
+    // from before, not the zeros of the failed exchange.
+    window->pauseButton()->click(); // Resume
+    QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 5; }, 10000));
+    DemoDriver::setPlugged(false);
+    QVERIFY(QTest::qWaitFor([&] { return window->isReconnecting(); }, 5000));
+    window->pauseButton()->click(); // Pause while it is gone
+    dialogs().answerExec([](QObject* dialog) {
+        qobject_cast<NameWidget*>(dialog)->okButton()->click();
+        return 0;
+    });
+    window->recordButton()->click(); // Stop
+    QCOMPARE(m_controller->count(), 1);
+    const DataSet& ds = *m_controller->dataSetAt(0);
+    QCOMPARE(ds.width, 2);
+    QCOMPARE(ds.sensorMin, 0.f);
+    QCOMPARE(ds.sensorMax, 4000.f);
+    QVERIFY(countLogLines(QRegularExpression("^Sensor range not read")) > 0);
 }
 
 void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
@@ -411,10 +575,13 @@ void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
     // The walk again.
     window->pauseButton()->click(); // Resume
     QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 9; }, 5000));
-    // Change Row does nothing while values are collected.
+    // Change Row cannot be pressed while values are collected, and says why.
+    QVERIFY(!window->changeRowButton()->isEnabled());
+    QVERIFY(window->changeRowButton()->toolTip().contains("Pause first"));
     window->changeRowButton()->click();
     QCOMPARE(window->rowsDone(), 0);
     window->pauseButton()->click();
+    QVERIFY(window->changeRowButton()->isEnabled());
     const int n = int(window->rowBuffer()[0].size());
     window->changeRowButton()->click();
     QCOMPARE(window->rowsDone(), 1);
@@ -428,7 +595,7 @@ void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
     });
     window->recordButton()->click();
     QCOMPARE(m_controller->count(), 1);
-    QCOMPARE(m_controller->dataSetAt(0)->name, QString("Dataset_0"));
+    QCOMPARE(m_controller->dataSetAt(0)->name, QString("Dataset_1"));
     QCOMPARE(m_controller->dataSetAt(0)->width, 1);
     QCOMPARE(m_controller->dataSetAt(0)->height, n / 2);
     // Positions at the start and at the row change, latitude first.

@@ -42,19 +42,23 @@ void TestStatusWidget::startsNotConnected()
 
 void TestStatusWidget::animations_data()
 {
-    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("state");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("interval");
-    QTest::newRow("connecting") << false << "yellow"
+    QTest::newRow("connecting") << int(StatusWidget::Connecting) << "yellow"
                                 << "connecting..." << 400;
-    QTest::newRow("connected") << true << "green"
+    QTest::newRow("connected") << int(StatusWidget::Connected) << "green"
                                << "connected" << 600;
+    QTest::newRow("probe lost") << int(StatusWidget::SenderLost) << "red"
+                                << "connection to the probe lost" << 300;
+    QTest::newRow("receiver lost") << int(StatusWidget::ReceiverLost) << "red"
+                                   << "Receiver lost, reconnecting…" << 300;
 }
 
 void TestStatusWidget::animations()
 {
-    QFETCH(bool, connected);
+    QFETCH(int, state);
     QFETCH(QString, colour);
     QFETCH(QString, text);
     QFETCH(int, interval);
@@ -70,8 +74,21 @@ void TestStatusWidget::animations()
     // Switching restarts the animation from its first frame.
     widget.setConnecting();
     widget.changeFrame();
-    connected ? widget.setConnected() : widget.setConnecting();
-    QCOMPARE(widget.state(), connected ? 2 : 1);
+    switch (state) {
+    case StatusWidget::Connecting:
+        widget.setConnecting();
+        break;
+    case StatusWidget::Connected:
+        widget.setConnected();
+        break;
+    case StatusWidget::SenderLost:
+        widget.setSenderLost();
+        break;
+    default:
+        widget.setReceiverLost();
+        break;
+    }
+    QCOMPARE(widget.state(), state);
     QCOMPARE(widget.text(), text);
     QCOMPARE(widget.timer().interval(), interval);
     QVERIFY(widget.timer().isActive());

@@ -138,10 +138,11 @@ void ok(QPainter& p)
 void writeIndicators(const QString& frameDir)
 {
     lamp("inactive", Qt::black, 0);
-    const QColor yellow(255, 214, 40), green(70, 235, 110);
+    const QColor yellow(255, 214, 40), green(70, 235, 110), red(255, 60, 50);
     for (int i = 1; i <= 3; ++i) {
         lamp(QString("yellow%1").arg(i), yellow, 0.35 + 0.65 * (i - 1) / 2);
         lamp(QString("green%1").arg(i), green, 0.35 + 0.65 * (i - 1) / 2);
+        lamp(QString("red%1").arg(i), red, 0.35 + 0.65 * (i - 1) / 2);
     }
     battery("Battery05", 0.05, Palette::red);
     battery("Battery25", 0.25, QColor(240, 130, 40));

@@ -9,6 +9,7 @@ namespace {
 
 // The demo receiver is one device for the whole program, like a real one.
 std::atomic<bool> demoInUse{false};
+std::atomic<bool> demoPlugged{true};
 
 constexpr quint32 kReceiverBaud = 115200;
 
@@ -31,18 +32,35 @@ DemoDriver::~DemoDriver()
     close(kHandle);
 }
 
+void DemoDriver::setPlugged(bool plugged)
+{
+    demoPlugged = plugged;
+}
+
+bool DemoDriver::isPlugged()
+{
+    return demoPlugged;
+}
+
+int DemoDriver::usable(Handle handle) const
+{
+    if (!isOpen(handle))
+        return ReceiverStatus::InvalidHandle;
+    return demoPlugged ? ReceiverStatus::Ok : ReceiverStatus::IoError;
+}
+
 int DemoDriver::deviceCount(quint32& count)
 {
-    count = 1;
+    count = demoPlugged ? 1 : 0;
     return ReceiverStatus::Ok;
 }
 
 int DemoDriver::deviceInfo(quint32 index, ReceiverDeviceInfo& info)
 {
-    if (index != 0)
+    if (index != 0 || !demoPlugged)
         return ReceiverStatus::DeviceNotFound;
     info = ReceiverDeviceInfo();
-    info.flags = m_receiver ? ReceiverDeviceInfo::kOpenedFlag : 0;
+    info.flags = m_open ? ReceiverDeviceInfo::kOpenedFlag : 0;
     info.serialNumber = "DEMO0001";
     info.description = "Demo receiver";
     return ReceiverStatus::Ok;
@@ -51,12 +69,14 @@ int DemoDriver::deviceInfo(quint32 index, ReceiverDeviceInfo& info)
 int DemoDriver::open(quint32 index, Handle& handle)
 {
     handle = kNoHandle;
-    if (index != 0)
+    if (index != 0 || !demoPlugged)
         return ReceiverStatus::DeviceNotFound;
     bool expected = false;
     if (!demoInUse.compare_exchange_strong(expected, true))
         return ReceiverStatus::DeviceBusy;
-    m_receiver = std::make_unique<DemoReceiver>(m_clock, m_options, m_seed);
+    if (!m_receiver)
+        m_receiver = std::make_unique<DemoReceiver>(m_clock, m_options, m_seed);
+    m_open = true;
     m_pending.clear();
     m_baud = 9600;
     m_line8N1 = true;
@@ -66,8 +86,8 @@ int DemoDriver::open(quint32 index, Handle& handle)
 
 int DemoDriver::setBaudRate(Handle handle, quint32 baud)
 {
-    if (!isOpen(handle))
-        return ReceiverStatus::InvalidHandle;
+    if (const int status = usable(handle))
+        return status;
     if (baud == 0)
         return ReceiverStatus::UnsupportedSetting;
     m_baud = baud;
@@ -76,8 +96,8 @@ int DemoDriver::setBaudRate(Handle handle, quint32 baud)
 
 int DemoDriver::setLineSettings(Handle handle, int dataBits, int stopBits, Parity parity)
 {
-    if (!isOpen(handle))
-        return ReceiverStatus::InvalidHandle;
+    if (const int status = usable(handle))
+        return status;
     if (dataBits < 5 || dataBits > 8 || stopBits < 1 || stopBits > 2)
         return ReceiverStatus::UnsupportedSetting;
     m_line8N1 = dataBits == 8 && stopBits == 1 && parity == NoParity;
@@ -87,8 +107,8 @@ int DemoDriver::setLineSettings(Handle handle, int dataBits, int stopBits, Parit
 int DemoDriver::write(Handle handle, const unsigned char* data, quint32 size, quint32& written)
 {
     written = 0;
-    if (!isOpen(handle))
-        return ReceiverStatus::InvalidHandle;
+    if (const int status = usable(handle))
+        return status;
     for (quint32 i = 0; i < size; ++i) {
         // A receiver on other line settings hears only noise.
         const QByteArray reply =
@@ -119,8 +139,8 @@ quint32 DemoDriver::readyBytes() const
 int DemoDriver::queueStatus(Handle handle, quint32& waiting)
 {
     waiting = 0;
-    if (!isOpen(handle))
-        return ReceiverStatus::InvalidHandle;
+    if (const int status = usable(handle))
+        return status;
     waiting = readyBytes();
     return ReceiverStatus::Ok;
 }
@@ -128,8 +148,8 @@ int DemoDriver::queueStatus(Handle handle, quint32& waiting)
 int DemoDriver::read(Handle handle, unsigned char* buffer, quint32 size, quint32& got)
 {
     got = 0;
-    if (!isOpen(handle))
-        return ReceiverStatus::InvalidHandle;
+    if (const int status = usable(handle))
+        return status;
     const quint32 ready = readyBytes();
     while (got < size && got < ready) {
         buffer[got++] = m_pending.front().value;
@@ -142,7 +162,7 @@ int DemoDriver::close(Handle handle)
 {
     if (!isOpen(handle))
         return ReceiverStatus::InvalidHandle;
-    m_receiver.reset();
+    m_open = false;
     m_pending.clear();
     demoInUse = false;
     return ReceiverStatus::Ok;

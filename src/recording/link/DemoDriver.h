@@ -9,7 +9,9 @@ class SerialConnection;
 
 // The demo receiver as a device of its own: one entry in the device list,
 // opened by one link at a time in the whole program, answering every request
-// after the time the bytes take on the line.
+// after the time the bytes take on the line. It can be unplugged and plugged
+// in again: meanwhile it is missing from the list and an open device fails
+// with input/output errors, while the probe walks on.
 class DemoDriver : public ReceiverDriver
 {
 public:
@@ -36,12 +38,19 @@ public:
     static std::unique_ptr<SerialConnection> connect(std::shared_ptr<Clock> clock,
                                                      DemoOptions options = {});
 
-    // The receiver behind the open device; null while closed.
+    // The receiver behind the device; null before the first open. A reopen
+    // by the same driver finds the probe where it has walked to.
     DemoReceiver* receiver() const { return m_receiver.get(); }
+
+    // The plug of the one demo receiver of the program.
+    static void setPlugged(bool plugged);
+    static bool isPlugged();
 
 private:
     static constexpr Handle kHandle = 1;
-    bool isOpen(Handle handle) const { return m_receiver && handle == kHandle; }
+    bool isOpen(Handle handle) const { return m_open && handle == kHandle; }
+    // The status of a call on an open handle: gone while unplugged.
+    int usable(Handle handle) const;
     quint32 readyBytes() const;
 
     struct PendingByte
@@ -54,6 +63,7 @@ private:
     DemoOptions m_options;
     unsigned m_seed;
     std::unique_ptr<DemoReceiver> m_receiver;
+    bool m_open = false;
     std::deque<PendingByte> m_pending;
     quint32 m_baud = 9600;
     bool m_line8N1 = true;

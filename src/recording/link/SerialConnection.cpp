@@ -49,6 +49,8 @@ void SerialConnection::closeDevice()
 void SerialConnection::setUp()
 {
     m_connected = false;
+    m_deviceLost = false;
+    m_serialNumber.clear();
     m_hasSensorControls = false;
     m_probeType = 0;
     m_numSensors = 0;
@@ -78,6 +80,7 @@ bool SerialConnection::setUpDevice(quint32 index, bool& stop)
 {
     ReceiverDeviceInfo info;
     if (m_driver->deviceInfo(index, info) == ReceiverStatus::Ok) {
+        m_serialNumber = info.serialNumber;
         qDebug().noquote() << QStringLiteral("Device %1: flags %2, type %3, id %4, location %5, "
                                              "serial \"%6\", description \"%7\"")
                                   .arg(index)
@@ -98,7 +101,7 @@ bool SerialConnection::setUpDevice(quint32 index, bool& stop)
         closeDevice();
         return false;
     }
-    if (m_driver->setLineSettings(m_handle, 8, 1, ReceiverDriver::NoParity) != ReceiverStatus::Ok) {
+    if (!configureLine()) {
         m_errorMessage = tr("Could not set characteristics!") + "\n";
         closeDevice();
         return false;
@@ -147,10 +150,55 @@ bool SerialConnection::setUpDevice(quint32 index, bool& stop)
     return true;
 }
 
+bool SerialConnection::configureLine()
+{
+    return m_driver->setLineSettings(m_handle, 8, 1, ReceiverDriver::NoParity) ==
+           ReceiverStatus::Ok;
+}
+
+int SerialConnection::track(int status)
+{
+    if (m_connected &&
+        (status == ReceiverStatus::IoError || status == ReceiverStatus::DeviceNotFound ||
+         status == ReceiverStatus::InvalidHandle))
+        m_deviceLost = true;
+    return status;
+}
+
+bool SerialConnection::reopen()
+{
+    if (!m_connected)
+        return false;
+    closeDevice();
+    quint32 count = 0;
+    if (m_driver->deviceCount(count) != ReceiverStatus::Ok)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        ReceiverDeviceInfo info;
+        if (m_driver->deviceInfo(i, info) != ReceiverStatus::Ok ||
+            info.serialNumber != m_serialNumber)
+            continue;
+        if (m_driver->open(i, m_handle) != ReceiverStatus::Ok) {
+            m_handle = ReceiverDriver::kNoHandle;
+            return false;
+        }
+        if (m_driver->setBaudRate(m_handle, kBaudRate) != ReceiverStatus::Ok || !configureLine()) {
+            closeDevice();
+            return false;
+        }
+        m_deviceLost = false;
+        qDebug().noquote() << QStringLiteral("Receiver %1 reopened as device %2")
+                                  .arg(QString::fromLatin1(m_serialNumber))
+                                  .arg(i);
+        return true;
+    }
+    return false;
+}
+
 int SerialConnection::writeValue(unsigned char request)
 {
     quint32 written = 0;
-    const int status = m_driver->write(m_handle, &request, 1, written);
+    const int status = track(m_driver->write(m_handle, &request, 1, written));
     if (status != ReceiverStatus::Ok || written == 0) {
         qDebug().noquote() << "Couldn't send request to device.";
         return 0;
@@ -161,7 +209,7 @@ int SerialConnection::writeValue(unsigned char request)
 int SerialConnection::readValues(std::vector<unsigned char>& buffer)
 {
     quint32 waiting = 0;
-    int status = m_driver->queueStatus(m_handle, waiting);
+    int status = track(m_driver->queueStatus(m_handle, waiting));
     if (status != ReceiverStatus::Ok) {
         qDebug().noquote() << QStringLiteral("Error reading value: %1").arg(status);
         return 0;
@@ -170,7 +218,7 @@ int SerialConnection::readValues(std::vector<unsigned char>& buffer)
         return 0;
     std::vector<unsigned char> all(waiting);
     quint32 got = 0;
-    status = m_driver->read(m_handle, all.data(), waiting, got);
+    status = track(m_driver->read(m_handle, all.data(), waiting, got));
     if (status != ReceiverStatus::Ok) {
         qDebug().noquote() << QStringLiteral("Error reading value: %1").arg(status);
         return 0;
@@ -186,7 +234,8 @@ std::vector<int> SerialConnection::getSensorValues()
 
     const unsigned char request = kSensorValuesRequest;
     quint32 written = 0;
-    if (m_driver->write(m_handle, &request, 1, written) != ReceiverStatus::Ok || written == 0) {
+    if (track(m_driver->write(m_handle, &request, 1, written)) != ReceiverStatus::Ok ||
+        written == 0) {
         qDebug().noquote() << "Couldn't send request to device";
         m_clock->sleep(kFrameWaitMs);
         return result;
@@ -240,16 +289,24 @@ int SerialConnection::getBatteryLevel()
 
 float SerialConnection::getSensorMin()
 {
-    std::vector<unsigned char> reply(4);
-    if (!exchange(kSensorRangeRequest, reply))
-        return 0;
-    return static_cast<float>(std::max(0, signed16(reply[0], reply[1])));
+    float min = 0;
+    float max = 0;
+    return readSensorRange(min, max) ? min : 0;
 }
 
 float SerialConnection::getSensorMax()
 {
+    float min = 0;
+    float max = 0;
+    return readSensorRange(min, max) ? max : 0;
+}
+
+bool SerialConnection::readSensorRange(float& min, float& max)
+{
     std::vector<unsigned char> reply(4);
     if (!exchange(kSensorRangeRequest, reply))
-        return 0;
-    return static_cast<float>(std::abs(signed16(reply[2], reply[3])));
+        return false;
+    min = static_cast<float>(std::max(0, signed16(reply[0], reply[1])));
+    max = static_cast<float>(std::abs(signed16(reply[2], reply[3])));
+    return true;
 }

@@ -60,6 +60,19 @@ public:
     int getBatteryLevel();
     float getSensorMin();
     float getSensorMax();
+    // Both ends of the range in one exchange; false, leaving min and max
+    // untouched, when the exchange fails.
+    bool readSensorRange(float& min, float& max);
+
+    // True once an exchange failed because the device itself is gone
+    // (unplugged, or an input/output error), not merely because the sender
+    // stopped answering. Cleared by a successful reopen().
+    bool isDeviceLost() const { return m_deviceLost; }
+    // Looks for the receiver with the serial number of the one set up, opens
+    // it and configures the line again; false while it is not back. Takes
+    // the device list anew but waits for nothing.
+    bool reopen();
+    QByteArray serialNumber() const { return m_serialNumber; }
 
     bool isConnected() const { return m_connected; }
     bool hasSensorControls() const { return m_hasSensorControls; }
@@ -74,11 +87,16 @@ private:
     void closeDevice();
     // Sends a request and reads a reply of exactly size bytes after the wait.
     bool exchange(unsigned char request, std::vector<unsigned char>& reply);
+    bool configureLine();
+    // Notes a driver status that says the device is gone; returns it.
+    int track(int status);
 
     std::unique_ptr<ReceiverDriver> m_driver;
     std::shared_ptr<Clock> m_clock;
     ReceiverDriver::Handle m_handle = ReceiverDriver::kNoHandle;
     bool m_connected = false;
+    bool m_deviceLost = false;
+    QByteArray m_serialNumber;
     bool m_hasSensorControls = false;
     int m_probeType = 0;
     quint32 m_numSensors = 0;

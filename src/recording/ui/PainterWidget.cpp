@@ -18,8 +18,9 @@ PainterWidget::PainterWidget(QWidget* parent, int colormapType, const QImage* pr
 {
     setMinimumSize(200, 250);
     m_titleFont.setPixelSize(15);
-    m_labelFont.setPixelSize(10);
-    m_warningFont.setPixelSize(20);
+    m_labelFont.setPixelSize(kLabelPixelSize);
+    m_warningFont.setPixelSize(24);
+    m_warningFont.setBold(true);
     for (ImageLabel* label : {m_seriesLabel, m_scalogramLabel}) {
         label->setParent(this);
         label->hide();
@@ -49,9 +50,45 @@ void PainterWidget::setValues(const std::vector<int>& frame, bool active)
     update();
 }
 
-void PainterWidget::setConnectionLost()
+void PainterWidget::setWarning(Warning warning)
 {
-    m_connectionLost = true;
+    if (warning == m_warning)
+        return;
+    m_warning = warning;
+    update();
+}
+
+QString PainterWidget::warningText(Warning warning)
+{
+    switch (warning) {
+    case ConnectionLost:
+        return tr("Connection Lost!");
+    case ReceiverLost:
+        return tr("Receiver lost, reconnecting…");
+    default:
+        return {};
+    }
+}
+
+void PainterWidget::drawWarning(QPainter& painter)
+{
+    // Light text on a solid red box and a bright frame: readable on the dark
+    // display and on any picture below it.
+    const QString text = warningText(m_warning);
+    const QFontMetrics metrics(m_warningFont);
+    const int padding = 12;
+    const int boxWidth = std::min(width() - 8, metrics.horizontalAdvance(text) + 2 * padding);
+    const QRect box((width() - boxWidth) / 2, height() / 2 - metrics.height(), boxWidth,
+                    metrics.height() + 2 * padding);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(150, 0, 0));
+    painter.drawRoundedRect(box, 6, 6);
+    painter.setPen(Qt::white);
+    painter.setFont(m_warningFont);
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(230, 40, 40), 4));
+    painter.drawRect(rect().adjusted(2, 2, -2, -2));
 }
 
 void PainterWidget::showSensorValues()
@@ -111,18 +148,9 @@ double PainterWidget::indicatorValue() const
 void PainterWidget::paintEvent(QPaintEvent*)
 {
     QPainter widgetPainter(this);
-    if (m_connectionLost) {
+    if (m_warning != NoWarning) {
         widgetPainter.drawImage(0, 0, m_buffer);
-        const QColor darkRed(Qt::darkRed);
-        widgetPainter.setPen(darkRed);
-        widgetPainter.setFont(m_warningFont);
-        const QString text = tr("Connection Lost!");
-        const int textWidth = QFontMetrics(m_warningFont).horizontalAdvance(text);
-        widgetPainter.drawText(std::max(10, static_cast<int>(width() * 0.5 - textWidth * 0.5)),
-                               static_cast<int>(height() * 0.5), text);
-        widgetPainter.setBrush(Qt::NoBrush);
-        widgetPainter.drawRect(0, 0, width() - 2, height() - 2);
-        m_connectionLost = false;
+        drawWarning(widgetPainter);
         return;
     }
     if (m_active && m_numSensors > 0) {
@@ -157,17 +185,51 @@ void PainterWidget::paintEvent(QPaintEvent*)
     widgetPainter.drawImage(0, 0, m_buffer);
 }
 
+QString PainterWidget::sensorName(int i) const
+{
+    return tr("Sensor") + QStringLiteral(" %1").arg(i + 1);
+}
+
+int PainterWidget::labelPixelSize() const
+{
+    // The widest two-line label: the last sensor's name over a five-digit value.
+    const int room = columnWidth() - 6;
+    const QString name = sensorName(std::max(0, m_numSensors - 1));
+    QFont font = m_labelFont;
+    int size = kLabelPixelSize;
+    for (; size > kSmallestLabelPixelSize; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (std::max(metrics.horizontalAdvance(name),
+                     metrics.horizontalAdvance(QStringLiteral("32768"))) <= room)
+            break;
+    }
+    return size;
+}
+
 void PainterWidget::drawSensorLabels(QPainter& painter)
 {
     const int colW = columnWidth();
-    const QFontMetrics metrics(m_labelFont);
-    painter.setFont(m_labelFont);
+    QFont font = m_labelFont;
+    font.setPixelSize(labelPixelSize());
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
     painter.setPen(m_pen);
+    const int bottom = height() - 9;
     for (int i = 0; i < m_numSensors; ++i) {
-        const QString text = tr("Sensor") + QStringLiteral(" %1: %2").arg(i + 1).arg(
-                                                m_values[static_cast<size_t>(i)]);
-        const int x = static_cast<int>((colW - metrics.horizontalAdvance(text)) * 0.5 + i * colW);
-        painter.drawText(x, height() - 9, text);
+        const QString name = sensorName(i);
+        const QString value = QString::number(m_values[static_cast<size_t>(i)]);
+        const QString line = name + QStringLiteral(": ") + value;
+        auto centred = [&](const QString& text) {
+            return static_cast<int>((colW - metrics.horizontalAdvance(text)) * 0.5 + i * colW);
+        };
+        // One line where the column has room, else the value under the name.
+        if (metrics.horizontalAdvance(line) <= colW - 6) {
+            painter.drawText(centred(line), bottom, line);
+        } else {
+            painter.drawText(centred(name), bottom - metrics.lineSpacing(), name);
+            painter.drawText(centred(value), bottom, value);
+        }
     }
 }
 

@@ -22,8 +22,11 @@ class PainterWidget : public QWidget
 
 public:
     enum Mode { SensorValues = 0, Preview = 1, Frequency = 2 };
+    enum Warning { NoWarning = 0, ConnectionLost, ReceiverLost };
     static constexpr size_t kLongHistory = 400;
     static constexpr size_t kShortHistory = 15;
+    static constexpr int kLabelPixelSize = 16;
+    static constexpr int kSmallestLabelPixelSize = 9;
 
     // previewImage is owned by the recording window and outlives the widget.
     PainterWidget(QWidget* parent, int colormapType, const QImage* previewImage);
@@ -34,8 +37,11 @@ public:
     void initialise(int numSensors, float sensorMin, float sensorMax);
     // Shows the first numSensors values of frame; active marks live values.
     void setValues(const std::vector<int>& frame, bool active);
-    // The next paint shows the lost-link warning over the last picture.
-    void setConnectionLost();
+    // Until it is cleared, every paint shows the warning over the last
+    // picture painted without one.
+    void setWarning(Warning warning);
+    Warning warning() const { return m_warning; }
+    static QString warningText(Warning warning);
 
     int mode() const { return m_mode; }
     int numSensors() const { return m_numSensors; }
@@ -48,6 +54,9 @@ public:
     ImageLabel* seriesLabel() const { return m_seriesLabel; }
     ImageLabel* scalogramLabel() const { return m_scalogramLabel; }
     int paintCount() const { return m_paintCount; }
+    // Pixel size of the sensor labels; they shrink only when the columns are
+    // too narrow, and take two lines before that.
+    int labelPixelSize() const;
     // Value shown by the frequency indicator (0 .. 0.5).
     double indicatorValue() const;
 
@@ -65,6 +74,8 @@ private:
     void paintPreview(QPainter& painter);
     void paintFrequency(QPainter& painter);
     void drawSensorLabels(QPainter& painter);
+    void drawWarning(QPainter& painter);
+    QString sensorName(int i) const;
     void updateFrequencyViews();
     QColor colour(double value, double min, double max) const;
     int baseY() const;
@@ -76,7 +87,7 @@ private:
     float m_sensorMax = 0;
     int m_colormapType;
     bool m_active = false;
-    bool m_connectionLost = false;
+    Warning m_warning = NoWarning;
     int m_mode = SensorValues;
     const QImage* m_previewImage;
     QImage m_buffer;

@@ -1,11 +1,14 @@
 #include "recording/ui/RecordingWindow.h"
 
+#include "common/AppDirectory.h"
 #include "common/Dialogs.h"
 #include "datasets/DataSetController.h"
 #include "gps/COMPort.h"
 #include "recording/analysis/FieldPreview.h"
 #include "recording/analysis/RowMath.h"
 #include "recording/analysis/ToneSwitcher.h"
+#include "recording/analysis/Walk.h"
+#include "recording/analysis/WalkJournal.h"
 #include "recording/link/SerialConnection.h"
 #include "recording/ui/NameWidget.h"
 #include "recording/ui/PainterWidget.h"
@@ -16,10 +19,12 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDebug>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QThread>
 #include <QTime>
@@ -79,6 +84,9 @@ RecordingWindow::RecordingWindow(DataSetController* controller, int colormap, CO
 
     m_painter = new PainterWidget(this, colormap, &m_previewImage);
     buildLayout();
+    m_reconnectTimer = new QTimer(this);
+    m_reconnectTimer->setInterval(kReconnectIntervalMs);
+    connect(m_reconnectTimer, &QTimer::timeout, this, &RecordingWindow::reconnect);
 
     m_connectionThread = std::make_unique<OpenConnectionThread>(std::move(linkFactory));
     connect(m_connectionThread.get(), &QThread::finished, this, &RecordingWindow::openConnection);
@@ -166,8 +174,8 @@ void RecordingWindow::buildLayout()
     auto* grid = new QGridLayout;
     m_widthLabel = new QLabel(tr("width"), this);
     auto* heightLabel = new QLabel(tr("height"), this);
-    m_widthValueLabel = new QLabel(QString::number(m_fieldWidthValue), this);
-    m_heightValueLabel = new QLabel(QString::number(m_fieldHeightValue), this);
+    m_widthValueLabel = new QLabel(metres(m_fieldWidthValue), this);
+    m_heightValueLabel = new QLabel(metres(m_fieldHeightValue), this);
     for (QLabel* label : {m_widthLabel, heightLabel, m_widthValueLabel, m_heightValueLabel})
         label->setFont(plainFont(14));
     m_widthValueLabel->setAlignment(Qt::AlignCenter);
@@ -270,9 +278,8 @@ void RecordingWindow::openConnection()
     m_link = std::move(link);
     if (m_link && m_link->isConnected()) {
         m_numSensors = m_link->getNumberOfSensors();
-        const float sensorMax = m_link->getSensorMax();
-        const float sensorMin = m_link->getSensorMin();
-        m_painter->initialise(static_cast<int>(m_numSensors), sensorMin, sensorMax);
+        readSensorRange();
+        m_painter->initialise(static_cast<int>(m_numSensors), m_sensorMin, m_sensorMax);
         m_painter->update();
         showDeviceInfo();
         m_statusWidget->setConnected();
@@ -356,12 +363,17 @@ void RecordingWindow::start()
         row.clear();
     m_rowsDone = 0;
     m_samplesPerRow = 0;
+    m_samplesCollected = 0;
+    m_badFrames = 0;
     m_noticeLabel->clear();
     m_noticeLabel->hide();
-    m_rangeMax = m_runningMin = static_cast<int>(m_link->getSensorMax());
-    m_rangeMin = m_runningMax = static_cast<int>(m_link->getSensorMin());
+    readSensorRange();
+    m_rangeMax = m_runningMin = static_cast<int>(m_sensorMax);
+    m_rangeMin = m_runningMax = static_cast<int>(m_sensorMin);
     m_recordedRows.clear();
     m_positions.clear();
+    m_journal = std::make_unique<WalkJournal>(AppDirectory::backupDir());
+    connect(m_journal.get(), &WalkJournal::failed, this, &RecordingWindow::journalFailed);
 
     qDebug() << "Read rowFlag\n";
     const std::vector<int> frame = m_link->getSensorValues();
@@ -369,13 +381,25 @@ void RecordingWindow::start()
 
     m_readTimer = new QTimer(this);
     connect(m_readTimer, &QTimer::timeout, this, &RecordingWindow::readSensorValue);
-    m_readTimer->start(0);
+    setReading(true);
     if (!m_graphicsTimer) {
         m_graphicsTimer = new QTimer(this);
         connect(m_graphicsTimer, &QTimer::timeout, this, &RecordingWindow::updateGraphics);
         m_graphicsTimer->start(kGraphicsIntervalMs);
     }
     appendPosition();
+}
+
+void RecordingWindow::readSensorRange()
+{
+    float min = 0;
+    float max = 0;
+    if (m_link && m_link->readSensorRange(min, max)) {
+        m_sensorMin = min;
+        m_sensorMax = max;
+    } else {
+        qDebug() << "Sensor range not read; keeping" << m_sensorMin << m_sensorMax;
+    }
 }
 
 void RecordingWindow::appendPosition()
@@ -394,14 +418,72 @@ void RecordingWindow::pauseButtonPushed()
     if (m_paused) {
         setButton(m_pauseButton, tr("Pause"), QStringLiteral(":res/images/pause.png"));
         m_paused = false;
-        if (m_readTimer)
-            m_readTimer->start(0);
+        setReading(true);
     } else {
         setButton(m_pauseButton, tr("Resume"), QStringLiteral(":res/images/resume.png"));
         m_paused = true;
-        if (m_readTimer)
-            m_readTimer->stop();
+        setReading(false);
         stopTones();
+    }
+    updateChangeRowButton();
+}
+
+void RecordingWindow::updateChangeRowButton()
+{
+    // Rows change only while paused; the button says so instead of doing nothing.
+    m_changeRowButton->setEnabled(m_paused);
+    m_changeRowButton->setToolTip(m_paused ? tr("End the row just walked.")
+                                           : tr("Pause first, then change the row."));
+}
+
+void RecordingWindow::setReading(bool on)
+{
+    m_wantReading = on;
+    if (!m_readTimer)
+        return;
+    if (on && !isReconnecting())
+        m_readTimer->start(0);
+    else
+        m_readTimer->stop();
+}
+
+bool RecordingWindow::isReconnecting() const
+{
+    return m_reconnectTimer->isActive();
+}
+
+void RecordingWindow::receiverLost()
+{
+    if (m_readTimer)
+        m_readTimer->stop();
+    stopTones();
+    if (isReconnecting())
+        return;
+    qDebug() << "Receiver lost, reconnecting";
+    m_statusWidget->setReceiverLost();
+    m_painter->setWarning(PainterWidget::ReceiverLost);
+    m_reconnectTimer->start();
+}
+
+void RecordingWindow::reconnect()
+{
+    if (!m_link || !m_link->reopen())
+        return;
+    m_reconnectTimer->stop();
+    m_statusWidget->setConnected();
+    m_painter->setWarning(PainterWidget::NoWarning);
+    setReading(m_wantReading);
+}
+
+void RecordingWindow::showLinkState(bool senderLinked)
+{
+    const bool shownLost = m_statusWidget->state() == StatusWidget::SenderLost;
+    if (senderLinked && shownLost) {
+        m_statusWidget->setConnected();
+        m_painter->setWarning(PainterWidget::NoWarning);
+    } else if (!senderLinked && !shownLost) {
+        m_statusWidget->setSenderLost();
+        m_painter->setWarning(PainterWidget::ConnectionLost);
     }
 }
 
@@ -410,6 +492,10 @@ void RecordingWindow::readSensorValue()
     if (!m_link)
         return;
     m_currentValues = m_link->getSensorValues();
+    if (m_link->isDeviceLost()) {
+        receiverLost();
+        return;
+    }
     const auto n = static_cast<size_t>(m_numSensors);
     for (size_t s = 0; s < n; ++s) {
         const int v = m_currentValues[s];
@@ -420,9 +506,11 @@ void RecordingWindow::readSensorValue()
     }
     const int status = m_currentValues.back();
     m_lastStatus = static_cast<quint8>(status);
+    showLinkState((status & SerialConnection::kLinkBit) != 0);
     if (!(status & SerialConnection::kLinkBit)) {
-        m_painter->setConnectionLost();
         qDebug() << "Connection lost...\n";
+        if (hasSensorControls() || !m_paused)
+            ++m_badFrames;
         return;
     }
     const auto rowFlag = static_cast<quint8>(status & SerialConnection::kRowFlagBit);
@@ -437,10 +525,13 @@ void RecordingWindow::readSensorValue()
     if (!collect)
         return;
     if (std::any_of(m_currentValues.begin(), m_currentValues.begin() + std::ptrdiff_t(n),
-                    [](int v) { return v == 0; }))
-        return; // a failed or corrupted frame
+                    [](int v) { return v == 0; })) {
+        ++m_badFrames; // a failed or corrupted frame
+        return;
+    }
     for (size_t s = 0; s < n; ++s)
         m_rowBuffer[s].push_back(m_currentValues[s]);
+    ++m_samplesCollected;
     if (m_soundOn)
         playSound();
 }
@@ -449,34 +540,89 @@ void RecordingWindow::changeRow()
 {
     if (!m_recording || !m_paused || m_rowBuffer.empty() || m_rowBuffer[0].empty())
         return;
-    const int firstLength = static_cast<int>(m_rowBuffer[0].size());
-    if (m_rowsDone == 0 && firstLength < RowMath::kMinFirstRowSamples) {
+    const int length = static_cast<int>(m_rowBuffer[0].size());
+    if (m_rowsDone == 0 && length < RowMath::kMinFirstRowSamples) {
         // Too short to fix the resolution of the whole recording.
         for (std::vector<int>& row : m_rowBuffer)
             row.clear();
         m_noticeLabel->setText(tr("The first row has only %1 samples and was not kept. "
                                   "Please walk it again.")
-                                   .arg(firstLength));
+                                   .arg(length));
         m_noticeLabel->show();
-        qDebug() << "First row too short:" << firstLength << "samples";
+        qDebug() << "First row too short:" << length << "samples";
         return;
     }
     if (m_rowsDone == 0)
-        m_samplesPerRow = RowMath::samplesPerRowFor(firstLength);
+        m_samplesPerRow = RowMath::samplesPerRowFor(length);
+    m_noticeLabel->clear();
+    m_noticeLabel->hide();
+    // Fewer samples than the row length means samples are repeated: say so.
+    if (length < m_samplesPerRow)
+        showNotice(tr("Row %1 has only %2 samples and was stretched to %3.")
+                       .arg(m_rowsDone + 1)
+                       .arg(length)
+                       .arg(m_samplesPerRow));
     for (std::vector<int>& row : m_rowBuffer) {
         m_recordedRows.push_back(RowMath::resampleRow(row, m_samplesPerRow));
         row.clear();
     }
     m_rowLabel->setText(tr("Current Row:") +
                         QStringLiteral(" %1").arg(m_recordedRows.size() / m_numSensors + 1));
-    m_noticeLabel->clear();
-    m_noticeLabel->hide();
     qDebug() << "Change\n";
     ++m_rowsDone;
-    const float sensorMax = m_link->getSensorMax();
-    const float sensorMin = m_link->getSensorMin();
-    m_painter->initialise(static_cast<int>(m_numSensors), sensorMin, sensorMax);
+    readSensorRange();
+    m_painter->initialise(static_cast<int>(m_numSensors), m_sensorMin, m_sensorMax);
     appendPosition();
+    if (m_journal)
+        m_journal->save(currentWalk(proposedName()));
+}
+
+QString RecordingWindow::proposedName() const
+{
+    // Recordings count from 1, past every number an open dataset already carries.
+    const QString prefix = tr("Dataset") + QStringLiteral("_");
+    const QRegularExpression numbered(
+        QStringLiteral("^%1(\\d+)$").arg(QRegularExpression::escape(prefix)));
+    int last = 0;
+    for (int i = 0; i < m_controller->count(); ++i) {
+        const QRegularExpressionMatch match = numbered.match(m_controller->dataSetAt(i)->name);
+        if (match.hasMatch())
+            last = std::max(last, match.captured(1).toInt());
+    }
+    return prefix + QString::number(last + 1);
+}
+
+Walk RecordingWindow::currentWalk(const QString& name) const
+{
+    Walk walk;
+    walk.name = name;
+    walk.time = QTime::currentTime();
+    walk.date = QDate::currentDate();
+    walk.rows = m_recordedRows;
+    walk.numSensors = static_cast<int>(m_numSensors);
+    walk.samplesPerRow = m_samplesPerRow;
+    walk.sensorMin = m_sensorMin;
+    walk.sensorMax = m_sensorMax;
+    walk.probeType = m_link ? m_link->getProbeType() : 0;
+    const std::pair<int, bool> direction = m_walkingDirection->currentDirection();
+    walk.corner = direction.first;
+    walk.parallel = direction.second;
+    walk.fieldWidth = m_fieldWidthValue;
+    walk.fieldLength = m_fieldHeightValue;
+    walk.positions = m_positions;
+    return walk;
+}
+
+void RecordingWindow::showNotice(const QString& text)
+{
+    m_noticeLabel->setText(text);
+    m_noticeLabel->show();
+}
+
+void RecordingWindow::journalFailed(const QString& path, const QString& reason)
+{
+    showNotice(tr("The walk so far could not be kept in %1: %2")
+                   .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void RecordingWindow::rebuildPreview()
@@ -538,19 +684,34 @@ void RecordingWindow::stop()
         delete m_readTimer;
         m_readTimer = nullptr;
     }
+    m_wantReading = false;
     m_paused = true;
+    updateChangeRowButton();
     changeRow();
     setButton(m_pauseButton, tr("Detect"), QStringLiteral(":res/images/resume.png"));
     m_recording = false;
     m_rowLabel->setText(tr("Current Row: -"));
     if (m_rowsDone == 0) {
-        if (!m_noticeLabel->isHidden())
-            m_noticeLabel->setText(
-                tr("The first row was too short to keep; nothing was recorded."));
+        if (m_journal) {
+            m_journal->discard();
+            m_journal.reset();
+        }
+        if (m_samplesCollected > 0)
+            showNotice(tr("The first row was too short to keep; nothing was recorded."));
+        else if (m_badFrames > 0)
+            showNotice(tr("Nothing was recorded: the receiver sent no valid values during this "
+                          "walk (%1 frames lost or damaged).")
+                           .arg(m_badFrames));
+        else if (hasSensorControls())
+            showNotice(tr("Nothing was recorded: the probe did not measure during this walk."));
+        else
+            showNotice(tr("Nothing was recorded: no values were collected. Press Detect to "
+                          "collect values while walking."));
         return;
     }
 
-    const QString defaultName = tr("Dataset") + QStringLiteral("_%1").arg(m_controller->count());
+    // The journal holds every finished row while the name is asked for.
+    const QString defaultName = proposedName();
     QString name;
     {
         NameWidget dialog(defaultName, this);
@@ -560,26 +721,27 @@ void RecordingWindow::stop()
     if (name.isEmpty())
         name = defaultName;
 
-    const float sensorMin = m_link->getSensorMin();
-    const float sensorMax = m_link->getSensorMax();
-    DataSet* ds = m_controller->createDataSet(
-        name, QTime::currentTime(), QDate::currentDate(), m_rowsDone, m_samplesPerRow, sensorMin,
-        sensorMax, static_cast<int>(m_numSensors), m_link->getProbeType());
-
+    readSensorRange();
+    Walk walk = currentWalk(name);
     const std::pair<int, bool> direction = m_walkingDirection->getWalkingDirection();
-    ds->walkingDirection = direction.first;
-    ds->parallel = direction.second;
+    walk.corner = direction.first;
+    walk.parallel = direction.second;
+    DataSet* ds = m_controller->createDataSet(walk.name, walk.time, walk.date, walk.rowCount(),
+                                              walk.samplesPerRow, walk.sensorMin, walk.sensorMax,
+                                              walk.numSensors, walk.probeType);
     qDebug().noquote() << "Direction: Index: " + QString::number(direction.first) +
                               "  parallel: " + (direction.second ? "true" : "false") +
                               " From Left To Right: " + (direction.first <= 1 ? "true" : "false");
+    walk.fill(*ds);
 
-    RowMath::fillDataSet(*ds, m_recordedRows, static_cast<int>(m_numSensors), direction.first,
-                         direction.second);
-    RowMath::levelRows(*ds);
-    ds->fieldWidth = m_widthValueLabel->text().toDouble();
-    ds->fieldLength = m_heightValueLabel->text().toDouble();
-    ds->setPositions(m_positions);
-    m_controller->addWorkDataSet(true);
+    // The journal becomes the dataset's backup: written over once more with
+    // the name, not copied.
+    const QString journal = m_journal ? m_journal->release() : QString();
+    m_journal.reset();
+    if (journal.isEmpty())
+        m_controller->addWorkDataSet(true);
+    else
+        m_controller->addWorkDataSetWithBackup(journal);
     m_samplesPerRow = 0;
 
     emit newDatasetRecorded();
@@ -598,10 +760,15 @@ void RecordingWindow::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
+        if (m_journal) {
+            m_journal->discard();
+            m_journal.reset();
+        }
     }
     stopTones();
     if (m_readTimer)
         m_readTimer->stop();
+    m_reconnectTimer->stop();
     m_link.reset();
     m_recording = false;
     m_paused = true;
@@ -611,10 +778,15 @@ void RecordingWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+QString RecordingWindow::metres(int value) const
+{
+    return tr("%1 m").arg(value);
+}
+
 void RecordingWindow::setDimension(int& value, QLabel* label, const char* key, int newValue)
 {
     value = newValue;
-    label->setText(QString::number(value));
+    label->setText(metres(value));
     m_settings->setValue(QLatin1String(key), value);
 }
 

@@ -23,13 +23,17 @@ class SoundWorker;
 class StatusWidget;
 class TonePlayer;
 class ToneSwitcher;
+class WalkJournal;
 class WalkingDirectionWidget;
+struct Walk;
 
 // Turns the operator's walk over a field into a new dataset: opens the
 // receiver, reads frames back to back, collects the samples of each row,
 // brings every row to the length fixed by the first, and on Stop places the
 // rows by walking direction, levels them, asks for a name and hands the
-// dataset to the controller.
+// dataset to the controller. After every finished row the walk so far is
+// kept in a journal file in the backup folder, which Stop turns into the
+// dataset's backup and a confirmed abort deletes.
 class RecordingWindow : public QWidget
 {
     Q_OBJECT
@@ -39,6 +43,7 @@ public:
 
     static constexpr int kRepeatStartMs = 800;
     static constexpr int kGraphicsIntervalMs = 60;
+    static constexpr int kReconnectIntervalMs = 1000;
 
     // gps may be null. Without a link factory the connection thread opens the
     // program's receivers.
@@ -57,11 +62,17 @@ public:
     SerialConnection* link() const { return m_link.get(); }
     bool isRecording() const { return m_recording; }
     bool isPaused() const { return m_paused; }
+    bool isReconnecting() const;
     int rowsDone() const { return m_rowsDone; }
     int samplesPerRow() const { return m_samplesPerRow; }
     const std::vector<std::vector<int>>& rowBuffer() const { return m_rowBuffer; }
     const std::vector<std::vector<int>>& recordedRows() const { return m_recordedRows; }
     const std::vector<float>& positions() const { return m_positions; }
+    // The journal of the walk under way; null outside a walk.
+    WalkJournal* journal() const { return m_journal.get(); }
+    // The receiver range last read successfully.
+    float sensorMin() const { return m_sensorMin; }
+    float sensorMax() const { return m_sensorMax; }
     int fieldWidthValue() const { return m_fieldWidthValue; }
     int fieldHeightValue() const { return m_fieldHeightValue; }
     int repeatInterval(int button) const { return m_repeatIntervals[size_t(button)]; }
@@ -110,6 +121,9 @@ public slots:
     void showSensorValuesButtonPushed();
     void showFieldPreviewButtonPushed();
     void showFrequencyButtonPushed();
+    // Tries to reopen a receiver that went away; runs every second until it
+    // is back.
+    void reconnect();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -139,6 +153,18 @@ private:
     void startRepeat(RepeatButton button);
     void repeatStep(RepeatButton button);
     void appendPosition();
+    void receiverLost();
+    void showLinkState(bool senderLinked);
+    // Frames are read while wanted and the receiver is there.
+    void setReading(bool on);
+    void updateChangeRowButton();
+    QString metres(int value) const;
+    // Asks the receiver for its range; a failed exchange keeps the last good one.
+    void readSensorRange();
+    QString proposedName() const;
+    Walk currentWalk(const QString& name) const;
+    void showNotice(const QString& text);
+    void journalFailed(const QString& path, const QString& reason);
     void setDimension(int& value, QLabel* label, const char* key, int newValue);
     bool hasSensorControls() const;
 
@@ -152,6 +178,7 @@ private:
     std::unique_ptr<QThread> m_soundThread;
     std::unique_ptr<SoundWorker> m_soundWorker;
     std::unique_ptr<ToneSwitcher> m_toneSwitcher;
+    std::unique_ptr<WalkJournal> m_journal;
 
     quint32 m_numSensors = 0;
     bool m_recording = false;
@@ -167,12 +194,18 @@ private:
     int m_runningMax = 0;
     int m_rangeMin = 0;
     int m_rangeMax = 0;
+    float m_sensorMin = 0;
+    float m_sensorMax = 0;
+    int m_samplesCollected = 0;
+    int m_badFrames = 0;
     std::vector<float> m_positions;
     int m_fieldWidthValue;
     int m_fieldHeightValue;
     bool m_soundOn;
     QTimer* m_readTimer = nullptr;
     QTimer* m_graphicsTimer = nullptr;
+    QTimer* m_reconnectTimer = nullptr;
+    bool m_wantReading = false;
     std::array<QTimer*, 4> m_repeatTimers{};
     std::array<int, 4> m_repeatIntervals{kRepeatStartMs, kRepeatStartMs, kRepeatStartMs,
                                          kRepeatStartMs};

@@ -25,6 +25,7 @@ StatusWidget::StatusWidget(QWidget* parent)
     : QWidget(parent), m_inactivePixmap(lampImage(QStringLiteral(":res/images/inactive.png"))),
       m_connectingFrames(lampFrames(m_inactivePixmap, QStringLiteral("yellow"))),
       m_connectedFrames(lampFrames(m_inactivePixmap, QStringLiteral("green"))),
+      m_lostFrames(lampFrames(m_inactivePixmap, QStringLiteral("red"))),
       m_imageLabel(new QLabel(this)), m_textLabel(new QLabel(this))
 {
     connect(&m_timer, &QTimer::timeout, this, &StatusWidget::changeFrame);
@@ -71,11 +72,34 @@ void StatusWidget::setConnected()
     m_timer.start(kConnectedIntervalMs);
 }
 
+void StatusWidget::setSenderLost()
+{
+    show(SenderLost, m_lostFrames.front(), tr("connection to the probe lost"));
+    m_timer.start(kLostIntervalMs);
+}
+
+void StatusWidget::setReceiverLost()
+{
+    show(ReceiverLost, m_lostFrames.front(), tr("Receiver lost, reconnecting…"));
+    m_timer.start(kLostIntervalMs);
+}
+
+const std::vector<QPixmap>& StatusWidget::frames() const
+{
+    switch (m_state) {
+    case Connecting:
+        return m_connectingFrames;
+    case Connected:
+        return m_connectedFrames;
+    default:
+        return m_lostFrames;
+    }
+}
+
 void StatusWidget::changeFrame()
 {
     if (m_state == NotConnected)
         return;
     ++m_frame;
-    const auto& frames = m_state == Connecting ? m_connectingFrames : m_connectedFrames;
-    m_imageLabel->setPixmap(frames[size_t(m_frame % 4)]);
+    m_imageLabel->setPixmap(frames()[size_t(m_frame % 4)]);
 }

@@ -37,6 +37,12 @@ WalkingDirectionWidget::WalkingDirectionWidget(QSettings* settings, QWidget* par
 
     connect(m_zigZagButton, &QPushButton::clicked, this, &WalkingDirectionWidget::setZigZag);
     connect(m_parallelButton, &QPushButton::clicked, this, &WalkingDirectionWidget::setParallel);
+    // The pattern in use is marked from the start, as the recording window
+    // marks its chosen view.
+    setStyleSheet(QStringLiteral("QPushButton:checked { border: 3px solid red; }"));
+    m_zigZagButton->setToolTip(tr("Zig-zag: every second row is walked back."));
+    m_parallelButton->setToolTip(tr("Parallel: every row is walked the same way."));
+    choosePattern(m_parallel);
 }
 
 std::pair<int, bool> WalkingDirectionWidget::getWalkingDirection()
