@@ -8,12 +8,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -68,8 +71,10 @@ public:
     // Makes /dev/ttyUSB<tty> lead to target.
     void plug(int tty, const QString& target)
     {
-        QVERIFY(QFile::link(target, QString("%1/ttyUSB%2").arg(devRoot()).arg(tty)));
+        QFile::remove(devFile(tty));
+        QVERIFY(QFile::link(target, devFile(tty)));
     }
+    QString devFile(int tty) const { return QString("%1/ttyUSB%2").arg(devRoot()).arg(tty); }
 
     // A USB serial device of another kind (a CDC ACM modem) as sysfs shows
     // it below /sys/class/tty, and a file standing for its device file.
@@ -147,7 +152,7 @@ private slots:
     void unopenableDevice_data();
     void unopenableDevice();
     void busyWhileALinkHoldsIt();
-    void receiverGoneAfterConnecting();
+    void receiverUnpluggedAndPluggedInAgain();
     void receiverSimTool();
     void devicesNamedInTheSettings();
     void settingsReachTheProgramsDriver();
@@ -288,7 +293,7 @@ void TestLinuxSerialDriver::busyWhileALinkHoldsIt()
     QVERIFY2(next.isConnected(), qPrintable(next.getErrorMessage()));
 }
 
-void TestLinuxSerialDriver::receiverGoneAfterConnecting()
+void TestLinuxSerialDriver::receiverUnpluggedAndPluggedInAgain()
 {
     ScriptedReceiver receiver;
     QVERIFY(receiver.server().start());
@@ -297,27 +302,49 @@ void TestLinuxSerialDriver::receiverGoneAfterConnecting()
     devices.plug(0, receiver.server().devicePath());
     SerialConnection link(devices.driver(), Clock::system());
     QVERIFY(link.isConnected());
+    QCOMPARE(link.serialNumber(), QByteArray("FT0"));
+    QVERIFY(!link.isDeviceLost());
 
+    // Unplugged: the terminal closes under the open link and the device file
+    // goes. Zeros, and a status byte without the link bit, and the link knows
+    // the device is gone.
     receiver.server().stop();
-    // Like an unplugged receiver: zeros, and a status byte without the link bit.
+    QVERIFY(QFile::remove(devices.devFile(0)));
     QCOMPARE(link.getSensorValues(), (std::vector<int>{0, 0, 0}));
     QCOMPARE(link.getBatteryLevel(), 0);
     QVERIFY(link.isConnected());
+    QVERIFY(link.isDeviceLost());
+    QVERIFY(!link.reopen()); // nothing there yet
+
+    // Plugged in again under a new terminal. Another receiver that turns up
+    // first is not taken for it.
+    QVERIFY(receiver.server().start());
+    devices.addPort(1, "0403", "FT1", "Other receiver", 1, 3);
+    devices.plug(1, receiver.server().devicePath());
+    QVERIFY(!link.reopen());
+    QVERIFY(link.isDeviceLost());
+    QFile::remove(devices.devFile(1));
+    devices.plug(0, receiver.server().devicePath());
+    QVERIFY(link.reopen());
+    QVERIFY(!link.isDeviceLost());
+    QCOMPARE(link.getSensorValues(), (std::vector<int>{0x1113, 0x0D0A, 0x91}));
+    QCOMPARE(countLogLines(QRegularExpression("^Receiver FT0 reopened as device 0$")), 1);
 }
 
 void TestLinuxSerialDriver::receiverSimTool()
 {
+    // The tool keeps the fake device file pointing at its terminal.
+    FakeDevices devices;
+    devices.addPort(0, "0403", "DEMO", "Receiver", 1, 2);
     QProcess tool;
-    tool.start(QStringLiteral(B3D_APP_DIR "/receiver-sim"),
-               {"--sensors", "3", "--sensor-controls", "--probe-type", "2"});
+    tool.start(
+        QStringLiteral(B3D_APP_DIR "/receiver-sim"),
+        {"--sensors", "3", "--sensor-controls", "--probe-type", "2", "--link", devices.devFile(0)});
     QVERIFY2(tool.waitForStarted(5000), qPrintable(tool.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 5000);
     const QString path = QString::fromLocal8Bit(tool.readLine()).trimmed();
     QVERIFY2(path.startsWith("/dev/pts/"), qPrintable(path));
-
-    FakeDevices devices;
-    devices.addPort(0, "0403", "DEMO", "Receiver", 1, 2);
-    devices.plug(0, path);
+    QCOMPARE(QFileInfo(devices.devFile(0)).symLinkTarget(), path);
     {
         SerialConnection link(devices.driver(), Clock::system());
         QVERIFY2(link.isConnected(), qPrintable(link.getErrorMessage()));
@@ -329,6 +356,19 @@ void TestLinuxSerialDriver::receiverSimTool()
         QCOMPARE(frame.size(), size_t(4));
         QVERIFY(frame[3] & SerialConnection::kLinkBit);
         QCOMPARE(link.getSensorMax(), 4000.f);
+
+        // Unplugged and plugged in again by signal: the walk goes on.
+        ::kill(pid_t(tool.processId()), SIGUSR1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(devices.devFile(0)).symLinkTarget().isEmpty(), 5000);
+        QCOMPARE(link.getSensorValues(), (std::vector<int>{0, 0, 0, 0}));
+        QVERIFY(link.isDeviceLost());
+        ::kill(pid_t(tool.processId()), SIGUSR2);
+        QTRY_VERIFY_WITH_TIMEOUT(tool.canReadLine(), 5000);
+        const QString again = QString::fromLocal8Bit(tool.readLine()).trimmed();
+        QVERIFY2(again.startsWith("/dev/pts/"), qPrintable(again));
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(devices.devFile(0)).symLinkTarget(), again, 5000);
+        QVERIFY(link.reopen());
+        QVERIFY(link.getSensorValues()[3] & SerialConnection::kLinkBit);
     }
     tool.terminate();
     QVERIFY(tool.waitForFinished(5000));

@@ -81,8 +81,10 @@ private:
 void keepScreenshot(QWidget* widget, const QString& name)
 {
     const QString dir = qEnvironmentVariable("B3D_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        widget->grab().save(dir + "/" + name + ".png");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(100); // pending layout changes settle first
+    widget->grab().save(dir + "/" + name + ".png");
 }
 
 // A GPS reader that moves north by a step at every look.
@@ -491,6 +493,7 @@ void TestRecordingWindow::lostProbeIsShown()
         [&] { return window.statusWidget()->state() == StatusWidget::SenderLost; }, 5000));
     QCOMPARE(window.statusWidget()->text(), QString("connection to the probe lost"));
     QCOMPARE(window.painterWidget()->warning(), PainterWidget::ConnectionLost);
+    keepScreenshot(&window, "recording-probe-lost");
     QVERIFY(QTest::qWaitFor(
         [&] { return window.statusWidget()->state() == StatusWidget::Connected; }, 5000));
     QCOMPARE(window.painterWidget()->warning(), PainterWidget::NoWarning);
@@ -513,6 +516,7 @@ void TestRecordingWindow::unpluggedReceiverComesBack()
     QCOMPARE(window->statusWidget()->state(), int(StatusWidget::ReceiverLost));
     QCOMPARE(window->statusWidget()->text(), QString("Receiver lost, reconnecting…"));
     QCOMPARE(window->painterWidget()->warning(), PainterWidget::ReceiverLost);
+    keepScreenshot(window.get(), "recording-receiver-lost");
     const size_t before = window->rowBuffer()[0].size();
     QTest::qWait(RecordingWindow::kReconnectIntervalMs + 300); // a try that finds nothing
     QVERIFY(window->isReconnecting());

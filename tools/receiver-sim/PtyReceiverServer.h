@@ -26,7 +26,11 @@ public:
 
     // Opens the terminal and starts answering on a thread of its own.
     bool start();
+    // Closes the terminal, as pulling the receiver's plug would: the far side
+    // gets input/output errors and the device file goes away. A later
+    // start() opens a new terminal under a new name.
     void stop();
+    bool isRunning() const { return m_thread.joinable(); }
     QString errorString() const { return m_error; }
     // The device file to open, e.g. /dev/pts/3.
     QString devicePath() const { return m_path; }

@@ -1,6 +1,9 @@
 // Serves the demo receiver on a pseudo-terminal with real timing, so the USB
 // serial backend can be tried without hardware: open the printed device file
-// as if it were the receiver's /dev/ttyUSB* file.
+// as if it were the receiver's /dev/ttyUSB* file. SIGUSR1 unplugs the
+// receiver (the terminal closes), SIGUSR2 plugs it in again under a new
+// terminal, whose path is printed; --link keeps a symbolic link pointing at
+// the terminal of the moment, and removes it while unplugged.
 
 #include "PtyReceiverServer.h"
 #include "recording/link/Clock.h"
@@ -8,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <csignal>
 #include <cstdio>
@@ -28,7 +32,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption probeType(QStringLiteral("probe-type"),
                                        QStringLiteral("Probe type 0, 1 or 2 (default 0)."),
                                        QStringLiteral("type"), QStringLiteral("0"));
-    parser.addOptions({sensors, controls, probeType});
+    const QCommandLineOption link(
+        QStringLiteral("link"),
+        QStringLiteral("Keep a symbolic link at this path to the current terminal."),
+        QStringLiteral("path"));
+    parser.addOptions({sensors, controls, probeType, link});
     parser.process(app);
 
     DemoOptions options;
@@ -47,26 +55,55 @@ int main(int argc, char* argv[])
     sigaddset(&quit, SIGINT);
     sigaddset(&quit, SIGTERM);
     sigaddset(&quit, SIGHUP);
+    sigaddset(&quit, SIGUSR1);
+    sigaddset(&quit, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &quit, nullptr);
 
     DemoReceiver receiver(Clock::system(), options);
     PtyReceiverServer server(
         [&receiver](unsigned char request) { return receiver.answer(request); });
-    if (!server.start()) {
-        std::fprintf(stderr, "receiver-sim: %s\n", qPrintable(server.errorString()));
+    const QString linkPath = parser.value(link);
+    auto plugIn = [&] {
+        if (!server.start()) {
+            std::fprintf(stderr, "receiver-sim: %s\n", qPrintable(server.errorString()));
+            return false;
+        }
+        if (!linkPath.isEmpty()) {
+            QFile::remove(linkPath);
+            if (!QFile::link(server.devicePath(), linkPath))
+                std::fprintf(stderr, "receiver-sim: could not link %s\n", qPrintable(linkPath));
+        }
+        std::printf("%s\n", qPrintable(server.devicePath()));
+        std::fflush(stdout);
+        return true;
+    };
+    if (!plugIn())
         return 1;
-    }
-    std::printf("%s\n", qPrintable(server.devicePath()));
-    std::fflush(stdout);
     std::fprintf(stderr,
                  "receiver-sim: demo receiver with %d sensor(s)%s, probe type %d; "
-                 "stop with Ctrl+C\n",
+                 "unplug with SIGUSR1, plug in with SIGUSR2, stop with Ctrl+C\n",
                  options.sensors, options.sensorControls ? " and sensor controls" : "",
                  options.probeType);
 
     int signal = 0;
-    sigwait(&quit, &signal);
+    for (;;) {
+        sigwait(&quit, &signal);
+        if (signal == SIGUSR1 && server.isRunning()) {
+            // Gone like a device file that the system removes on unplugging.
+            server.stop();
+            if (!linkPath.isEmpty())
+                QFile::remove(linkPath);
+            std::fprintf(stderr, "receiver-sim: unplugged\n");
+        } else if (signal == SIGUSR2 && !server.isRunning()) {
+            if (!plugIn())
+                return 1;
+        } else if (signal != SIGUSR1 && signal != SIGUSR2) {
+            break;
+        }
+    }
     server.stop();
+    if (!linkPath.isEmpty())
+        QFile::remove(linkPath);
     std::fprintf(stderr, "receiver-sim: %d requests answered\n", server.requests());
     return 0;
 }

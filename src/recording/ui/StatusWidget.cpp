@@ -30,9 +30,13 @@ StatusWidget::StatusWidget(QWidget* parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &StatusWidget::changeFrame);
     m_textLabel->setFont(QFont(QStringLiteral("Verdana"), 11));
+    // The longer states take two lines in a narrow column rather than being
+    // cut; the room for them is kept, so the window does not jump.
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setMinimumHeight(2 * m_textLabel->fontMetrics().lineSpacing());
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_imageLabel);
-    layout->addWidget(m_textLabel);
+    layout->addWidget(m_textLabel, 1);
     setNotConnected();
 }
 
