@@ -348,13 +348,18 @@ void TestRecordingWindow::dimensionsAndAutoRepeat()
     QCOMPARE(window->fieldWidthValue(), 11);
     window->buttonReleased();
     QCOMPARE(window->repeatInterval(0), 800);
-    // A real press and hold through the buttons.
-    QTest::mousePress(window->dimensionButton(2), Qt::LeftButton);
-    QTest::qWait(1500);
-    QTest::mouseRelease(window->dimensionButton(2), Qt::LeftButton);
-    const int height = window->fieldHeightValue();
-    QVERIFY2(height >= 5 + 3 && height <= 5 + 12, qPrintable(QString::number(height)));
+    // A real press and hold through the buttons. Without focus the button
+    // is not let go when another program's window takes the focus.
+    QPushButton* higher = window->dimensionButton(2);
+    higher->setFocusPolicy(Qt::NoFocus);
+    QTest::mousePress(higher, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return window->fieldHeightValue() >= 5 + 3; }, 10000));
+    QVERIFY(window->repeatInterval(2) < 800);
+    QTest::mouseRelease(higher, Qt::LeftButton);
     QCOMPARE(window->repeatInterval(2), 800);
+    const int height = window->fieldHeightValue();
+    QTest::qWait(RecordingWindow::kRepeatStartMs + 200);
+    QCOMPARE(window->fieldHeightValue(), height); // no more steps once let go
 }
 
 void TestRecordingWindow::stopWithoutRowsKeepsWindowOpen()
