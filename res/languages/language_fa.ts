@@ -180,7 +180,7 @@ to have the appropriate type.</source>
     </message>
     <message>
         <source>Latitude %1°, longitude %2°</source>
-        <translation>عرض جغرافیایی %1°، طول جغرافیایی %2°</translation>
+        <translation>عرض جغرافیایی ‎%1°‎، طول جغرافیایی ‎%2°‎</translation>
     </message>
 </context>
 <context>

@@ -196,13 +196,15 @@ void TestDepthScale::soilPanelStaysAtTheLowerLeftCorner()
     DataSet d = makeFlatDataSet(4, 10, 500);
     DepthScaleWidgetChina window(QColor(0, 0, 0), &d, 0);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.resize(800, 600);
+    // Placed before it is shown, as the main window opens it.
+    window.setGeometry(120, 80, 800, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     SoilButtonWidget* panel = window.soilButtons();
     QVERIFY(panel->isVisible());
     QTRY_COMPARE(panel->pos(), window.soilPanelPosition());
     const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+    QCOMPARE(corner, QPoint(120, 80));
     QCOMPARE(panel->pos().x(), corner.x());
     QVERIFY(panel->pos().y() < corner.y() + 600);
 

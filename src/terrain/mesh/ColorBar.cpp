@@ -147,7 +147,7 @@ void ColorBar::paint(QPainter& painter, const QRect& area, const QFont& font,
 
     // Numbers read left to right in every language.
     painter.setLayoutDirection(Qt::LeftToRight);
-    const int maxCount = std::max(1, ramp.height() / (fh + fh / 2) + 1);
+    const int maxCount = std::max(1, ramp.height() / (2 * fh) + 1);
     const int tickLeft = ramp.right() + 1;
     for (const Tick& tick : ticks(maxCount)) {
         const int y = ramp.bottom() - int(std::lround(tick.fraction * (ramp.height() - 1)));

@@ -54,7 +54,7 @@ QPoint DepthScaleWidgetChina::soilPanelPosition() const
     const int panelHeight = m_soilButtons->minimumHeight() > 0
                                 ? m_soilButtons->minimumHeight()
                                 : m_soilButtons->minimumSizeHint().height();
-    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    const QPoint corner = topLeftOnScreen();
     int y = corner.y() + height() - int(0.8 * panelHeight);
     // A window that fills the screen would push the panel's lower part off
     // it: lift the panel just enough to show it whole.
@@ -64,6 +64,13 @@ QPoint DepthScaleWidgetChina::soilPanelPosition() const
     if (screen)
         y = std::min(y, screen->availableGeometry().bottom() + 1 - m_soilButtons->height());
     return QPoint(corner.x(), y);
+}
+
+QPoint DepthScaleWidgetChina::topLeftOnScreen() const
+{
+    // A window not yet shown has no place on the screen to map from; its
+    // geometry already tells where it will appear.
+    return isWindow() ? geometry().topLeft() : mapToGlobal(QPoint(0, 0));
 }
 
 void DepthScaleWidgetChina::placeSoilPanel()
@@ -103,7 +110,7 @@ void DepthScaleWidgetChina::frameBox()
     const int numbers = 10 + metrics.horizontalAdvance("0.58 m");
     int panelTop = height();
     if (m_soilButtons)
-        panelTop = std::min(panelTop, soilPanelPosition().y() - mapToGlobal(QPoint(0, 0)).y());
+        panelTop = std::min(panelTop, soilPanelPosition().y() - topLeftOnScreen().y());
     const QRect free(margin, margin, width() - 2 * margin - numbers, panelTop - 2 * margin);
     const DepthRuler::Camera camera = DepthRuler::overview(points, size(), free);
     setCamera(camera.xRot, camera.yRot, camera.zRot, camera.translation);
@@ -131,6 +138,12 @@ bool DepthScaleWidgetChina::event(QEvent* event)
 void DepthScaleWidgetChina::moveEvent(QMoveEvent* event)
 {
     GLWindow::moveEvent(event);
+    placeSoilPanel();
+}
+
+void DepthScaleWidgetChina::showEvent(QShowEvent* event)
+{
+    GLWindow::showEvent(event);
     placeSoilPanel();
 }
 

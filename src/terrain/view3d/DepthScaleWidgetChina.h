@@ -36,11 +36,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    QPoint topLeftOnScreen() const;
     void placeSoilPanel();
     // Puts the camera where it shows the box and the ruler whole.
     void frameBox();
