@@ -38,6 +38,10 @@
         <source>Show All</source>
         <translation>Show All</translation>
     </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Sensor %1</translation>
+    </message>
 </context>
 <context>
     <name>COMPort</name>

@@ -38,6 +38,10 @@
         <source>Show All</source>
         <translation>نمایش همه</translation>
     </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>حسگر %1</translation>
+    </message>
 </context>
 <context>
     <name>COMPort</name>

@@ -38,6 +38,10 @@
         <source>Show All</source>
         <translation>Tümünü Göster</translation>
     </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Sensör %1</translation>
+    </message>
 </context>
 <context>
     <name>COMPort</name>
