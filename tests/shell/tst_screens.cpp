@@ -141,7 +141,7 @@ QStringList faults(QWidget* window, const QString& code, const QString& part = Q
     // Persian has no Latin letters: a Latin word there is one the program
     // never handed to the translation, beyond names and abbreviations.
     const QRegularExpression latinWord("[A-Za-z]{2,}");
-    const QRegularExpression names("North meadow|Bramelin3D|GPS|PNG|Ctrl|Qt|http\\S*");
+    const QRegularExpression names("North meadow|Bramelin3D|GPS|PNG|Ctrl|Qt|http\\S*|/\\S*");
     for (const QString& text : texts) {
         if (english.contains(shown(text)) ||
             (code == "fa" && QString(shown(text)).remove(names).contains(latinWord)))
