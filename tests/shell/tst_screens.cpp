@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -27,6 +28,8 @@
 #include <QToolBar>
 #include <QWebEngineView>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 using namespace ShellFixtures;
 
@@ -54,6 +57,38 @@ QSet<QString> translatedSources(const QString& code)
             sources.insert(source.trimmed());
     }
     return sources;
+}
+
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+// Contrast of text against its background in a picture of it (1 to 21;
+// 4.5 reads well): the background is the commonest colour, the text the
+// pixel that differs most from it.
+double contrast(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    if (counts.isEmpty())
+        return 1;
+    QRgb background = counts.constBegin().key();
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    const double back = luminance(background);
+    double text = back;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (std::abs(luminance(it.key()) - back) > std::abs(text - back))
+            text = luminance(it.key());
+    return (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
 }
 
 bool insideScrollArea(const QWidget* widget, const QWidget* window)
@@ -126,8 +161,17 @@ QStringList faults(QWidget* window, const QString& code, const QString& part = Q
             for (int i = 0; i < tabs->count(); ++i)
                 texts << tabs->tabText(i);
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
-            for (QAction* action : bar->actions())
+            const QImage menus = bar->grab().toImage();
+            for (QAction* action : bar->actions()) {
                 texts << action->text();
+                // Inside the item, clear of the bar's edges.
+                const double ratio =
+                    contrast(menus.copy(bar->actionGeometry(action).adjusted(2, 3, -2, -3)));
+                if (ratio < 4.5)
+                    found << QString("menu \"%1\" hard to read: contrast %2")
+                                 .arg(action->text())
+                                 .arg(ratio, 0, 'f', 1);
+            }
         } else if (auto* toolBar = qobject_cast<QToolBar*>(w)) {
             for (QAction* action : toolBar->actions()) {
                 texts << action->toolTip();
