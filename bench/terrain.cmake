@@ -1,1 +1,1 @@
-b3d_add_bench(NAME bench_terrain SOURCES terrain.cpp GUI)
+b3d_add_bench(NAME bench_terrain SOURCES terrain.cpp)

@@ -1,17 +1,15 @@
 // Building the landscape of a 200 x 1000 x 4 dataset (1201 x 1000 vertices):
-// refilling the mesh, vertex normals on one and two threads, and compiling the
-// surface display list. Each is timed side by side with a plain pass that
-// writes the same two arrays once (the memory-bound floor), interleaved in
-// the same process, and printed as medians and ratios. Needs an X display
-// with OpenGL (run under xvfb-run).
-#include "terrain/view3d/Terrain.h"
+// sampling the dataset and finding the range of every vertex value, and the
+// values and normals of the whole mesh at full detail (all nodes of level 0)
+// on one and on two threads. Each is timed side by side with a plain pass
+// that writes two arrays of the mesh's size once (the memory-bound floor),
+// interleaved in the same process, and printed as medians and ratios.
 #include "datasets/SyntheticField.h"
-#include "terrain/view3d/GLWindow.h"
+#include "terrain/mesh/TerrainMesh.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <GL/gl.h>
 #include <omp.h>
 
 #include <algorithm>
@@ -22,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 double median(std::vector<double> v)
 {
@@ -58,34 +58,34 @@ void timeMs(Timing& timing, const std::function<void()>& work)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
     const int repeats = argc > 1 ? std::max(3, atoi(argv[1])) : 7;
 
     SyntheticField field(10, 40);
     DataSet dataSet = field.makeDataSet("bench", 200, 1000, 4);
     dataSet.currentSensor = 0;
-
-    GLWindow view(QColor(0, 0, 0));
-    view.resize(800, 600);
-    view.show();
-    if (!view.isValid()) {
-        std::fprintf(stderr, "No OpenGL context: run under xvfb-run\n");
+    TerrainMesh mesh(&dataSet, 1, false);
+    if (mesh.createData(1) != TerrainMesh::Ok || mesh.fitToField() != TerrainMesh::Ok) {
+        std::fprintf(stderr, "mesh not built\n");
         return 1;
     }
-    view.makeCurrent();
-    view.createTerrain(&dataSet, 1, 1, 0);
-    Terrain* terrain = view.terrain();
-    const int nx = terrain->columns();
-    const int ny = terrain->rows();
+    const int nx = mesh.columns();
+    const int ny = mesh.rows();
     const size_t count = size_t(nx) * ny;
+    std::vector<MeshLevels::Node> nodes;
+    const MeshLevels& levels = mesh.levels();
+    for (int b = 0; b < levels.nodesY(0); ++b)
+        for (int a = 0; a < levels.nodesX(0); ++a)
+            nodes.push_back(levels.node(0, a, b));
     double load = 0;
     if (FILE* f = std::fopen("/proc/loadavg", "r")) {
         if (std::fscanf(f, "%lf", &load) != 1)
             load = 0;
         std::fclose(f);
     }
-    std::printf("mesh: %d x %d vertices, %d threads available, load average %.2f\n", nx, ny,
-                omp_get_max_threads(), load);
+    std::printf("mesh: %d x %d vertices in %zu nodes, %d threads available, load average %.2f\n",
+                nx, ny, nodes.size(), omp_get_max_threads(), load);
 
     // The floor: one plain pass writing two float arrays of the mesh's size.
     std::vector<float> heights(count);
@@ -100,52 +100,49 @@ int main(int argc, char** argv)
         }
         sink = sink + heights[count / 2];
     };
+    // Values and normals of every vertex, node by node, as the view builds
+    // the nodes it needs: the nodes are shared among the threads.
+    auto fullDetail = [&] {
+        size_t vertices = 0;
+#pragma omp parallel for schedule(dynamic) reduction(+ : vertices)
+        for (int i = 0; i < int(nodes.size()); ++i)
+            vertices += mesh.nodeVertices(nodes[size_t(i)]).vertices.size();
+        sink = sink + float(vertices);
+    };
 
-    dataSet.currentSensor = dataSet.nSensors;
-    TerrainMesh allSensors(&dataSet, 1, false);
-    allSensors.createData(0);
-    dataSet.currentSensor = 0;
-
-    Timing floorT, fillT, fillAllT, normals1T, normals2T, listT;
+    Timing floorT, buildT, buildAllT, normals1T, normals2T;
     for (int r = 0; r < repeats; ++r) {
         timeMs(floorT, floorPass);
-        timeMs(fillT, [&] { terrain->fillData(); });
+        timeMs(buildT, [&] { mesh.createData(1); });
         dataSet.currentSensor = dataSet.nSensors;
-        timeMs(fillAllT, [&] { allSensors.fillData(); });
+        TerrainMesh all(&dataSet, 1, false);
+        timeMs(buildAllT, [&] { all.createData(1); });
         dataSet.currentSensor = 0;
         omp_set_num_threads(1);
-        timeMs(normals1T, [&] { terrain->computeNormals(); });
+        timeMs(normals1T, fullDetail);
         omp_set_num_threads(2);
-        timeMs(normals2T, [&] { terrain->computeNormals(); });
-        timeMs(listT, [&] {
-            const int list = terrain->createTerrainList();
-            glFinish();
-            if (list > 0)
-                glDeleteLists(GLuint(list), 1);
-        });
+        timeMs(normals2T, fullDetail);
     }
 
     const double floorWall = median(floorT.wall);
     const double floorCpu = median(floorT.cpu);
     const double perVertex = 1e6 / double(count); // ms -> ns per vertex
-    std::printf("%-27s %10s %8s %8s %12s %8s\n", "median of runs", "wall ms", "ns/vert", "x floor",
+    std::printf("%-34s %10s %8s %8s %12s %8s\n", "median of runs", "wall ms", "ns/vert", "x floor",
                 "thread cpu", "x floor");
     auto row = [&](const char* name, const Timing& t) {
         const double wall = median(t.wall);
         const double cpu = median(t.cpu);
-        std::printf("%-27s %10.2f %8.2f %8.2f %12.2f %8.2f\n", name, wall, wall * perVertex,
+        std::printf("%-34s %10.2f %8.2f %8.2f %12.2f %8.2f\n", name, wall, wall * perVertex,
                     wall / floorWall, cpu, cpu / floorCpu);
     };
     row("floor (write both arrays)", floorT);
-    row("fillData, one sensor", fillT);
-    row("fillData, all 4 sensors", fillAllT);
-    row("normals, 1 thread", normals1T);
-    row("normals, 2 threads", normals2T);
-    row("surface list compile", listT);
+    row("build, one sensor", buildT);
+    row("build, all 4 sensors", buildAllT);
+    row("values and normals, 1 thread", normals1T);
+    row("values and normals, 2 threads", normals2T);
     std::printf("normals speed-up on 2 threads (wall): %.2fx (goal >= 1.7)\n",
                 median(normals1T.wall) / median(normals2T.wall));
-    std::printf("mesh building (fillData) against the floor: %.2fx wall, %.2fx thread cpu "
-                "(goal <= 10)\n",
-                median(fillT.wall) / floorWall, median(fillT.cpu) / floorCpu);
+    std::printf("mesh building against the floor: %.2fx wall, %.2fx thread cpu (goal <= 10)\n",
+                median(buildT.wall) / floorWall, median(buildT.cpu) / floorCpu);
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTouchEvent>
@@ -56,7 +55,9 @@ private slots:
     void wireframeShowsTheBackgroundBetweenLines();
     void eachDataSetKeepsItsCamera();
     void failedTerrainShowsOnlyTheClearColour();
-    void progressWindowWhileBuilding();
+    void slidersRebuildNothing();
+    void pickingACell();
+    void gridThinsOutWithFieldSizeAndZoom();
     void rotationsAreNormalised_data();
     void rotationsAreNormalised();
     void mouseAndWheelMoveTheCamera();
@@ -236,8 +237,7 @@ void TestGLWindow::failedTerrainShowsOnlyTheClearColour()
     dialogs().expectMessage(Dialogs::Severity::Critical, "Creating Landscape");
     view().createTerrain(&empty, 0, 1, 0);
     QVERIFY(view().terrain());
-    QCOMPARE(view().terrain()->surfaceList(), -1);
-    QCOMPARE(view().terrain()->gridList(), -1);
+    QVERIFY(!view().terrain()->isBuilt());
     view().setScaling(2);
     view().setboundaries(1);
     const QImage image = render();
@@ -247,32 +247,79 @@ void TestGLWindow::failedTerrainShowsOnlyTheClearColour()
              QString("An internal error occured. Couldn't create Data from source.\n"));
 }
 
-void TestGLWindow::progressWindowWhileBuilding()
+void TestGLWindow::slidersRebuildNothing()
 {
-    // Records every progress bar shown as a window of its own.
-    class Watcher : public QObject
-    {
-    public:
-        QStringList shown;
-        bool eventFilter(QObject* object, QEvent* event) override
-        {
-            auto* bar = qobject_cast<QProgressBar*>(object);
-            if (bar && bar->isWindow() && event->type() == QEvent::Show)
-                shown << QString("%1 %2..%3")
-                             .arg(bar->windowTitle())
-                             .arg(bar->minimum())
-                             .arg(bar->maximum());
-            return false;
-        }
-    } watcher;
-    qApp->installEventFilter(&watcher);
-    DataSet d = makeFlatDataSet(4, 10, 500);
-    view().createTerrain(&d, 0, 1, 0);
-    qApp->removeEventFilter(&watcher);
-    QCOMPARE(watcher.shown, QStringList{"Creating 3D Landscape 0..4"});
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<QProgressBar*>(w));
-    QVERIFY(view().terrain()->surfaceList() > 0);
+    DataSet d = makeDataSet(6, 20, 1, [](int, int x, int y) { return 300 + 20 * x + y; });
+    view().createTerrain(&d, 1, 1, 0);
+    const QImage before = render();
+    const Terrain& terrain = *view().terrain();
+    const int built = terrain.nodesBuilt();
+    QVERIFY(built > 0);
+    const int shown = view().terrainsShown();
+
+    // Scale, boundaries, translucency and occlusion reach the shaders only:
+    // no terrain is built and no vertex is computed again.
+    view().setScaling(3);
+    const QImage scaled = render();
+    view().setboundaries(1);
+    const QImage bounded = render();
+    view().setTerrainGridTransluency(0.3f);
+    view().setTerrainGridOcclude(0);
+    render();
+    QCOMPARE(view().terrainsShown(), shown);
+    QCOMPARE(terrain.nodesBuilt(), built);
+    QVERIFY(largestDifference(before, scaled) > 50);
+    QVERIFY(largestDifference(scaled, bounded) > 50);
+}
+
+void TestGLWindow::pickingACell()
+{
+    DataSet d = makeDataSet(6, 20, 1, [](int, int x, int y) { return 300 + 20 * x + y; });
+    d.xRot = 5300;
+    view().createTerrain(&d, 1, 1, 0);
+    view().setScaling(2);
+    const QImage image = render();
+    const Terrain& terrain = *view().terrain();
+    // Vertex (row 7, column 21) lies in cell (3, 7): its pixel picks that cell.
+    const QPoint pixel = view().widgetPoint(terrain.vertex(7, 21));
+    QCOMPARE(view().cellAt(pixel), std::optional<QPoint>(QPoint(3, 7)));
+    // The background picks nothing.
+    QCOMPARE(QColor(image.pixel(2, 2)), kBackground);
+    QCOMPARE(view().cellAt(QPoint(2, 2)), std::nullopt);
+    view().deleteTerrain();
+    QCOMPARE(view().cellAt(pixel), std::nullopt);
+}
+
+void TestGLWindow::gridThinsOutWithFieldSizeAndZoom()
+{
+    QCOMPARE(Terrain::gridIntervalFor(20), 1);
+    QCOMPARE(Terrain::gridIntervalFor(5), 1);
+    QCOMPARE(Terrain::gridIntervalFor(4), 2);
+    QCOMPARE(Terrain::gridIntervalFor(1.2f), 5);
+    QCOMPARE(Terrain::gridIntervalFor(0.3f), 20);
+
+    // 400 walked rows on 640 pixels: every line would merge into a sheet.
+    DataSet d = makeFlatDataSet(400, 30, 450);
+    view().createTerrain(&d, 3, 0, 0);
+    const QImage wide = render();
+    const int interval = view().terrain()->gridInterval();
+    QVERIFY(interval >= 5);
+    // Between two drawn lines the terrain shows.
+    const Terrain& terrain = *view().terrain();
+    const float z = terrain.gridHeight();
+    const QVector3D a = terrain.vertex(15, 6 * 200);
+    const QVector3D b = terrain.vertex(15, 6 * (200 + interval));
+    const QPoint from = view().widgetPoint({a.x(), a.y(), z});
+    const QPoint to = view().widgetPoint({b.x(), b.y(), z});
+    QVERIFY(!isOrange(wide.pixel((from.x() + to.x()) / 2, from.y())));
+
+    // Closer, the lines come back.
+    view().setXRotation(0);
+    QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120 * 14),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view(), &wheel);
+    render();
+    QVERIFY(view().terrain()->gridInterval() < interval);
 }
 
 void TestGLWindow::rotationsAreNormalised_data()

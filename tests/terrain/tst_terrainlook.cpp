@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "datasets/SyntheticField.h"
 #include "terrain/view3d/GLWindow.h"
+#include "terrain/view3d/Terrain.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,16 +43,22 @@ struct Scene
     int xRot;
     int zRot;
     float zTrans;
+    // Pixels per side of the boxes that are compared: where vertices lie
+    // closer on screen than the view draws them, detail below that size is
+    // sampled anew. Noise finer than a pixel never had a stable look (which
+    // of its many triangles a pixel shows decides how bright it is), so
+    // such boxes may differ a little more on average, but no more often far.
+    int detail;
 };
 
 const Scene kScenes[] = {
-    {"hot-shaded", 12, 60, 4, 4, 0, 1, 0, true, 0, 2.0f, 0.95f, 1.0f, true, 5120, 0, -5},
-    {"jet-turned", 12, 60, 4, 1, 1, 1, 0, false, 2, 3.0f, 0.5f, 0.5f, false, 4900, 800, -4.5f},
-    {"temperature-plain-top", 8, 40, 2, 2, 2, 0, 0, true, 1, 1.0f, 0.9f, 1.0f, true, 0, 0, -5},
-    {"gray-wireframe", 4, 40, 1, 0, 3, 1, 1, false, 3, 2.0f, 0.95f, 1.0f, true, 5200, 300, -5},
+    {"hot-shaded", 12, 60, 4, 4, 0, 1, 0, true, 0, 2.0f, 0.95f, 1.0f, true, 5120, 0, -5, 1},
+    {"jet-turned", 12, 60, 4, 1, 1, 1, 0, false, 2, 3.0f, 0.5f, 0.5f, false, 4900, 800, -4.5f, 1},
+    {"temperature-plain-top", 8, 40, 2, 2, 2, 0, 0, true, 1, 1.0f, 0.9f, 1.0f, true, 0, 0, -5, 1},
+    {"gray-wireframe", 4, 40, 1, 0, 3, 1, 1, false, 3, 2.0f, 0.95f, 1.0f, true, 5200, 300, -5, 1},
     // Many vertices per pixel; the grid is hidden, as its lines would merge.
-    {"jet-large-field", 60, 400, 1, 0, 1, 1, 0, true, 0, 2.5f, 0.95f, 0.0f, true, 5000, 5600,
-     -4.5f},
+    {"jet-large-field", 60, 400, 1, 0, 1, 1, 0, true, 0, 2.5f, 0.95f, 0.0f, true, 5000, 5600, -4.5f,
+     3},
 };
 
 struct Difference
@@ -59,6 +66,28 @@ struct Difference
     double mean = 0;     // mean over pixels of the largest channel difference
     double farShare = 0; // share of pixels whose largest channel difference is above 48
 };
+
+// The image in boxes of size by size pixels, each the mean of its pixels.
+QImage boxed(const QImage& image, int size)
+{
+    if (size <= 1)
+        return image;
+    QImage out(image.width() / size, image.height() / size, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < size; ++dy)
+                for (int dx = 0; dx < size; ++dx) {
+                    const QRgb p = image.pixel(x * size + dx, y * size + dy);
+                    sum[0] += qRed(p);
+                    sum[1] += qGreen(p);
+                    sum[2] += qBlue(p);
+                }
+            const int n = size * size;
+            out.setPixel(x, y, qRgb(sum[0] / n, sum[1] / n, sum[2] / n));
+        }
+    return out;
+}
 
 Difference compare(const QImage& a, const QImage& b)
 {
@@ -152,8 +181,15 @@ void TestTerrainLook::matchesReference()
 
     const QString referencePath = dataPath(QString("terrainlook/%1.png").arg(s.name));
     const QImage reference = QImage(referencePath).convertToFormat(QImage::Format_RGB32);
-    const Difference diff = compare(actual, reference);
-    const bool same = diff.mean <= 2.5 && diff.farShare <= 0.01;
+    const Difference diff = reference.size() == actual.size()
+                                ? compare(boxed(actual, s.detail), boxed(reference, s.detail))
+                                : Difference{255, 1};
+    const bool same = diff.mean <= (s.detail > 1 ? 8.0 : 2.5) && diff.farShare <= 0.01;
+    if (s.detail > 1) {
+        // The scene does show the mesh coarser than it is.
+        const Terrain& terrain = *view.terrain();
+        QVERIFY(terrain.verticesDrawn() < terrain.columns() * terrain.rows() / 2);
+    }
     if (!same) {
         const QString outDir = QString(B3D_BIN_DIR) + "/terrainlook";
         QDir().mkpath(outDir);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <omp.h>
+#include <set>
 
 class TestTerrainMesh : public TestBase
 {
@@ -29,6 +30,8 @@ private slots:
     void arrows();
     void labelsCountFromTheStartCorner_data();
     void labelsCountFromTheStartCorner();
+    void gridThinsOutByWholeColumns();
+    void rayMeetsTheSurface();
     void normalsOfAPlane();
     void degenerateFieldsStayFlatAndFinite_data();
     void degenerateFieldsStayFlatAndFinite();
@@ -36,6 +39,17 @@ private slots:
 
 private:
     static void setFilter(bool on) { Settings::open()->setValue("data/filter", on ? 1 : 0); }
+    static std::pair<float, float> heightRange(const TerrainMesh& mesh)
+    {
+        float lo = mesh.height(0, 0);
+        float hi = lo;
+        for (int r = 0; r < mesh.rows(); ++r)
+            for (int c = 0; c < mesh.columns(); ++c) {
+                lo = std::min(lo, mesh.height(r, c));
+                hi = std::max(hi, mesh.height(r, c));
+            }
+        return {lo, hi};
+    }
 };
 
 void TestTerrainMesh::meshSize_data()
@@ -67,9 +81,14 @@ void TestTerrainMesh::meshSize()
     QCOMPARE(mesh.columns(), nx);
     QCOMPARE(mesh.rows(), ny);
     QCOMPARE(mesh.rowStep(), step);
+    std::vector<float> row(static_cast<size_t>(nx));
     for (int r = 0; r < ny; ++r) {
-        QCOMPARE(mesh.heights()[r * nx], mesh.heights()[r * nx + 1]);
-        QCOMPARE(mesh.values()[r * nx], mesh.values()[r * nx + 1]);
+        QCOMPARE(mesh.height(r, 0), mesh.height(r, 1));
+        QCOMPARE(mesh.value(r, 0), mesh.value(r, 1));
+        // A whole row at once gives the same values as vertex by vertex.
+        mesh.valueRow(r, row.data());
+        for (int c = 0; c < nx; ++c)
+            QCOMPARE(row[size_t(c)], mesh.value(r, c));
     }
 }
 
@@ -105,9 +124,9 @@ void TestTerrainMesh::filterFlattensLinearTrend()
     const int nx = flat.columns();
     for (int r = 0; r < flat.rows(); ++r) {
         for (int c = 0; c < 8; c += 2)
-            QCOMPARE(flat.values()[r * nx + c * 6 + 6], 400.0f);
+            QCOMPARE(flat.value(r, c * 6 + 6), 400.0f);
         for (int i = 0; i < nx; ++i) {
-            const float v = flat.values()[r * nx + i];
+            const float v = flat.value(r, i);
             QVERIFY2(v >= 400 - 1e-3f && v <= 450 + 1e-3f, qPrintable(QString::number(v)));
         }
     }
@@ -119,7 +138,7 @@ void TestTerrainMesh::filterFlattensLinearTrend()
     QCOMPARE(tilted.createData(0), 0);
     for (int r = 0; r < tilted.rows(); ++r)
         for (int c = 0; c < 8; c += 2)
-            QVERIFY(std::abs(tilted.values()[r * nx + c * 6 + 6] - 400) <= 1.0f);
+            QVERIFY(std::abs(tilted.value(r, c * 6 + 6) - 400) <= 1.0f);
 }
 
 void TestTerrainMesh::filterStaysOffWhenDisabledOrSingleColumn()
@@ -128,15 +147,15 @@ void TestTerrainMesh::filterStaysOffWhenDisabledOrSingleColumn()
     DataSet ramp = makeDataSet(8, 20, 1, [](int, int x, int) { return 400 + 50 * x; });
     TerrainMesh off(&ramp, 0, false);
     QCOMPARE(off.createData(0), 0);
-    QCOMPARE(off.values()[0], 400.0f);
-    QCOMPARE(off.values()[off.columns() - 1], 750.0f);
+    QCOMPARE(off.value(0, 0), 400.0f);
+    QCOMPARE(off.value(0, off.columns() - 1), 750.0f);
 
     setFilter(true);
     DataSet column = makeDataSet(1, 20, 1, [](int, int, int y) { return 400 + 10 * y; });
     TerrainMesh single(&column, 0, false);
     QCOMPARE(single.createData(0), 0);
-    QCOMPARE(single.values()[0], 400.0f);
-    QCOMPARE(single.values()[19 * single.columns()], 590.0f);
+    QCOMPARE(single.value(0, 0), 400.0f);
+    QCOMPARE(single.value(19, 0), 590.0f);
 }
 
 void TestTerrainMesh::rowSplineThroughColumnValues()
@@ -146,20 +165,20 @@ void TestTerrainMesh::rowSplineThroughColumnValues()
     DataSet d = makeDataSet(5, 3, 1, [&](int, int x, int) { return levels[x]; });
     TerrainMesh mesh(&d, 0, false);
     QCOMPARE(mesh.createData(0), 0);
-    const float* v = mesh.values();
+    auto v = [&mesh](int i) { return mesh.value(0, i); };
     // Column 0 runs flat at its own value.
     for (int i = 0; i <= 6; ++i)
-        QCOMPARE(v[i], 100.0f);
+        QCOMPARE(v(i), 100.0f);
     // Column 1 bends from 100 through 200 towards column 2's 400:
     // u = 2/5 gives 0.36 * 100 + 0.48 * 200 + 0.16 * 400.
-    QCOMPARE(v[1 * 6 + 1], 100.0f);
-    QVERIFY(std::abs(v[1 * 6 + 3] - 196.0f) < 1e-3);
-    QCOMPARE(v[1 * 6 + 6], 400.0f);
+    QCOMPARE(v(1 * 6 + 1), 100.0f);
+    QVERIFY(std::abs(v(1 * 6 + 3) - 196.0f) < 1e-3);
+    QCOMPARE(v(1 * 6 + 6), 400.0f);
     // Column 2, between two odd columns, is flat at its own value.
     for (int j = 1; j <= 6; ++j)
-        QCOMPARE(v[2 * 6 + j], 400.0f);
+        QCOMPARE(v(2 * 6 + j), 400.0f);
     // The last column, odd or even, ends at its own value.
-    QCOMPARE(v[mesh.columns() - 1], 500.0f);
+    QCOMPARE(v(mesh.columns() - 1), 500.0f);
 }
 
 void TestTerrainMesh::colorRange()
@@ -192,7 +211,7 @@ void TestTerrainMesh::boundariesUseTheDataRange()
     QCOMPARE(one.createData(0), 0);
     QCOMPARE(one.rangeMin(), 0.0f);
     QCOMPARE(one.rangeSpan(), 1000.0f);
-    QCOMPARE(one.heights()[0], 0.2f);
+    QCOMPARE(one.height(0, 0), 0.2f);
 
     one.applyBoundaries(1);
     // Full boundaries: from the smallest to the largest stored value.
@@ -218,16 +237,20 @@ void TestTerrainMesh::scalingStretchesAndLiftsZeroHeights()
 
     mesh.applyScaling(2.5f);
     QCOMPARE(mesh.scaleFactor(), 2.5f);
-    const int count = mesh.columns() * mesh.rows();
-    const auto [lo, hi] = std::minmax_element(mesh.heights(), mesh.heights() + count);
-    QVERIFY(std::abs(*lo - 0.2f) < 1e-6);
-    QVERIFY(std::abs(*hi - 0.7f) < 1e-6);
+    const auto [lo, hi] = heightRange(mesh);
+    QVERIFY(std::abs(lo - 0.2f) < 1e-6);
+    QVERIFY(std::abs(hi - 0.7f) < 1e-6);
     QVERIFY(std::abs(mesh.heightMaxAll() - 0.7f) < 1e-6);
+    // The same heights through the map the shaders are given.
+    const TerrainMesh::HeightMap map = mesh.heightMap();
+    for (int c = 0; c < mesh.columns(); ++c)
+        QVERIFY(std::abs(map.base + map.gain * (mesh.value(1, c) - map.valueLow) -
+                         mesh.height(1, c)) < 1e-6);
 
     // Full boundaries put the lowest vertex at exactly 0; scaling lifts it.
     mesh.applyBoundaries(1);
     QCOMPARE(mesh.heightMin(), 0.0f);
-    QCOMPARE(*std::min_element(mesh.heights(), mesh.heights() + count), 0.00390625f);
+    QCOMPARE(heightRange(mesh).first, 0.00390625f);
     QVERIFY(countLogLines(QRegularExpression("^Error: min1 = ")) > 0);
 }
 
@@ -374,6 +397,82 @@ void TestTerrainMesh::labelsCountFromTheStartCorner()
     QCOMPARE(high.y(), mesh.vertex(mesh.rows() - 1, 0).y());
 }
 
+void TestTerrainMesh::gridThinsOutByWholeColumns()
+{
+    DataSet d = makeFlatDataSet(25, 10, 500);
+    d.walkingDirection = 0;
+    TerrainMesh mesh(&d, 0, false);
+    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.setSize(2, 3), 0);
+    auto boundaryXs = [&](const TerrainGrid& grid) {
+        std::set<float> xs;
+        // Column boundaries run from the top edge to the bottom edge.
+        for (size_t i = 0; i + 1 < grid.lines.size(); i += 2)
+            if (grid.lines[i].x() == grid.lines[i + 1].x() &&
+                grid.lines[i].y() != grid.lines[i + 1].y())
+                xs.insert(grid.lines[i].x());
+        return xs;
+    };
+    auto columnX = [&](int column) { return mesh.vertex(0, column * 6).x(); };
+
+    QCOMPARE(boundaryXs(mesh.gridGeometry(1)).size(), size_t(26));
+    // Every fifth boundary, the outer edges always.
+    const std::set<float> fifth = boundaryXs(mesh.gridGeometry(5));
+    QCOMPARE(fifth, (std::set<float>{columnX(0), columnX(5), columnX(10), columnX(15), columnX(20),
+                                     columnX(25)}));
+    const std::set<float> tenth = boundaryXs(mesh.gridGeometry(10));
+    QCOMPARE(tenth, (std::set<float>{columnX(0), columnX(10), columnX(20), columnX(25)}));
+
+    // A zig-zag walk keeps its arrows in pairs of neighbours, so that the turn
+    // shows; a parallel walk keeps one per interval.
+    QString seen;
+    for (bool down : mesh.gridGeometry(10).arrowsDown)
+        seen += down ? 'd' : 'u';
+    QCOMPARE(seen, QString("dudu"
+                           "du"));
+    d.parallel = true;
+    QCOMPARE(mesh.gridGeometry(10).arrowsDown.size(), size_t(3));
+}
+
+void TestTerrainMesh::rayMeetsTheSurface()
+{
+    setFilter(false);
+    DataSet d = makeDataSet(10, 30, 1, [](int, int x, int y) { return 300 + 20 * x + 5 * y; });
+    TerrainMesh mesh(&d, 0, false);
+    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.fitToField(), 0);
+    mesh.applyScaling(2);
+
+    // Straight down onto vertex (row 12, column 25), which belongs to cell
+    // (4, 12): column 25 is the sixth vertex of dataset column 4.
+    const QVector3D p = mesh.vertex(12, 25);
+    const std::optional<QPointF> down =
+        mesh.intersect(p + QVector3D(0, 0, 3), p - QVector3D(0, 0, 3));
+    QVERIFY(down);
+    QVERIFY(std::abs(down->x() - 25) < 1e-3 && std::abs(down->y() - 12) < 1e-3);
+    QCOMPARE(mesh.cellOf(*down), QPoint(4, 12));
+
+    // A slanting ray meets the surface where the surface is.
+    const QVector3D from(-2, 2, 4);
+    const QVector3D to(1, -1, -2);
+    const std::optional<QPointF> slant = mesh.intersect(from, to);
+    QVERIFY(slant);
+    const float x = (slant->x() - mesh.columns() / 2.0f) * mesh.spacingX();
+    const float y = (mesh.rows() / 2.0f - slant->y()) * mesh.spacingY();
+    const float t = (x - from.x()) / (to.x() - from.x());
+    QVERIFY(std::abs(from.z() + t * (to.z() - from.z()) - mesh.surfaceHeight(x, y)) < 1e-3);
+
+    // Beside the field, or from below the surface: nothing.
+    QVERIFY(!mesh.intersect(QVector3D(10, 10, 3), QVector3D(10, 10, -3)));
+    QVERIFY(!mesh.intersect(p - QVector3D(0, 0, 3), p + QVector3D(0, 0, 3)));
+
+    // A wireframe takes every step-th row: its mesh rows map back to samples.
+    DataSet tall = makeFlatDataSet(4, 120, 500);
+    TerrainMesh lines(&tall, 0, true);
+    QCOMPARE(lines.createData(0), 0);
+    QCOMPARE(lines.cellOf(QPointF(9, 30)), QPoint(2, 60));
+}
+
 void TestTerrainMesh::normalsOfAPlane()
 {
     // h = a * column + b * row over a 7 x 5 grid: every vertex, interior,
@@ -431,17 +530,18 @@ void TestTerrainMesh::degenerateFieldsStayFlatAndFinite()
     TerrainMesh mesh(&d, 0, false);
     QCOMPARE(mesh.createData(1), 0);
     QCOMPARE(mesh.setSize(2, 3), 0);
-    const int count = mesh.columns() * mesh.rows();
     auto check = [&](const char* step) {
-        for (int i = 0; i < count; ++i) {
-            QVERIFY2(std::isfinite(mesh.heights()[i]), step);
-            QVERIFY2(std::isfinite(mesh.values()[i]), step);
-            for (int j = 0; j < 3; ++j)
-                QVERIFY2(std::isfinite(mesh.normals()[3 * i + j]), step);
-        }
+        for (int r = 0; r < mesh.rows(); ++r)
+            for (int c = 0; c < mesh.columns(); ++c) {
+                QVERIFY2(std::isfinite(mesh.height(r, c)), step);
+                QVERIFY2(std::isfinite(mesh.value(r, c)), step);
+                const QVector3D n = mesh.normal(r, c);
+                QVERIFY2(std::isfinite(n.x()) && std::isfinite(n.y()) && std::isfinite(n.z()),
+                         step);
+            }
         if (constant) {
-            const auto [lo, hi] = std::minmax_element(mesh.heights(), mesh.heights() + count);
-            QVERIFY2(*hi - *lo < 1e-5, step);
+            const auto [lo, hi] = heightRange(mesh);
+            QVERIFY2(hi - lo < 1e-5, step);
         }
         const auto [low, high] = mesh.getBoundingBox();
         QVERIFY2(std::isfinite(low.z()) && std::isfinite(high.z()), step);
@@ -472,7 +572,7 @@ void TestTerrainMesh::failures()
     huge.nSensors = 1;
     TerrainMesh tooLarge(&huge, 0, false);
     QCOMPARE(tooLarge.createData(1), int(TerrainMesh::AllocationFailed));
-    QVERIFY(!tooLarge.heights());
+    QVERIFY(!tooLarge.hasData());
     QCOMPARE(tooLarge.fillData(), int(TerrainMesh::NoHeights));
 }
 

@@ -7,10 +7,10 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -26,40 +26,107 @@ QString axisNumber(double value)
     return QString("%1").arg(value, 0, 'g', 2);
 }
 
+std::int16_t packUnit(float v)
+{
+    return std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+}
+
 } // namespace
 
 TerrainMesh::TerrainMesh(DataSet* dataSet, int colormap, bool wireframe)
     : m_dataSet(dataSet), m_allSensors(dataSet && dataSet->currentSensor == dataSet->nSensors),
-      m_colormap(colormap), m_k(wireframe ? 4 : 6), m_wireframe(wireframe),
+      m_colormap(colormap), m_wireframe(wireframe), m_k(wireframe ? 4 : 6),
       m_step(std::max(1, dataSet ? dataSet->height / 50 : 1))
 {
 }
 
 TerrainMesh::~TerrainMesh() = default;
 
-int TerrainMesh::createData(int shading)
+int TerrainMesh::createData(int shading, BuildControl* control)
 {
     if (!m_dataSet || !m_dataSet->hasValues())
         return NoDataSet;
-    const long long nx = (long long)m_dataSet->width * m_k + 1;
-    const long long ny = m_wireframe ? m_dataSet->height / m_step : m_dataSet->height;
-    const long long count = nx * ny;
-    if (nx > INT_MAX || count > (long long)(SIZE_MAX / (3 * sizeof(float))))
+    const DataSet& d = *m_dataSet;
+    const long long nx = (long long)d.width * m_k + 1;
+    const long long ny = m_wireframe ? d.height / m_step : d.height;
+    const long long cells = (long long)d.width * ny;
+    if (nx > INT_MAX || ny > INT_MAX || cells > (long long)(SIZE_MAX / sizeof(float)))
         return AllocationFailed;
-    m_heights.reset(static_cast<float*>(std::malloc(size_t(count) * sizeof(float))));
-    m_values.reset(static_cast<float*>(std::malloc(size_t(count) * sizeof(float))));
-    m_normals.reset(shading == 1
-                        ? static_cast<float*>(std::malloc(3 * size_t(count) * sizeof(float)))
-                        : nullptr);
-    if (!m_heights || !m_values || (shading == 1 && !m_normals)) {
-        m_heights.reset();
-        m_values.reset();
-        m_normals.reset();
+    m_samples.reset(new (std::nothrow) float[size_t(cells)]);
+    if (!m_samples)
         return AllocationFailed;
-    }
+    m_width = d.width;
     m_nx = int(nx);
     m_ny = int(ny);
-    return fillData();
+    m_shading = shading == 1;
+
+    // The cells of the sensor shown, or their mean over all sensors, column
+    // by column as the dataset holds them.
+    const int step = m_wireframe ? m_step : 1;
+    const int sensor = d.currentSensor;
+    const bool inside = sensor >= 0 && sensor < d.nSensors;
+#pragma omp parallel for schedule(static)
+    for (int c = 0; c < m_width; ++c) {
+        float* out = m_samples.get() + size_t(c) * m_ny;
+        for (int r = 0; r < m_ny; ++r) {
+            const size_t y = size_t(r) * step;
+            if (!m_allSensors) {
+                out[r] = inside ? d.data[size_t(sensor)][size_t(c)][y] : 0.0f;
+                continue;
+            }
+            float sum = 0;
+            for (int s = 0; s < d.nSensors; ++s)
+                sum += d.data[size_t(s)][size_t(c)][y];
+            out[r] = sum / d.nSensors;
+        }
+    }
+    if (control && control->cancelled)
+        return Cancelled;
+    if (!m_allSensors) {
+        m_top = d.dataMax;
+    } else if (!m_wireframe) {
+        // Every row is sampled: the largest cell mean is the largest sample.
+        m_top = std::max(0.0f, *std::max_element(m_samples.get(), m_samples.get() + cells));
+    } else {
+        m_top = largestCellMean(d);
+    }
+
+    if (d.currentSensor < d.nSensors - 1) {
+        m_trend.base = smallestCorner(d.currentSensor);
+    } else {
+        m_trend.base = smallestCorner(0);
+        for (int s = 1; s < d.nSensors; ++s)
+            m_trend.base = std::min(m_trend.base, smallestCorner(s));
+    }
+    m_trend.on = Settings::open()->value("data/filter", 1).toInt() != 0 && d.width > 1;
+    // Corner levels from the two outermost rows; a single row stands in for both.
+    const int lastColumn = d.width - 1;
+    const int row1 = std::min(1, m_ny - 1);
+    const int rowN1 = m_ny - 1;
+    const int rowN2 = std::max(0, m_ny - 2);
+    m_trend.a00 = (sampled(0, 0) + sampled(0, row1)) / 2;
+    m_trend.a10 = (sampled(lastColumn, 0) + sampled(lastColumn, row1)) / 2;
+    m_trend.a01 = (sampled(0, rowN1) + sampled(0, rowN2)) / 2;
+    m_trend.a11 = (sampled(lastColumn, rowN1) + sampled(lastColumn, rowN2)) / 2;
+
+    // Weights of the quadratic B-spline on the clamped knots 0, 0, 0, 1, 1, 1
+    // at u = j / (k - 1), u accumulated; the k-th value is the last control point.
+    m_weights.clear();
+    double u = 0;
+    for (int j = 0; j < m_k - 1; ++j) {
+        m_weights.insert(m_weights.end(), {(1 - u) * (1 - u), 2 * u * (1 - u), u * u});
+        u += 1.0 / (m_k - 1);
+    }
+
+    const int status = findValueRange(control);
+    if (status != Ok)
+        return status;
+    fillData();
+    // Normals are exact for the view stored with the dataset; other scalings
+    // tilt them as a plane would tilt.
+    const float stored = scaledGain(std::max(d.scalePos / 100.0f, 0.01f), d.boundaryPos / 1000.0f);
+    m_normalGain = stored > 0 && std::isfinite(stored) ? stored : 1.0f;
+    return Ok;
 }
 
 float TerrainMesh::sample(int column, int meshRow) const
@@ -72,27 +139,6 @@ float TerrainMesh::sample(int column, int meshRow) const
     for (int s = 0; s < d.nSensors; ++s)
         sum += d.getValue(column, y, s);
     return sum / d.nSensors;
-}
-
-void TerrainMesh::sampleRow(int meshRow, float* out) const
-{
-    const DataSet& d = *m_dataSet;
-    const int y = m_wireframe ? meshRow * m_step : meshRow;
-    const bool rowInside = y >= 0 && y < d.height;
-    if (!m_allSensors) {
-        const int s = d.currentSensor;
-        const bool inside = rowInside && s >= 0 && s < d.nSensors;
-        for (int c = 0; c < d.width; ++c)
-            out[c] = inside ? d.data[size_t(s)][size_t(c)][size_t(y)] : 0.0f;
-        return;
-    }
-    for (int c = 0; c < d.width; ++c) {
-        float sum = 0;
-        if (rowInside)
-            for (int s = 0; s < d.nSensors; ++s)
-                sum += d.data[size_t(s)][size_t(c)][size_t(y)];
-        out[c] = sum / d.nSensors;
-    }
 }
 
 float TerrainMesh::largestCellMean(const DataSet& d)
@@ -117,149 +163,224 @@ float TerrainMesh::smallestCorner(int sensor) const
                      d.getValue(xl, yl, sensor)});
 }
 
+float TerrainMesh::trendAt(int column, int meshRow) const
+{
+    if (!m_trend.on)
+        return 0;
+    const double tc = double(column) / (m_width - 1);
+    const double tr = m_ny > 1 ? double(meshRow) / (m_ny - 1) : 0.0;
+    const Trend& t = m_trend;
+    return float(((1 - tc) * t.a00 + tc * t.a10) * (1 - tr) + ((1 - tc) * t.a01 + tc * t.a11) * tr -
+                 t.base);
+}
+
+TerrainMesh::Points TerrainMesh::controlPoints(int c, int r) const
+{
+    // Even columns run from the previous column's end to a flat level at
+    // their own value; odd ones bend through their own value towards the
+    // next column's. Each column is corrected by its own trend, and the
+    // next column takes the end value as it was.
+    const float trend = trendAt(c, r);
+    const int next = (c % 2 == 1 && c != m_width - 1) ? c + 1 : c;
+    Points p;
+    p.p1 = sampled(c, r) - trend;
+    p.p2 = sampled(next, r) - trend;
+    if (c == 0)
+        p.p0 = sampled(0, r) - trend;
+    else
+        p.p0 = sampled((c - 1) % 2 == 1 ? c : c - 1, r) - trendAt(c - 1, r);
+    return p;
+}
+
+float TerrainMesh::value(int row, int column) const
+{
+    const int i = std::max(column, 1) - 1;
+    const int c = i / m_k;
+    const int j = i - c * m_k;
+    const Points p = controlPoints(c, row);
+    if (j == m_k - 1)
+        return p.p2;
+    const double* w = &m_weights[size_t(j) * 3];
+    return float(w[0] * p.p0 + w[1] * p.p1 + w[2] * p.p2);
+}
+
+void TerrainMesh::valueRow(int row, float* out) const
+{
+    for (int c = 0; c < m_width; ++c) {
+        const Points p = controlPoints(c, row);
+        float* o = out + size_t(c) * m_k + 1;
+        for (int j = 0; j < m_k - 1; ++j) {
+            const double* w = &m_weights[size_t(j) * 3];
+            o[j] = float(w[0] * p.p0 + w[1] * p.p1 + w[2] * p.p2);
+        }
+        o[m_k - 1] = p.p2;
+    }
+    out[0] = out[1];
+}
+
+int TerrainMesh::findValueRange(BuildControl* control)
+{
+    const int q = MeshLevels::kNodeQuads;
+    const int blocksX = std::max(1, (m_nx - 1 + q - 1) / q);
+    const int blocksY = std::max(1, (m_ny - 1 + q - 1) / q);
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    std::vector<MeshLevels::Range> ranges(size_t(blocksX) * blocksY, MeshLevels::Range{inf, -inf});
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    std::atomic<int> done{0};
+    std::atomic<int> reported{0};
+
+    // Block columns of level 0 are shared among the threads; each block
+    // includes its border vertices, so that its range covers every vertex
+    // its node draws.
+#pragma omp parallel for schedule(dynamic) reduction(min : low) reduction(max : high)
+    for (int bx = 0; bx < blocksX; ++bx) {
+        if (control && control->cancelled)
+            continue;
+        const int i0 = bx * q;
+        const int i1 = std::min((bx + 1) * q, m_nx - 1);
+        const int cFirst = (std::max(i0, 1) - 1) / m_k;
+        const int cLast = (std::max(i1, 1) - 1) / m_k;
+        for (int c = cFirst; c <= cLast; ++c) {
+            for (int r = 0; r < m_ny; ++r) {
+                const Points p = controlPoints(c, r);
+                const int by = std::min(r / q, blocksY - 1);
+                MeshLevels::Range& block = ranges[size_t(by) * blocksX + bx];
+                MeshLevels::Range* above =
+                    (r % q == 0 && r > 0) ? &ranges[size_t(by - 1) * blocksX + bx] : nullptr;
+                for (int j = 0; j < m_k; ++j) {
+                    const int i = c * m_k + 1 + j;
+                    if (i < i0 || i > i1)
+                        continue;
+                    double v = p.p2;
+                    if (j < m_k - 1) {
+                        const double* w = &m_weights[size_t(j) * 3];
+                        v = w[0] * p.p0 + w[1] * p.p1 + w[2] * p.p2;
+                    }
+                    low = std::min(low, v);
+                    high = std::max(high, v);
+                    const float f = float(v);
+                    block.low = std::min(block.low, f);
+                    block.high = std::max(block.high, f);
+                    if (above) {
+                        above->low = std::min(above->low, f);
+                        above->high = std::max(above->high, f);
+                    }
+                }
+            }
+        }
+        if (control && control->progress) {
+            const int percent = 100 * ++done / blocksX;
+            if (percent > reported.exchange(percent))
+                control->progress(percent);
+        }
+    }
+    if (control && control->cancelled)
+        return Cancelled;
+    m_valueLow = low;
+    m_valueHigh = high;
+    m_levels = MeshLevels(m_nx, m_ny, std::move(ranges));
+    return Ok;
+}
+
 int TerrainMesh::fillData()
 {
-    if (!m_heights)
+    if (!m_samples)
         return NoHeights;
-    const DataSet& d = *m_dataSet;
-    m_heightMax = 0;
-    m_heightMin = 1;
-    m_valueMin = 1e33;
-    m_valueMax = 0;
-
-    const float t = m_boundaryFactor;
-    const float top = m_allSensors ? largestCellMean(d) : d.dataMax;
-    float hi = d.sensorMax - (d.sensorMax - top) * t;
-    float lo = d.sensorMin + (d.dataMin - d.sensorMin) * t;
-
-    float base;
-    if (d.currentSensor < d.nSensors - 1) {
-        base = smallestCorner(d.currentSensor);
-    } else {
-        base = smallestCorner(0);
-        for (int s = 1; s < d.nSensors; ++s)
-            base = std::min(base, smallestCorner(s));
-    }
-
-    const bool filter = Settings::open()->value("data/filter", 1).toInt() != 0 && d.width > 1;
-
-    // Corner levels from the two outermost rows; a single row stands in for both.
-    const int lastColumn = d.width - 1;
-    const int row1 = std::min(1, m_ny - 1);
-    const int rowN1 = m_ny - 1;
-    const int rowN2 = std::max(0, m_ny - 2);
-    const float a00 = (sample(0, 0) + sample(0, row1)) / 2;
-    const float a10 = (sample(lastColumn, 0) + sample(lastColumn, row1)) / 2;
-    const float a01 = (sample(0, rowN1) + sample(0, rowN2)) / 2;
-    const float a11 = (sample(lastColumn, rowN1) + sample(lastColumn, rowN2)) / 2;
-
-    if (filter) {
-        lo = std::min({lo, a00, a10, a01, a11});
-        hi = std::max({hi, a00, a10, a01, a11});
-    }
-
-    qDebug() << "min: " << lo << "max: " << hi << "nSensors: " << d.nSensors;
-    m_rangeMin = lo;
-    m_rangeSpan = hi - lo;
-    // A range without extent (every value alike at full boundaries) would
-    // divide by zero: such a field is drawn flat at its lower end.
-    if (!std::isfinite(m_rangeMin))
-        m_rangeMin = 0;
-    if (!(m_rangeSpan > 0) || !std::isfinite(m_rangeSpan))
-        m_rangeSpan = 1;
-    lo = m_rangeMin;
-
-    // Weights of the quadratic B-spline on the clamped knots 0, 0, 0, 1, 1, 1
-    // at u = j / (k - 1), u accumulated; the k-th value is the last control point.
-    const int k = m_k;
-    std::vector<std::array<double, 3>> weights(size_t(k - 1));
-    double u = 0;
-    for (auto& w : weights) {
-        w = {(1 - u) * (1 - u), 2 * u * (1 - u), u * u};
-        u += 1.0 / (k - 1);
-    }
-
-    std::vector<float> samples(size_t(d.width));
-    double valueLow = std::numeric_limits<double>::infinity();
-    double valueHigh = -valueLow;
-    const float span = m_rangeSpan;
-    for (int r = 0; r < m_ny; ++r) {
-        sampleRow(r, samples.data());
-        const double tr = m_ny > 1 ? double(r) / (m_ny - 1) : 0.0;
-        float* heightRow = m_heights.get() + size_t(r) * m_nx;
-        float* valueRow = m_values.get() + size_t(r) * m_nx;
-        float last = 0;
-        for (int c = 0; c < d.width; ++c) {
-            float trend = 0;
-            if (filter) {
-                const double tc = double(c) / lastColumn;
-                trend = float(((1 - tc) * a00 + tc * a10) * (1 - tr) +
-                              ((1 - tc) * a01 + tc * a11) * tr - base);
-            }
-            const float p0 = c == 0 ? samples[0] - trend : last;
-            const float p1 = samples[size_t(c)] - trend;
-            const int next = (c % 2 == 1 && c != lastColumn) ? c + 1 : c;
-            const float p2 = samples[size_t(next)] - trend;
-
-            float* valueOut = valueRow + c * k + 1;
-            for (int j = 0; j < k - 1; ++j) {
-                const double v = weights[size_t(j)][0] * p0 + weights[size_t(j)][1] * p1 +
-                                 weights[size_t(j)][2] * p2;
-                valueLow = std::min(valueLow, v);
-                valueHigh = std::max(valueHigh, v);
-                valueOut[j] = float(v);
-            }
-            valueLow = std::min(valueLow, double(p2));
-            valueHigh = std::max(valueHigh, double(p2));
-            valueOut[k - 1] = p2;
-            last = p2;
-        }
-        valueRow[0] = valueRow[1];
-        // Heights in a second, simple pass over the row.
-        for (int i = 0; i < m_nx; ++i)
-            heightRow[i] = (valueRow[i] - lo) / span;
-    }
-
-    // Rounding to float and normalising keep the order of the values, so the
-    // extreme heights are those of the extreme values.
-    m_valueMin = std::min(m_valueMin, valueLow);
-    m_valueMax = std::max(m_valueMax, valueHigh);
-    m_heightMin = std::min(m_heightMin, (float(valueLow) - lo) / span);
-    m_heightMax = std::max(m_heightMax, (float(valueHigh) - lo) / span);
-
+    const Normalisation n = normalisation(m_boundaryFactor, true);
+    m_rangeMin = n.rangeMin;
+    m_rangeSpan = n.rangeSpan;
+    m_heightMin = n.heightMin;
+    m_heightMax = n.heightMax;
     m_heightMaxAll = m_heightMax;
     m_heightMinAll = m_heightMin;
-    m_valueMax += 35;
+    // The colour range starts from 1e33 and 0 and is widened by the values.
+    m_valueMin = std::min(1e33, m_valueLow);
+    m_valueMax = std::max(0.0, m_valueHigh) + 35;
+    m_scaled = false;
     qDebug() << "color min: " << m_valueMin << "color max: " << m_valueMax;
     return Ok;
 }
 
+TerrainMesh::Normalisation TerrainMesh::normalisation(float t, bool log) const
+{
+    const DataSet& d = *m_dataSet;
+    float hi = d.sensorMax - (d.sensorMax - m_top) * t;
+    float lo = d.sensorMin + (d.dataMin - d.sensorMin) * t;
+    if (m_trend.on) {
+        lo = std::min({lo, m_trend.a00, m_trend.a10, m_trend.a01, m_trend.a11});
+        hi = std::max({hi, m_trend.a00, m_trend.a10, m_trend.a01, m_trend.a11});
+    }
+    if (log)
+        qDebug() << "min: " << lo << "max: " << hi << "nSensors: " << d.nSensors;
+    Normalisation n{lo, hi - lo, 1, 0};
+    // A range without extent (every value alike at full boundaries) would
+    // divide by zero: such a field is drawn flat at its lower end.
+    if (!std::isfinite(n.rangeMin))
+        n.rangeMin = 0;
+    if (!(n.rangeSpan > 0) || !std::isfinite(n.rangeSpan))
+        n.rangeSpan = 1;
+    // Normalising keeps the order of the values, so the extreme heights are
+    // those of the extreme values.
+    n.heightMin = std::min(1.0f, (float(m_valueLow) - n.rangeMin) / n.rangeSpan);
+    n.heightMax = std::max(0.0f, (float(m_valueHigh) - n.rangeMin) / n.rangeSpan);
+    return n;
+}
+
+float TerrainMesh::scaledGain(float factor, float t) const
+{
+    const Normalisation n = normalisation(t, false);
+    const float span = float(m_valueHigh - m_valueLow);
+    return span > 0 ? (n.heightMax - n.heightMin) * std::abs(factor) / span : 0.0f;
+}
+
+TerrainMesh::HeightMap TerrainMesh::heightMap() const
+{
+    HeightMap map{float(m_valueLow), 0, 0, m_scaled, m_heightMin + kZeroLift};
+    if (!m_scaled) {
+        map.base = (float(m_valueLow) - m_rangeMin) / m_rangeSpan;
+        map.gain = 1 / m_rangeSpan;
+        return map;
+    }
+    // The lowest value goes to the lowest height of the last normalisation,
+    // the highest to amp times the normalised extent above it, less lower.
+    const float extent = m_heightMax - m_heightMin;
+    const float span = float(m_valueHigh - m_valueLow);
+    map.base = m_heightMin - extent * m_scaleLower;
+    map.gain = span > 0 ? extent * m_scaleAmp / span : 0.0f;
+    return map;
+}
+
+float TerrainMesh::heightOf(float value) const
+{
+    const HeightMap map = heightMap();
+    const float h = map.base + map.gain * (value - map.valueLow);
+    return map.liftZero && h == 0 ? map.lifted : h;
+}
+
+float TerrainMesh::height(int row, int column) const
+{
+    return heightOf(value(row, column));
+}
+
 int TerrainMesh::scale(float lower, float upper)
 {
-    if (!m_heights)
+    if (!m_samples)
         return NoHeights;
     if (upper < lower)
         std::swap(lower, upper);
-    const float amp = upper - lower;
-    const size_t count = size_t(m_nx) * m_ny;
-    float* h = m_heights.get();
-    const auto [minIt, maxIt] = std::minmax_element(h, h + count);
-    const float hmin = *minIt;
-    const float hmax = *maxIt;
-    const float span = hmax - hmin;
-    const float target = m_heightMax - m_heightMin;
-    for (size_t i = 0; i < count; ++i) {
-        // A mesh of equal heights has no extent to stretch: it stays flat.
-        const float u = span > 0 ? (h[i] - hmin) / span : 0.0f;
-        float scaled = m_heightMin + target * (u * amp - lower);
-        if (scaled == 0) {
-            qDebug() << "Error: min1 = " << hmin << ", max1 = " << hmax << ", height = " << u
-                     << ", amp = " << amp;
-            scaled = m_heightMin + kZeroLift;
-        }
-        h[i] = scaled;
-        m_heightMinAll = std::min(m_heightMinAll, scaled);
-        m_heightMaxAll = std::max(m_heightMaxAll, scaled);
+    const float before[2] = {heightOf(float(m_valueLow)), heightOf(float(m_valueHigh))};
+    m_scaled = true;
+    m_scaleLower = lower;
+    m_scaleAmp = upper - lower;
+    const HeightMap map = heightMap();
+    for (const double v : {m_valueLow, m_valueHigh}) {
+        if (map.base + map.gain * (float(v) - map.valueLow) == 0)
+            qDebug() << "Error: min1 = " << before[0] << ", max1 = " << before[1]
+                     << ", height = " << (v == m_valueLow ? 0 : 1) << ", amp = " << m_scaleAmp;
+        const float h = heightOf(float(v));
+        m_heightMinAll = std::min(m_heightMinAll, h);
+        m_heightMaxAll = std::max(m_heightMaxAll, h);
     }
     return Ok;
 }
@@ -281,28 +402,25 @@ int TerrainMesh::setSize(float extentX, float extentY)
         return BadExtent;
     m_sx = extentX / m_k / m_dataSet->width;
     m_sy = extentY / m_ny;
-    computeNormals();
+    m_levels.build(m_sx, m_sy);
     return Ok;
 }
 
-void TerrainMesh::computeNormals()
+int TerrainMesh::fitToField()
 {
-    if (m_normals && m_heights)
-        computeVertexNormals(m_heights.get(), m_nx, m_ny, m_sx, m_sy, m_normals.get());
-}
-
-QVector3D TerrainMesh::triangleNormal(int x1, int y1, int x2, int y2, int x3, int y3) const
-{
-    float n[3];
-    ::triangleNormal(m_heights.get(), m_nx, m_sx, m_sy, x1, y1, x2, y2, x3, y3, n);
-    return QVector3D(n[0], n[1], n[2]);
+    if (!m_dataSet)
+        return NoDataSet;
+    float extentX = 0;
+    float extentY = 0;
+    fieldExtent(m_dataSet->effectiveFieldWidth(), m_dataSet->fieldLength, extentX, extentY);
+    qDebug() << "width: " << extentX;
+    return setSize(extentX, extentY);
 }
 
 void TerrainMesh::applyScaling(float factor)
 {
     m_scaleFactor = factor;
     scale(factor * m_lowerScale, factor * m_upperScale);
-    computeNormals();
 }
 
 void TerrainMesh::applyBoundaries(float t)
@@ -310,7 +428,148 @@ void TerrainMesh::applyBoundaries(float t)
     m_boundaryFactor = t;
     fillData();
     scale(m_scaleFactor * m_lowerScale, m_scaleFactor * m_upperScale);
-    computeNormals();
+}
+
+void TerrainMesh::setNormalGain(float gain)
+{
+    if (gain > 0 && std::isfinite(gain))
+        m_normalGain = gain;
+}
+
+QVector3D TerrainMesh::normal(int row, int column) const
+{
+    if (!m_shading || !m_samples)
+        return QVector3D(0, 1, 0);
+    const float gain = heightMap().gain;
+    float window[9];
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int r = row + dy;
+            const int c = column + dx;
+            const bool inside = r >= 0 && r < m_ny && c >= 0 && c < m_nx;
+            window[(dy + 1) * 3 + dx + 1] = inside ? gain * value(r, c) : 0.0f;
+        }
+    float n[3];
+    vertexNormal(window + 4, 3, m_sx, m_sy, {column > 0, column<m_nx - 1, row> 0, row < m_ny - 1},
+                 n);
+    return QVector3D(n[0], n[1], n[2]);
+}
+
+MeshLevels::Placement TerrainMesh::placement() const
+{
+    const HeightMap map = heightMap();
+    return {m_sx, m_sy, map.valueLow, map.base, map.gain};
+}
+
+int TerrainMesh::skirtEdges(const MeshLevels::Node& node) const
+{
+    if (m_wireframe)
+        return 0;
+    return (node.y0 > 0 ? 1 : 0) | (node.y1 < m_ny - 1 ? 2 : 0) | (node.x0 > 0 ? 4 : 0) |
+           (node.x1 < m_nx - 1 ? 8 : 0);
+}
+
+TerrainMesh::NodeVertices TerrainMesh::nodeVertices(const MeshLevels::Node& node) const
+{
+    const int na = node.quadsX();
+    const int nb = node.quadsY();
+    const int edges = skirtEdges(node);
+    NodeVertices result;
+    std::vector<MeshVertex>& out = result.vertices;
+    out.reserve(size_t(na + 1) * (nb + 1) + 2 * size_t(na + nb + 2));
+    const float gain = m_normalGain;
+
+    // Values of the node's vertices and, for the normals, of their
+    // neighbours: a window with a border of one vertex where the mesh has one.
+    const bool dense = node.stepX == 1 && node.stepY == 1;
+    const int wx0 = std::max(node.x0 - 1, 0);
+    const int wx1 = std::min(node.x1 + 1, m_nx - 1);
+    const int wy0 = std::max(node.y0 - 1, 0);
+    const int wy1 = std::min(node.y1 + 1, m_ny - 1);
+    const int windowWidth = wx1 - wx0 + 1;
+    std::vector<float> window;
+    if (dense) {
+        window.resize(size_t(windowWidth) * (wy1 - wy0 + 1));
+        for (int r = wy0; r <= wy1; ++r)
+            for (int c = wx0; c <= wx1; ++c)
+                window[size_t(r - wy0) * windowWidth + (c - wx0)] = value(r, c);
+    }
+
+    for (int b = 0; b <= nb; ++b) {
+        const int r = node.rowAt(b);
+        for (int a = 0; a <= na; ++a) {
+            const int c = node.columnAt(a);
+            MeshVertex v{std::uint8_t(a), std::uint8_t(b), 0, 0, 0, 0, 0};
+            float heights[9];
+            const float* centre;
+            std::ptrdiff_t stride;
+            if (dense) {
+                const float* w = &window[size_t(r - wy0) * windowWidth + (c - wx0)];
+                v.value = *w;
+                centre = w;
+                stride = windowWidth;
+            } else {
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int rr = r + dy;
+                        const int cc = c + dx;
+                        const bool inside = rr >= 0 && rr < m_ny && cc >= 0 && cc < m_nx;
+                        heights[(dy + 1) * 3 + dx + 1] =
+                            inside && (m_shading || (dx == 0 && dy == 0)) ? value(rr, cc) : 0.0f;
+                    }
+                v.value = heights[4];
+                centre = heights + 4;
+                stride = 3;
+            }
+            if (m_shading) {
+                float scaled[9];
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const bool inside =
+                            r + dy >= 0 && r + dy < m_ny && c + dx >= 0 && c + dx < m_nx;
+                        scaled[(dy + 1) * 3 + dx + 1] =
+                            inside ? gain * centre[dy * stride + dx] : 0.0f;
+                    }
+                float n[3];
+                vertexNormal(scaled + 4, 3, m_sx, m_sy, {c > 0, c<m_nx - 1, r> 0, r < m_ny - 1}, n);
+                v.normalX = packUnit(n[0]);
+                v.normalY = packUnit(n[2]);
+            }
+            out.push_back(v);
+        }
+    }
+
+    // A skirt hangs as deep as its edge's values spread, which bounds the
+    // seam to any coarser neighbour; where it meets the border of the mesh
+    // it does not hang at all, so that it never shows beside the field.
+    auto addSkirt = [&](int a0, int b0, int da, int db, int count) {
+        float low = std::numeric_limits<float>::infinity();
+        float high = -low;
+        for (int i = 0; i <= count; ++i) {
+            const float value = out[size_t(b0 + i * db) * (na + 1) + (a0 + i * da)].value;
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        result.skirtDepth = std::max(result.skirtDepth, high - low);
+        for (int i = 0; i <= count; ++i) {
+            const int a = a0 + i * da;
+            const int b = b0 + i * db;
+            MeshVertex v = out[size_t(b) * (na + 1) + a];
+            const int r = node.rowAt(b);
+            const int c = node.columnAt(a);
+            v.skirt = (r == 0 || r == m_ny - 1 || c == 0 || c == m_nx - 1) ? 0 : 1;
+            out.push_back(v);
+        }
+    };
+    if (edges & 1)
+        addSkirt(0, 0, 1, 0, na);
+    if (edges & 2)
+        addSkirt(0, nb, 1, 0, na);
+    if (edges & 4)
+        addSkirt(0, 0, 0, 1, nb);
+    if (edges & 8)
+        addSkirt(na, 0, 0, 1, nb);
+    return result;
 }
 
 float TerrainMesh::colorRangeMin() const
@@ -327,8 +586,88 @@ float TerrainMesh::colorRangeMax() const
 
 QVector3D TerrainMesh::vertex(int row, int column) const
 {
-    const size_t i = size_t(row) * m_nx + column;
-    return QVector3D((column - m_nx / 2.0f) * m_sx, (m_ny / 2.0f - row) * m_sy, m_heights[i]);
+    return QVector3D((column - m_nx / 2.0f) * m_sx, (m_ny / 2.0f - row) * m_sy,
+                     height(row, column));
+}
+
+float TerrainMesh::surfaceHeight(float x, float y) const
+{
+    const float column = std::clamp(x / m_sx + m_nx / 2.0f, 0.0f, float(m_nx - 1));
+    const float row = std::clamp(m_ny / 2.0f - y / m_sy, 0.0f, float(m_ny - 1));
+    const int c0 = std::min(int(column), m_nx - 1);
+    const int r0 = std::min(int(row), m_ny - 1);
+    const int c1 = std::min(c0 + 1, m_nx - 1);
+    const int r1 = std::min(r0 + 1, m_ny - 1);
+    const float fc = column - c0;
+    const float fr = row - r0;
+    const float top = height(r0, c0) * (1 - fc) + height(r0, c1) * fc;
+    const float bottom = height(r1, c0) * (1 - fc) + height(r1, c1) * fc;
+    return top * (1 - fr) + bottom * fr;
+}
+
+std::optional<QPointF> TerrainMesh::intersect(const QVector3D& from, const QVector3D& to) const
+{
+    if (!m_samples || m_nx < 2 || m_ny < 2)
+        return std::nullopt;
+    // Clip the segment to the box of the field.
+    const float h0 = heightOf(float(m_valueLow));
+    const float h1 = heightOf(float(m_valueHigh));
+    const float low[3] = {-m_nx / 2.0f * m_sx, (m_ny / 2.0f - (m_ny - 1)) * m_sy, std::min(h0, h1)};
+    const float high[3] = {(m_nx / 2.0f - 1) * m_sx, m_ny / 2.0f * m_sy, std::max(h0, h1)};
+    const QVector3D d = to - from;
+    float t0 = 0;
+    float t1 = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (d[axis] == 0) {
+            if (from[axis] < low[axis] || from[axis] > high[axis])
+                return std::nullopt;
+            continue;
+        }
+        float a = (low[axis] - from[axis]) / d[axis];
+        float b = (high[axis] - from[axis]) / d[axis];
+        if (a > b)
+            std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+    }
+    if (t0 > t1)
+        return std::nullopt;
+    // March in steps of about half a vertex spacing, then halve the step
+    // where the ray passes below the surface.
+    auto above = [&](float t) {
+        const QVector3D p = from + t * d;
+        return p.z() - surfaceHeight(p.x(), p.y());
+    };
+    const QVector3D span = (t1 - t0) * d;
+    const int steps = std::clamp(
+        int(2 * (std::abs(span.x()) / m_sx + std::abs(span.y()) / m_sy)) + 16, 16, 100000);
+    float previous = t0;
+    if (above(previous) <= 0)
+        return std::nullopt;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = t0 + (t1 - t0) * i / steps;
+        if (above(t) > 0) {
+            previous = t;
+            continue;
+        }
+        float lo = previous;
+        float hi = t;
+        for (int j = 0; j < 24; ++j) {
+            const float mid = (lo + hi) / 2;
+            (above(mid) > 0 ? lo : hi) = mid;
+        }
+        const QVector3D p = from + hi * d;
+        return QPointF(p.x() / m_sx + m_nx / 2.0f, m_ny / 2.0f - p.y() / m_sy);
+    }
+    return std::nullopt;
+}
+
+QPoint TerrainMesh::cellOf(const QPointF& meshPosition) const
+{
+    const double column = std::clamp(meshPosition.x(), 1.0, double(m_nx - 1));
+    const int c = std::clamp(int((column - 1) / m_k), 0, m_width - 1);
+    const int r = std::clamp(int(std::lround(meshPosition.y())), 0, m_ny - 1);
+    return QPoint(c, m_wireframe ? r * m_step : r);
 }
 
 float TerrainMesh::gridRows() const
@@ -337,11 +676,16 @@ float TerrainMesh::gridRows() const
     return m_wireframe ? rows / m_step : rows;
 }
 
+float TerrainMesh::gridHeight() const
+{
+    return m_heightMin + kGridLift;
+}
+
 TerrainMesh::Frame TerrainMesh::frame() const
 {
     const float halfColumns = m_nx / 2.0f;
     const float halfRows = m_ny / 2.0f;
-    return {m_heightMin + kGridLift, -halfColumns * m_sx, (halfColumns - 1) * m_sx, halfRows * m_sy,
+    return {gridHeight(), -halfColumns * m_sx, (halfColumns - 1) * m_sx, halfRows * m_sy,
             (halfRows - (gridRows() - 1)) * m_sy};
 }
 
@@ -357,17 +701,23 @@ void TerrainMesh::addArrowHead(std::vector<QVector3D>& lines, const QVector3D& f
     lines.insert(lines.end(), {tip, corner1, corner1, corner2, corner2, tip});
 }
 
-TerrainGrid TerrainMesh::gridGeometry() const
+TerrainGrid TerrainMesh::gridGeometry(int interval) const
 {
     TerrainGrid grid;
-    if (!m_dataSet || !m_heights)
+    if (!m_dataSet || !m_samples)
         return grid;
+    interval = std::max(interval, 1);
     const DataSet& d = *m_dataSet;
     const auto [z, x0, xN, yTop, yBottom] = frame();
     const float halfRows = m_ny / 2.0f;
 
-    for (int i = 0; i < m_nx; i += m_k) {
+    const int lineStep = m_k * interval;
+    for (int i = 0; i < m_nx; i += lineStep) {
         const float x = (i - m_nx / 2.0f) * m_sx;
+        grid.lines.insert(grid.lines.end(), {QVector3D(x, yTop, z), QVector3D(x, yBottom, z)});
+    }
+    if ((m_nx - 1) % lineStep != 0) {
+        const float x = (m_nx - 1 - m_nx / 2.0f) * m_sx;
         grid.lines.insert(grid.lines.end(), {QVector3D(x, yTop, z), QVector3D(x, yBottom, z)});
     }
     grid.lines.insert(grid.lines.end(), {QVector3D(x0, yTop, z), QVector3D(xN, yTop, z),
@@ -395,15 +745,19 @@ TerrainGrid TerrainMesh::gridGeometry() const
     const float yA = 0.01f * m_sy * halfRows;
     const float yB = 0.01f * m_sy * (halfRows - gridRows() - 1);
     const float size = 0.5f * std::max(m_k * m_sx, m_sy);
-    for (int j = m_k / 2; j < m_nx; j += m_k) {
-        const float x = (j - m_nx / 2.0f) * m_sx;
-        const QVector3D upper(x, yA, z);
-        const QVector3D lower(x, yB, z);
-        if (down)
-            addArrowHead(grid.lines, lower, upper, size);
-        else
-            addArrowHead(grid.lines, upper, lower, size);
-        grid.arrowsDown.push_back(down);
+    int column = 0;
+    for (int j = m_k / 2; j < m_nx; j += m_k, ++column) {
+        const int place = column % interval;
+        if (place == 0 || (!d.parallel && place == 1)) {
+            const float x = (j - m_nx / 2.0f) * m_sx;
+            const QVector3D upper(x, yA, z);
+            const QVector3D lower(x, yB, z);
+            if (down)
+                addArrowHead(grid.lines, lower, upper, size);
+            else
+                addArrowHead(grid.lines, upper, lower, size);
+            grid.arrowsDown.push_back(down);
+        }
         if (!d.parallel)
             down = !down;
     }
@@ -427,7 +781,7 @@ TerrainGrid TerrainMesh::gridGeometry() const
 std::vector<TerrainLabel> TerrainMesh::getLabels() const
 {
     std::vector<TerrainLabel> labels;
-    if (!m_dataSet || !m_heights)
+    if (!m_dataSet || !m_samples)
         return labels;
     const DataSet& d = *m_dataSet;
     const auto [z, x0, xN, yTop, yBottom] = frame();

@@ -3,8 +3,10 @@
 #include "common/AppDirectory.h"
 #include "datasets/DataSet.h"
 #include "terrain/view3d/Terrain.h"
+#include "terrain/view3d/TerrainRenderer.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGLShaderProgram>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +20,10 @@
 namespace {
 
 constexpr int kFullTurn = 360 * 16;
+// A moving view aims at frames of this many milliseconds at most.
+constexpr double kMotionFrameMs = 33;
+// The camera counts as at rest this long after its last move.
+constexpr int kRestMs = 250;
 
 int normaliseAngle(int angle)
 {
@@ -42,6 +48,12 @@ GLWindow::GLWindow(QColor background) : QGLWidget(), m_background(background)
     // Otherwise the painter clears with the palette colour, and leaves it as
     // the clear colour, whenever it begins.
     setAutoFillBackground(false);
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(kRestMs);
+    connect(&m_restTimer, &QTimer::timeout, this, [this] {
+        m_moving = false;
+        update();
+    });
     if (isValid()) {
         makeCurrent();
         loadShaders();
@@ -50,9 +62,11 @@ GLWindow::GLWindow(QColor background) : QGLWidget(), m_background(background)
 
 GLWindow::~GLWindow()
 {
-    if (m_terrain && isValid())
+    // GL resources go with the context current.
+    if ((m_terrain || m_renderer) && isValid())
         makeCurrent();
     m_terrain.reset();
+    m_renderer.reset();
 }
 
 void GLWindow::loadShaders()
@@ -75,7 +89,25 @@ void GLWindow::createTerrain(DataSet* dataSet, int colormap, int shading, int wi
         return;
     makeCurrent();
     deleteTerrain();
-    m_terrain = std::make_unique<Terrain>(dataSet, colormap, shading, wireframe);
+    showTerrain(std::make_unique<Terrain>(dataSet, colormap, shading, wireframe), dataSet);
+}
+
+void GLWindow::setTerrain(std::unique_ptr<TerrainMesh> built)
+{
+    if (!isValid() || !built)
+        return;
+    makeCurrent();
+    deleteTerrain();
+    DataSet* dataSet = built->dataSet();
+    showTerrain(std::make_unique<Terrain>(std::move(*built)), dataSet);
+}
+
+void GLWindow::showTerrain(std::unique_ptr<Terrain> terrain, DataSet* dataSet)
+{
+    m_terrain = std::move(terrain);
+    m_moving = false;
+    m_restTimer.stop();
+    ++m_terrainsShown;
     if (dataSet) {
         m_xRot = int(dataSet->xRot);
         m_yRot = int(dataSet->yRot);
@@ -116,8 +148,23 @@ void GLWindow::changeRotation(int& stored, int angle, void (GLWindow::*changed)(
     angle = normaliseAngle(angle);
     if (angle != stored) {
         stored = angle;
+        cameraMoved();
         emit(this->*changed)(angle);
     }
+}
+
+void GLWindow::cameraMoved()
+{
+    m_moving = true;
+    m_restTimer.start();
+}
+
+void GLWindow::adaptToFrameTime(double milliseconds)
+{
+    if (milliseconds > kMotionFrameMs)
+        m_motionCoarseness = std::min(m_motionCoarseness * 1.25f, 16.0f);
+    else if (milliseconds < kMotionFrameMs * 0.6)
+        m_motionCoarseness = std::max(m_motionCoarseness / 1.25f, 1.0f);
 }
 
 void GLWindow::setXRotation(int angle)
@@ -151,6 +198,7 @@ void GLWindow::resetView()
     m_xRot = m_yRot = m_zRot = 0;
     m_xTrans = m_yTrans = 0;
     m_zTrans = -5;
+    cameraMoved();
     update();
 }
 
@@ -199,84 +247,76 @@ void GLWindow::resizeGL(int w, int h)
 {
     m_viewWidth = w;
     m_viewHeight = h;
-    applyProjection();
+    glViewport(0, 0, w, h);
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR)
         qDebug() << "OpenGL Error: " << reinterpret_cast<const char*>(gluErrorString(error));
 }
 
-void GLWindow::applyProjection()
-{
-    const int h = m_viewHeight > 0 ? m_viewHeight : 1;
-    glViewport(0, 0, m_viewWidth, m_viewHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, double(m_viewWidth) / h, 0.1, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
 void GLWindow::paintGL() {}
 
-void GLWindow::setupView()
+QMatrix4x4 GLWindow::projectionMatrix() const
 {
-    glLoadIdentity();
-    glTranslated(m_xTrans, m_yTrans, m_zTrans);
-    glRotated(m_xRot / 16.0, 1, 0, 0);
-    glRotated(m_yRot / 16.0, 0, 1, 0);
-    glRotated(m_zRot / 16.0, 0, 0, 1);
+    QMatrix4x4 projection;
+    projection.perspective(45.0f, float(m_viewWidth) / std::max(m_viewHeight, 1), 0.1f, 1000.0f);
+    return projection;
+}
+
+QMatrix4x4 GLWindow::viewMatrix() const
+{
+    QMatrix4x4 view;
+    view.translate(float(m_xTrans), float(m_yTrans), float(m_zTrans));
+    view.rotate(m_xRot / 16.0f, 1, 0, 0);
+    view.rotate(m_yRot / 16.0f, 0, 1, 0);
+    view.rotate(m_zRot / 16.0f, 0, 0, 1);
+    return view;
 }
 
 void GLWindow::renderScene()
 {
     // The painter's own engine changes GL state between frames.
+    glViewport(0, 0, m_viewWidth, m_viewHeight);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glShadeModel(GL_SMOOTH);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
-    applyProjection();
+    glDisable(GL_BLEND);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    setupView();
-
-    GLfloat m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    const GLfloat position[] = {-(m[0] * m[12] + m[1] * m[13] + m[2] * m[14]),
-                                -(m[4] * m[12] + m[5] * m[13] + m[6] * m[14]),
-                                -(m[8] * m[12] + m[9] * m[13] + m[10] * m[14]), 1.0f};
-    const GLfloat ambient[] = {0.3f, 0.3f, 0.3f, 1.0f};
-    const GLfloat diffuse[] = {0.75f, 0.75f, 0.75f, 1.0f};
-    const GLfloat specular[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_POSITION, position);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    glEnable(GL_LIGHT0);
-
-    if (m_terrain->surfaceList() > 0)
-        glCallList(GLuint(m_terrain->surfaceList()));
-    if (m_terrain->gridList() > 0)
-        glCallList(GLuint(m_terrain->gridList()));
+    if (!m_renderer)
+        m_renderer = std::make_unique<TerrainRenderer>();
+    m_terrain->draw(*m_renderer,
+                    {projectionMatrix(), viewMatrix(), QSize(m_viewWidth, m_viewHeight),
+                     m_moving ? m_motionCoarseness : 1.0f});
 }
 
 QVector3D GLWindow::project(double x, double y, double z)
 {
-    if (!isValid())
+    const QVector4D clip =
+        projectionMatrix() * viewMatrix() * QVector4D(float(x), float(y), float(z), 1.0f);
+    if (clip.w() == 0)
         return {};
-    makeCurrent();
-    applyProjection();
-    setupView();
-    GLint viewport[4];
-    GLdouble modelView[16];
-    GLdouble projection[16];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    GLdouble wx = 0, wy = 0, wz = 0;
-    gluProject(x, y, z, modelView, projection, viewport, &wx, &wy, &wz);
-    return QVector3D(float(wx), float(wy), float(wz));
+    const QVector3D ndc = clip.toVector3DAffine();
+    return QVector3D((ndc.x() + 1) / 2 * m_viewWidth, (ndc.y() + 1) / 2 * m_viewHeight,
+                     (ndc.z() + 1) / 2);
+}
+
+std::optional<QPoint> GLWindow::cellAt(QPoint widgetPosition) const
+{
+    if (!m_terrain || !m_terrain->isBuilt())
+        return std::nullopt;
+    // The ray through the pixel from the near to the far plane.
+    const qreal ratio = devicePixelRatioF();
+    const float x = float(2 * (widgetPosition.x() + 0.5) * ratio / m_viewWidth - 1);
+    const float y = float(1 - 2 * (widgetPosition.y() + 0.5) * ratio / m_viewHeight);
+    const QMatrix4x4 unproject = (projectionMatrix() * viewMatrix()).inverted();
+    const QVector3D from = unproject.map(QVector3D(x, y, -1));
+    const QVector3D to = unproject.map(QVector3D(x, y, 1));
+    const std::optional<QPointF> hit = m_terrain->intersect(from, to);
+    if (!hit)
+        return std::nullopt;
+    return m_terrain->cellOf(*hit);
 }
 
 QPoint GLWindow::widgetPoint(const QVector3D& scenePoint)
@@ -328,6 +368,8 @@ void GLWindow::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), QBrush(Qt::black, Qt::SolidPattern));
         return;
     }
+    QElapsedTimer frame;
+    frame.start();
     painter.beginNativePainting();
     renderScene();
     writeCameraToDataSet();
@@ -336,6 +378,10 @@ void GLWindow::paintEvent(QPaintEvent*)
     QColor pen(255, 76, 0);
     pen.setAlpha(int(m_terrain->getGridTransluency() * 255));
     drawTexts(painter, pen, labels);
+    painter.end();
+    if (m_moving)
+        adaptToFrameTime(frame.nsecsElapsed() / 1e6);
+    emit terrainDrawn();
 }
 
 void GLWindow::mousePressEvent(QMouseEvent* event)
@@ -360,6 +406,7 @@ void GLWindow::mouseMoveEvent(QMouseEvent* event)
     } else if (event->buttons() & Qt::RightButton) {
         m_xTrans += std::abs(m_zTrans) * (dx * 0.0009);
         m_yTrans -= std::abs(m_zTrans) * (dy * 0.0009);
+        cameraMoved();
     }
     m_lastPos = event->pos();
     update();
@@ -368,6 +415,7 @@ void GLWindow::mouseMoveEvent(QMouseEvent* event)
 void GLWindow::wheelEvent(QWheelEvent* event)
 {
     m_zTrans += event->angleDelta().y() * 0.0025;
+    cameraMoved();
     update();
 }
 
@@ -406,6 +454,7 @@ bool GLWindow::event(QEvent* event)
             } else {
                 m_zTrans = m_zTrans - s * 0.02;
             }
+            cameraMoved();
         }
     }
     if (type == QEvent::TouchEnd && !updated)
@@ -419,6 +468,11 @@ QImage GLWindow::grabImage()
 {
     if (!isValid())
         return QImage();
+    if (m_moving) {
+        m_moving = false;
+        m_restTimer.stop();
+        repaint();
+    }
     makeCurrent();
     return grabFrameBuffer(false);
 }

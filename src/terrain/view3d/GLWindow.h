@@ -3,11 +3,14 @@
 #include <QColor>
 #include <QGLWidget>
 #include <QImage>
+#include <QMatrix4x4>
 #include <QPoint>
+#include <QTimer>
 #include <QVector3D>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,8 @@ class DataSet;
 class QGLShaderProgram;
 class QPainter;
 class Terrain;
+class TerrainMesh;
+class TerrainRenderer;
 
 // The OpenGL view of the current terrain. The camera (three rotations in
 // 1/16 degree and a translation whose z part is the viewing distance) follows
@@ -29,8 +34,17 @@ public:
     explicit GLWindow(QColor background);
     ~GLWindow() override;
 
+    // Builds the terrain of a dataset here and now.
     void createTerrain(DataSet* dataSet, int colormap, int shading, int wireframe);
+    // Shows a terrain built elsewhere (for example on a worker thread).
+    void setTerrain(std::unique_ptr<TerrainMesh> built);
     void deleteTerrain();
+    // Terrains shown since the view was made.
+    int terrainsShown() const { return m_terrainsShown; }
+    // While the camera moves, frames are drawn coarser as far as needed to
+    // keep them quick; a moment after it stops, the view is drawn in full.
+    bool isMoving() const { return m_moving; }
+    float motionCoarseness() const { return m_motionCoarseness; }
     // The caller makes the context current; the stored background is kept.
     void setClearColor(QColor color);
     // Only with a terrain.
@@ -39,7 +53,13 @@ public:
     QVector3D project(double x, double y, double z);
     // A scene point as a widget pixel (origin top left), truncated.
     QPoint widgetPoint(const QVector3D& scenePoint);
-    // The frame buffer without alpha; a null image without a GL context.
+    // The dataset cell (column walked, sample along it) under a widget
+    // pixel, if the terrain is there.
+    std::optional<QPoint> cellAt(QPoint widgetPosition) const;
+    QMatrix4x4 projectionMatrix() const;
+    QMatrix4x4 viewMatrix() const;
+    // The frame buffer without alpha, drawn in full; a null image without a
+    // GL context.
     QImage grabImage();
     void loadShaders();
 
@@ -57,6 +77,8 @@ signals:
     void xRotationChanged(int angle);
     void yRotationChanged(int angle);
     void zRotationChanged(int angle);
+    // A frame with a terrain has been drawn and shown.
+    void terrainDrawn();
 
 public slots:
     void setXRotation(int angle);
@@ -80,8 +102,8 @@ protected:
     void resizeGL(int w, int h) override;
     void paintGL() override;
 
-    // Clears, sets up projection, camera and headlight and calls both lists.
-    // Call between beginNativePainting and endNativePainting.
+    // Clears and draws the terrain for the current camera. Call between
+    // beginNativePainting and endNativePainting.
     void renderScene();
     struct PlacedText
     {
@@ -94,17 +116,20 @@ protected:
     // Text over the picture, after the native painting has ended.
     static void drawTexts(QPainter& painter, const QColor& color,
                           const std::vector<PlacedText>& texts);
-    void applyProjection();
-    void setupView();
     // Puts the camera to the given rotations (1/16 degree) and translation.
     void setCamera(int xRot, int yRot, int zRot, const QVector3D& translation);
 
 private:
+    void cameraMoved();
+    void adaptToFrameTime(double milliseconds);
     void writeCameraToDataSet();
     void changeRotation(int& stored, int angle, void (GLWindow::*changed)(int));
     // Applies a change to the terrain, if any, with the view's context current.
     void changeTerrain(const std::function<void(Terrain&)>& change);
 
+    void showTerrain(std::unique_ptr<Terrain> terrain, DataSet* dataSet);
+
+    std::unique_ptr<TerrainRenderer> m_renderer;
     std::unique_ptr<Terrain> m_terrain;
     int m_xRot = 0;
     int m_yRot = 0;
@@ -120,4 +145,8 @@ private:
     int m_touchMode = -1;
     bool m_twoFingers = false;
     DataSet* m_dataSet = nullptr;
+    int m_terrainsShown = 0;
+    bool m_moving = false;
+    float m_motionCoarseness = 1;
+    QTimer m_restTimer;
 };

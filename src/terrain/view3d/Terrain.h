@@ -2,45 +2,100 @@
 
 #include "terrain/mesh/TerrainMesh.h"
 
-#include <QVector3D>
+#include <QMatrix4x4>
+#include <QOpenGLBuffer>
+#include <QSize>
 
-#include <utility>
-#include <vector>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
 
 class DataSet;
+class TerrainRenderer;
 
-// The coloured 3D landscape of one dataset: the mesh compiled into two OpenGL
-// display lists, the lit or plain surface and the grid overlay with the
-// walking-direction arrows and the start sphere. The GL context of the view
-// must be current for construction, every change and destruction.
+// The coloured 3D landscape of one dataset as the GL view draws it: the
+// nodes of the mesh that a view needs, each at about the view's resolution,
+// uploaded to vertex buffers when first needed and kept while memory allows;
+// the sampled cells in a texture buffer, from which the surface takes its
+// colour per pixel; and the grid overlay with the walking-direction arrows and
+// the start sphere. Height scaling, value boundaries, grid translucency and
+// occlusion change only what the shaders are given. GL resources are made on
+// the first draw; drawing and destruction need the view's context current.
 class Terrain : public TerrainMesh
 {
 public:
-    // shading == 1 computes normals and lights the surface; wireframe != 0
-    // draws lines over a reduced mesh.
+    // Builds the mesh now: shading == 1 lights the surface, wireframe != 0
+    // draws lines over a reduced mesh. A failure is shown to the user.
     Terrain(DataSet* dataSet, int colormap, int shading, int wireframe);
+    // Takes a mesh built elsewhere (createData and fitToField done).
+    explicit Terrain(TerrainMesh&& mesh);
     ~Terrain() override;
 
-    // -1 when construction failed; calling such a list draws nothing.
-    int surfaceList() const { return m_surfaceList; }
-    int gridList() const { return m_gridList; }
+    // False when construction failed; such a terrain draws nothing.
+    bool isBuilt() const { return hasData(); }
     float getGridTransluency() const { return m_gridTransluency; }
     bool getGridOcclude() const { return m_gridOcclude; }
-
-    int createTerrainList();
-    int createGridList(float transluency, bool occlude);
 
     void setScaling(float factor);
     void setBoundaries(float t);
     void setGridTransluency(float alpha);
     void setGridOcclude(int occlude);
 
-private:
-    void deleteList(int& list);
-    void rebuildLists();
+    struct View
+    {
+        QMatrix4x4 projection;
+        QMatrix4x4 modelView;
+        QSize viewport; // device pixels
+        // 1 draws vertices about 2.5 pixels apart; more draws coarser.
+        float coarseness = 1;
+    };
+    // Draws surface, grid and sphere for the view, with the GL state that
+    // the view set up (depth test on, no blending).
+    void draw(TerrainRenderer& renderer, const View& view);
+    // Frees the GL resources; the context must be current.
+    void releaseGL();
 
-    int m_surfaceList = -1;
-    int m_gridList = -1;
+    // Node vertex sets computed so far, and what the last frame drew.
+    int nodesBuilt() const { return m_nodesBuilt; }
+    int verticesDrawn() const { return m_verticesDrawn; }
+    int gridInterval() const { return m_gridInterval; }
+    // Lines at every n-th column boundary, n from 1, 2, 5, 10, 20, 50, ...
+    // as small as keeps them this many pixels apart.
+    static int gridIntervalFor(float pixelsPerColumn);
+
+private:
+    struct CachedNode
+    {
+        QOpenGLBuffer buffer{QOpenGLBuffer::VertexBuffer};
+        int vertexCount = 0;
+        float skirtDepth = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    struct GridLines
+    {
+        QOpenGLBuffer buffer{QOpenGLBuffer::VertexBuffer};
+        int vertexCount = 0;
+        QVector3D start;
+    };
+    void uploadCells(TerrainRenderer& gl);
+    std::vector<MeshLevels::Node> selectNodes(const View& view) const;
+    void ensureNodes(const std::vector<MeshLevels::Node>& nodes);
+    void drawSurface(TerrainRenderer& gl, const View& view,
+                     const std::vector<MeshLevels::Node>& nodes);
+    void drawGrid(TerrainRenderer& gl, const View& view);
+    void evict();
+
     float m_gridTransluency = 1;
     bool m_gridOcclude = true;
+    bool m_cellsUploaded = false;
+    unsigned m_cellBuffer = 0;
+    unsigned m_cellTexture = 0;
+    bool m_exactColour = false;
+    std::unordered_map<std::uint64_t, CachedNode> m_nodes;
+    std::size_t m_cachedBytes = 0;
+    std::map<int, GridLines> m_gridLines;
+    std::uint64_t m_frame = 0;
+    int m_nodesBuilt = 0;
+    int m_verticesDrawn = 0;
+    int m_gridInterval = 1;
 };
