@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 // The real program in real processes, on an X server of the test's own: tests
@@ -28,6 +32,7 @@ private slots:
     void secondStartSendsTheFileWithItsFolder();
     void backupsSurviveACrashAndAreOffered();
     void fileSizeLimitIsNoDeath();
+    void languageChoiceRestartsTheProgram();
 
 private:
     // Starts the program; workingDir empty: the test's own. With a wrapper
@@ -294,6 +299,59 @@ void TestProgram::fileSizeLimitIsNoDeath()
     QVERIFY2(waitForOutput(*running, "PConnection", 30000), qPrintable(m_output[running.get()]));
     QCOMPARE(running->state(), QProcess::Running);
     stop(*running);
+}
+
+void TestProgram::languageChoiceRestartsTheProgram()
+{
+    QSettings(m_install->path() + "/config/options.ini", QSettings::IniFormat)
+        .setValue("app/language", "en");
+    // A file, not a pipe: the new process goes on writing after this one ends.
+    const QString log = m_tmp->path() + "/program.log";
+    const auto logText = [&log] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QProcess first;
+    first.setProcessEnvironment(environment());
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.setStandardOutputFile(log, QIODevice::Append);
+    first.start(m_install->path() + "/Bramelin3D", QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains("Icon Path"), 30000);
+    QTest::qWait(1000);
+    const int languages = logText().count("Icon Path");
+
+    // Edit > Language > Deutsch from the keyboard, then Yes to the restart.
+    QByteArray windows;
+    xdotool({"search", "--onlyvisible", "--pid", QString::number(first.processId())}, &windows);
+    const QString window = QString::fromLatin1(windows).section('\n', 0, 0).trimmed();
+    QVERIFY2(!window.isEmpty(), "no window of the program");
+    xdotool({"windowfocus", "--sync", window});
+    for (const char* key : {"alt", "Right", "Down", "Up", "Right", "Return"}) {
+        xdotool({"key", key});
+        QTest::qWait(300);
+    }
+    QVERIFY2(waitForWindow("Neustart", 20000), "no restart question in the chosen language");
+    xdotool({"search", "--name", "^Neustart$", "windowfocus", "--sync", "key", "Return"});
+    QVERIFY(first.waitForFinished(20000));
+    QCOMPARE(first.exitCode(), 0);
+
+    // A new process takes over as the first instance: it builds its window,
+    // is not turned away, and speaks the chosen language.
+    QTRY_VERIFY_WITH_TIMEOUT(logText().count("Icon Path") == 2 * languages, 30000);
+    qint64 restarted = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo("/proc/" + pid + "/exe").symLinkTarget() ==
+            QFileInfo(m_install->path() + "/Bramelin3D").canonicalFilePath())
+            restarted = pid.toLongLong();
+    QVERIFY2(restarted > 0 && restarted != first.processId(), qPrintable(logText()));
+    const auto end = qScopeGuard([restarted] { kill(pid_t(restarted), SIGKILL); });
+    QVERIFY(!waitForWindow("Error", 2000));
+    QVERIFY(!logText().contains("already running"));
+    QVERIFY2(kill(pid_t(restarted), 0) == 0, "the new process ended");
+    QCOMPARE(QSettings(m_install->path() + "/config/options.ini", QSettings::IniFormat)
+                 .value("app/language")
+                 .toString(),
+             QString("de"));
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
