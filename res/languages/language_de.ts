@@ -475,6 +475,10 @@ Erstellt mit Qt %2.</translation>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; will open when the recording window is closed.</source>
+        <translation>„%1“ wird geöffnet, sobald das Aufnahmefenster geschlossen ist.</translation>
+    </message>
 </context>
 <context>
     <name>MapWindow</name>

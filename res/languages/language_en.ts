@@ -475,6 +475,10 @@ Built with Qt %2.</translation>
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; will open when the recording window is closed.</source>
+        <translation>&quot;%1&quot; will open when the recording window is closed.</translation>
+    </message>
 </context>
 <context>
     <name>MapWindow</name>

@@ -475,6 +475,10 @@ Built with Qt %2.</source>
         <source>Preview</source>
         <translation>پیش‌نمایش</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; will open when the recording window is closed.</source>
+        <translation>«%1» پس از بسته شدن پنجره ضبط باز می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>MapWindow</name>

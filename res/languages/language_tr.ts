@@ -475,6 +475,10 @@ Qt %2 ile derlendi.</translation>
         <source>Preview</source>
         <translation>Önizleme</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; will open when the recording window is closed.</source>
+        <translation>&quot;%1&quot;, kayıt penceresi kapatıldığında açılacak.</translation>
+    </message>
 </context>
 <context>
     <name>MapWindow</name>

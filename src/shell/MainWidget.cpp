@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -257,10 +258,29 @@ void MainWidget::addDataSet()
     showMaximizedOnScreen(m_recordingWindow.get());
     connect(m_recordingWindow.get(), &RecordingWindow::newDatasetRecorded, this,
             &MainWidget::showLastRecordedDataset);
+    // After the window has finished closing, and after a new recording is shown.
+    connect(m_recordingWindow.get(), &RecordingWindow::closed, this, &MainWidget::openPendingFiles,
+            Qt::QueuedConnection);
+}
+
+void MainWidget::openPendingFiles()
+{
+    const QStringList files = std::exchange(m_pendingFiles, {});
+    for (const QString& path : files)
+        openFile(path);
 }
 
 void MainWidget::openFile(QString path)
 {
+    // Reading a file and building its terrain would stall the frames of a
+    // walk: a file handed over meanwhile waits until the window is closed.
+    if (m_recordingWindow && m_recordingWindow->isVisible()) {
+        m_pendingFiles << path;
+        qDebug() << "Opens after the recording:" << path;
+        m_recordingWindow->showNotice(tr("\"%1\" will open when the recording window is closed.")
+                                          .arg(QFileInfo(path).fileName()));
+        return;
+    }
     // A file that is open already is shown again instead of a second copy.
     const QString file = QFileInfo(path).canonicalFilePath();
     for (int i = 0; !file.isEmpty() && i < m_controller->count(); ++i) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -88,6 +89,8 @@ public slots:
     void setTerrainGridTransluency(float transluency);
     void setTerrainGridOcclude(int o);
     void showLastRecordedDataset();
+    // Opens the files handed over while a recording window was open.
+    void openPendingFiles();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -141,4 +144,7 @@ private:
         int dataSetId;
     };
     std::vector<DataSetWindow> m_dataSetWindows;
+    // Files handed over during a walk, which owns the GUI thread until its
+    // window closes.
+    QStringList m_pendingFiles;
 };

@@ -102,6 +102,7 @@ private slots:
     void recordWithTheDemoReceiverThenSave();
     void eraseSavedAndUnsavedDatasets();
     void gpsFixGoesIntoTheRecording();
+    void fileHandedOverDuringAWalkOpensAfterIt();
 
 private:
     std::unique_ptr<GUI> startProgram(bool firstInstance);
@@ -328,6 +329,45 @@ void TestEndToEnd::gpsFixGoesIntoTheRecording()
     gui->gpsAction()->trigger();
     QVERIFY(!gui->gpsSearching());
     QVERIFY(main->gpsPort() == nullptr);
+}
+
+void TestEndToEnd::fileHandedOverDuringAWalkOpensAfterIt()
+{
+    {
+        QSettings settings(AppDirectory::settingsFile(), QSettings::IniFormat);
+        settings.setValue("demo/receiver", true);
+        settings.setValue("demo/sensors", 2);
+    }
+    auto gui = startProgram(false);
+    MainWidget* main = gui->mainWidget();
+    menuAction(*gui, "Record Dataset")->trigger();
+    RecordingWindow* window = main->recordingWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(window->link() && window->link()->isConnected(), 30000);
+    window->recordButton()->click();
+    window->pauseButton()->click(); // Detect
+    QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= 3; }, 20000));
+
+    // Handed over by a second start while the row is walked: it waits, and
+    // the frames keep coming.
+    const QString path = writeSample(appDir() + "/handed over.b3d", "Handed over");
+    gui->openFile(path);
+    QCOMPARE(main->controller()->count(), 0);
+    QVERIFY(window->noticeLabel()->text().contains("handed over.b3d"));
+    const size_t before = window->rowBuffer()[0].size();
+    QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= before + 6; }, 20000));
+    QCOMPARE(main->controller()->count(), 0);
+
+    // Once the walk is stored and its window closed, the file opens.
+    window->pauseButton()->click();
+    dialogs().answerExec([](QObject* dialog) {
+        qobject_cast<NameWidget*>(dialog)->okButton()->click();
+        return 0;
+    });
+    window->recordButton()->click(); // Stop
+    QTRY_COMPARE(main->controller()->count(), 2);
+    QCOMPARE(main->controller()->dataSetAt(0)->name, QString("Dataset_1"));
+    QCOMPARE(main->controller()->dataSetAt(1)->name, QString("Handed over"));
+    QCOMPARE(main->selectedId(), main->controller()->dataSetAt(1)->id);
 }
 
 QTEST_MAIN(TestEndToEnd)

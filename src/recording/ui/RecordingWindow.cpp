@@ -776,6 +776,7 @@ void RecordingWindow::closeEvent(QCloseEvent* event)
     m_rowsDone = 0;
     m_samplesPerRow = 0;
     event->accept();
+    emit closed();
 }
 
 QString RecordingWindow::metres(int value) const

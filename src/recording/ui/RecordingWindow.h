@@ -95,8 +95,13 @@ public:
     QLabel* heightValueLabel() const { return m_heightValueLabel; }
     QWidget* walkControls() const { return m_walkControls; }
 
+    // Shows a line above the live display until the next row ends.
+    void showNotice(const QString& text);
+
 signals:
     void newDatasetRecorded();
+    // The window has closed (after Stop, or an abort the user confirmed).
+    void closed();
 
 public slots:
     void openConnection();
@@ -163,7 +168,6 @@ private:
     void readSensorRange();
     QString proposedName() const;
     Walk currentWalk(const QString& name) const;
-    void showNotice(const QString& text);
     void journalFailed(const QString& path, const QString& reason);
     void setDimension(int& value, QLabel* label, const char* key, int newValue);
     bool hasSensorControls() const;
