@@ -47,31 +47,38 @@ BramelinSingleApplication::BramelinSingleApplication(int& argc, char** argv, con
 {
     m_sharedMemory.setKey(key);
     if (m_sharedMemory.attach(QSharedMemory::ReadWrite)) {
-        if (m_sharedMemory.size() >= kSegmentSize && ownerAlive()) {
-            m_running = true;
-            return;
-        }
-        // The owner crashed and left its segment behind: take it over.
-        qDebug() << "Taking over the single instance segment of a process that has ended.";
-        if (m_sharedMemory.size() < kSegmentSize) {
-            m_sharedMemory.detach();
-            if (!m_sharedMemory.create(kSegmentSize, QSharedMemory::ReadWrite)) {
-                qDebug() << "Unable to create single instance.";
-                return;
-            }
-        }
+        joinAttached();
+        return;
+    }
+    if (m_sharedMemory.create(kSegmentSize, QSharedMemory::ReadWrite)) {
         becomeOwner();
         return;
     }
-    if (!m_sharedMemory.create(kSegmentSize, QSharedMemory::ReadWrite)) {
-        // Another instance created it in the meantime.
-        if (m_sharedMemory.error() == QSharedMemory::AlreadyExists &&
-            m_sharedMemory.attach(QSharedMemory::ReadWrite) && ownerAlive()) {
-            m_running = true;
+    // Another instance created it in the meantime, or an ended one left a
+    // segment under the same system key (the key comes from the inode of a
+    // file, which a new file can get again).
+    if (m_sharedMemory.error() == QSharedMemory::AlreadyExists &&
+        m_sharedMemory.attach(QSharedMemory::ReadWrite)) {
+        joinAttached();
+        return;
+    }
+    qDebug() << "Unable to create single instance.";
+}
+
+void BramelinSingleApplication::joinAttached()
+{
+    if (m_sharedMemory.size() >= kSegmentSize && ownerAlive()) {
+        m_running = true;
+        return;
+    }
+    // The owner crashed and left its segment behind: take it over.
+    qDebug() << "Taking over the single instance segment of a process that has ended.";
+    if (m_sharedMemory.size() < kSegmentSize) {
+        m_sharedMemory.detach();
+        if (!m_sharedMemory.create(kSegmentSize, QSharedMemory::ReadWrite)) {
+            qDebug() << "Unable to create single instance.";
             return;
         }
-        qDebug() << "Unable to create single instance.";
-        return;
     }
     becomeOwner();
 }

@@ -41,6 +41,9 @@ public slots:
 private:
     bool ownerAlive();
     void becomeOwner();
+    // Attached to a segment that exists: a second instance while its owner
+    // lives, else the segment of an ended owner is taken over.
+    void joinAttached();
 
     bool m_running = false;
     QSharedMemory m_sharedMemory;
