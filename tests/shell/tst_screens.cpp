@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
@@ -278,7 +279,27 @@ void TestScreens::mainWindow()
 {
     QFETCH(QString, code);
     auto gui = showProgram(code);
-    const QStringList found = faults(gui.get(), code);
+    QStringList found = faults(gui.get(), code);
+
+    // The language menu marks the running language, readably.
+    QMenu* languages = gui->languageMenu();
+    languages->popup(gui->mapToGlobal(QPoint(100, 100)));
+    QVERIFY(QTest::qWaitForWindowExposed(languages));
+    QAction* active = nullptr;
+    for (QAction* action : languages->actions())
+        if (action->isChecked())
+            active = action;
+    QVERIFY(active);
+    QCOMPARE(active->data().toString(), code);
+    const QImage menu = languages->grab().toImage();
+    // The text only, clear of the flag beside it.
+    const QRect entry = languages->actionGeometry(active);
+    const QRect text =
+        languages->isRightToLeft() ? entry.adjusted(2, 3, -40, -3) : entry.adjusted(40, 3, -2, -3);
+    const double ratio = contrast(menu.copy(text));
+    if (ratio < 4.5)
+        found << QString("active language hard to read: contrast %1").arg(ratio, 0, 'f', 1);
+    languages->hide();
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
