@@ -156,6 +156,7 @@ private slots:
     void receiverSimTool();
     void devicesNamedInTheSettings();
     void settingsReachTheProgramsDriver();
+    void namedDeviceFoundAgainAfterReplugging();
 };
 
 void TestLinuxSerialDriver::listsFtdiPortsInOrder()
@@ -404,6 +405,7 @@ void TestLinuxSerialDriver::devicesNamedInTheSettings()
     ReceiverDeviceInfo info;
     QCOMPARE(driver->deviceInfo(1, info), int(ReceiverStatus::Ok));
     QCOMPARE(info.description, QFile::encodeName(second.devicePath()));
+    QCOMPARE(info.serialNumber, QFile::encodeName(second.devicePath()).right(15));
     QCOMPARE(info.id, 0u);
     QCOMPARE(driver->deviceInfo(2, info), int(ReceiverStatus::Ok));
     QCOMPARE(info.description, QByteArray("Other receiver"));
@@ -449,6 +451,34 @@ void TestLinuxSerialDriver::settingsReachTheProgramsDriver()
     settings->sync();
     QCOMPARE(Settings::gpsDevice(*settings), QString("/dev/ttyS2"));
     QCOMPARE(Settings::receiverDevices(*settings), QStringList{"/dev/ttyS2"});
+}
+
+// A receiver named in the settings by a link that follows its terminal is
+// found again under that name when it comes back on another terminal, even
+// when another named receiver has turned up before it in the list.
+void TestLinuxSerialDriver::namedDeviceFoundAgainAfterReplugging()
+{
+    ScriptedReceiver receiver;
+    PtyReceiverServer other(
+        [](unsigned char request) { return request == 4 ? bytes({7}) : QByteArray(); });
+    QVERIFY(receiver.server().start() && other.start());
+    FakeDevices devices;
+    const QString name = appDir() + "/receiver";
+    const QString otherName = appDir() + "/other";
+    QVERIFY(QFile::link(receiver.server().devicePath(), name));
+    SerialConnection link(devices.driver({otherName, name}), Clock::system());
+    QVERIFY2(link.isConnected(), qPrintable(link.getErrorMessage()));
+
+    receiver.server().stop();
+    QVERIFY(QFile::remove(name));
+    QCOMPARE(link.getBatteryLevel(), 0);
+    QVERIFY(link.isDeviceLost());
+    QVERIFY(QFile::link(other.devicePath(), otherName));
+    QVERIFY(!link.reopen());
+    QVERIFY(receiver.server().start());
+    QVERIFY(QFile::link(receiver.server().devicePath(), name));
+    QVERIFY(link.reopen());
+    QCOMPARE(link.getBatteryLevel(), 42);
 }
 
 QTEST_GUILESS_MAIN(TestLinuxSerialDriver)

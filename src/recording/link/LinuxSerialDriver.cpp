@@ -172,7 +172,7 @@ std::vector<LinuxSerialDriver::Device> LinuxSerialDriver::scanUsbReceivers() con
 }
 
 // A device file named by the user: its USB details when sysfs knows it as a
-// USB device, else its path stands as its description.
+// USB device, else its name stands for them.
 LinuxSerialDriver::Device LinuxSerialDriver::extraDevice(const QString& path) const
 {
     Device device;
@@ -180,10 +180,16 @@ LinuxSerialDriver::Device LinuxSerialDriver::extraDevice(const QString& path) co
     const QString node =
         m_sysfsRoot + "/class/tty/" + QFileInfo(realPath(path)).fileName() + "/device";
     const QDir usb = usbDeviceOf(node);
-    if (QFileInfo::exists(node) && !readAttribute(usb, "idVendor").isEmpty())
+    if (QFileInfo::exists(node) && !readAttribute(usb, "idVendor").isEmpty()) {
         device.info = usbInfo(usb);
-    else
-        device.info.description = QFile::encodeName(path).left(63);
+    } else {
+        // Without a USB serial number the name the user gave stands for one,
+        // so that a receiver unplugged and plugged in again is found again
+        // under that name (a link that follows a new terminal, say).
+        const QByteArray name = QFile::encodeName(path);
+        device.info.description = name.left(63);
+        device.info.serialNumber = name.right(15);
+    }
     return device;
 }
 
