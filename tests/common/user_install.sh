@@ -10,7 +10,8 @@ set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "${1:-}" != --inside-x ]; then
-    for pair in xvfb-run:xvfb xdotool:xdotool xwininfo:x11-utils setpriv:util-linux; do
+    for pair in xvfb-run:xvfb xdotool:xdotool xwininfo:x11-utils setpriv:util-linux \
+        unshare:util-linux; do
         command -v "${pair%%:*}" > /dev/null ||
             fail "${pair%%:*} is missing: install the Debian package ${pair#*:}"
     done
@@ -34,7 +35,10 @@ mkdir -p "$HOME_DIR/.config/bramelin3d" "$HOME_DIR/tmp"
 printf '[demo]\nreceiver=true\nsensorControls=true\n' > "$HOME_DIR/.config/bramelin3d/options.ini"
 if [ "$(id -u)" = 0 ]; then
     chown -R 65534:65534 "$HOME_DIR"
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    # In an IPC namespace of its own: the single-instance segment and
+    # semaphore of the program, which ends by a signal, go with it instead of
+    # lingering where another program's key may meet them.
+    as_user=(unshare --ipc setpriv --reuid=65534 --regid=65534 --clear-groups)
 else
     chmod -R a-w "$PREFIX"
     as_user=()
