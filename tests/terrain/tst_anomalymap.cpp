@@ -264,8 +264,8 @@ void TestAnomalyMap::overlayCountsFromTheStartCorner()
     const QPoint corner(columnsFromLeft ? m : m + 704, rowsFromTop ? m : m + 640);
     QCOMPARE(o.startMarker.center() + QPoint(1, 1), corner);
     // A quarter of a column, unless that would reach the column labels: at a
-    // top corner the "0 m" above it leaves a radius of 13.
-    QCOMPARE(o.startMarker.size(), rowsFromTop ? QSize(26, 26) : QSize(34, 34));
+    // top corner the "0 m" above it (down to y = 36) leaves a radius of 12.
+    QCOMPARE(o.startMarker.size(), rowsFromTop ? QSize(24, 24) : QSize(34, 34));
     const int r = o.startMarker.width() / 2;
     for (const auto* labels : {&o.columnLabels, &o.rowLabels})
         for (const AnomalyMap::Text& label : *labels) {

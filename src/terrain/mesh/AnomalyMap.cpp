@@ -2,6 +2,7 @@
 
 #include "datasets/DataSet.h"
 #include "terrain/mesh/Colormap.h"
+#include "terrain/mesh/LabelLayout.h"
 
 #include <QDebug>
 
@@ -17,14 +18,6 @@ constexpr int kSmallestMarker = 3;
 QString metres(double value)
 {
     return QString("%1 m").arg(value, 0, 'g', 2);
-}
-
-// Distance from a point to the nearest point of a rectangle (0 inside it).
-double distanceTo(const QPoint& p, const QRect& r)
-{
-    const int dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
-    const int dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
 }
 
 // Thins out evenly spaced labels along one axis: keeps every k-th, k the
@@ -292,7 +285,7 @@ AnomalyMap::Overlay AnomalyMap::overlay(const TextMetrics& metrics) const
         for (const Text& label : *labels) {
             const QRect box(label.position.x(), label.position.y() - metrics.ascent,
                             metrics.width(label.text), fontHeight);
-            r = std::min(r, distanceTo(corner, box) - 2);
+            r = std::min(r, LabelLayout::distance(corner, box) - 2);
         }
     const int radius = std::max(int(r), kSmallestMarker);
     o.startMarker = QRect(corner.x() - radius, corner.y() - radius, 2 * radius, 2 * radius);

@@ -1,0 +1,46 @@
+#include "terrain/mesh/LabelLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace LabelLayout {
+
+double distance(const QPointF& point, const QRect& box)
+{
+    const double dx =
+        std::max({double(box.left()) - point.x(), 0.0, point.x() - double(box.right() + 1)});
+    const double dy =
+        std::max({double(box.top()) - point.y(), 0.0, point.y() - double(box.bottom() + 1)});
+    return std::hypot(dx, dy);
+}
+
+std::vector<QPoint> keepClearOfDisc(std::vector<QRect>& boxes, const QPointF& centre, double radius,
+                                    int gap)
+{
+    std::vector<QPoint> moves(boxes.size());
+    if (!(radius > 0))
+        return moves;
+    const double clearance = radius + gap;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        QRect& box = boxes[i];
+        if (distance(centre, box) >= clearance)
+            continue;
+        // Away from the centre; a box centred on the disc goes down.
+        QPointF away = QRectF(box).center() - centre;
+        const double length = std::hypot(away.x(), away.y());
+        away = length > 0.5 ? away / length : QPointF(0, 1);
+        // The farthest a box can need to go: across the disc and itself.
+        const double limit = 2 * clearance + box.width() + box.height();
+        const QRect start = box;
+        for (double step = 1; step <= limit; ++step) {
+            box = start.translated(int(std::lround(away.x() * step)),
+                                   int(std::lround(away.y() * step)));
+            if (distance(centre, box) >= clearance)
+                break;
+        }
+        moves[i] = box.topLeft() - start.topLeft();
+    }
+    return moves;
+}
+
+} // namespace LabelLayout
