@@ -61,6 +61,14 @@
         <source>Another program is using the device.</source>
         <translation>Ein anderes Programm verwendet das Gerät.</translation>
     </message>
+    <message>
+        <source>The device does not exist. Is the receiver plugged in?</source>
+        <translation>Das Gerät existiert nicht. Ist der Empfänger eingesteckt?</translation>
+    </message>
+    <message>
+        <source>No permission to read the device (the user needs to be in the group dialout).</source>
+        <translation>Keine Berechtigung, das Gerät zu lesen (der Benutzer muss in der Gruppe dialout sein).</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -926,10 +934,6 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
 </context>
 <context>
     <name>Terrain</name>
-    <message>
-        <source>Creating 3D Landscape</source>
-        <translation>3D-Landschaft wird erstellt</translation>
-    </message>
     <message>
         <source>Creating Landscape</source>
         <translation>Landschaft wird erstellt</translation>

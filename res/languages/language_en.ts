@@ -61,6 +61,14 @@
         <source>Another program is using the device.</source>
         <translation>Another program is using the device.</translation>
     </message>
+    <message>
+        <source>The device does not exist. Is the receiver plugged in?</source>
+        <translation>The device does not exist. Is the receiver plugged in?</translation>
+    </message>
+    <message>
+        <source>No permission to read the device (the user needs to be in the group dialout).</source>
+        <translation>No permission to read the device (the user needs to be in the group dialout).</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -926,10 +934,6 @@ Make sure there is a receiver plugged in.</translation>
 </context>
 <context>
     <name>Terrain</name>
-    <message>
-        <source>Creating 3D Landscape</source>
-        <translation>Creating 3D Landscape</translation>
-    </message>
     <message>
         <source>Creating Landscape</source>
         <translation>Creating Landscape</translation>

@@ -61,6 +61,14 @@
         <source>Another program is using the device.</source>
         <translation>برنامهٔ دیگری از این دستگاه استفاده می‌کند.</translation>
     </message>
+    <message>
+        <source>The device does not exist. Is the receiver plugged in?</source>
+        <translation>این دستگاه وجود ندارد. آیا گیرنده وصل است؟</translation>
+    </message>
+    <message>
+        <source>No permission to read the device (the user needs to be in the group dialout).</source>
+        <translation>اجازه خواندن دستگاه وجود ندارد (کاربر باید عضو گروه dialout باشد).</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -926,10 +934,6 @@ Make sure there is a receiver plugged in.</source>
 </context>
 <context>
     <name>Terrain</name>
-    <message>
-        <source>Creating 3D Landscape</source>
-        <translation>ساخت چشم‌انداز سه‌بعدی</translation>
-    </message>
     <message>
         <source>Creating Landscape</source>
         <translation>ساخت چشم‌انداز</translation>

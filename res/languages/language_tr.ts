@@ -61,6 +61,14 @@
         <source>Another program is using the device.</source>
         <translation>Aygıtı başka bir program kullanıyor.</translation>
     </message>
+    <message>
+        <source>The device does not exist. Is the receiver plugged in?</source>
+        <translation>Cihaz yok. Alıcı takılı mı?</translation>
+    </message>
+    <message>
+        <source>No permission to read the device (the user needs to be in the group dialout).</source>
+        <translation>Cihazı okuma izni yok (kullanıcının dialout grubunda olması gerekir).</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -926,10 +934,6 @@ Bir alıcının takılı olduğundan emin olun.</translation>
 </context>
 <context>
     <name>Terrain</name>
-    <message>
-        <source>Creating 3D Landscape</source>
-        <translation>3B Arazi Oluşturuluyor</translation>
-    </message>
     <message>
         <source>Creating Landscape</source>
         <translation>Arazi Oluşturuluyor</translation>

@@ -104,7 +104,7 @@ void COMPort::open(int port)
     QString failure;
     if (m_handle < 0) {
         failure = device.isEmpty() ? tr("There is no serial port number %1.").arg(port)
-                                   : qt_error_string(errno);
+                                   : openFailure(errno);
     } else if (::flock(m_handle, LOCK_EX | LOCK_NB) != 0) {
         // Held by a receiver link or another program. The lock holds for
         // root too, who may open a terminal that another program has made
@@ -160,6 +160,25 @@ void COMPort::open(int port)
     m_opened = true;
     if (!failure.isEmpty())
         emit openFailed(device, failure);
+}
+
+QString COMPort::openFailure(int error)
+{
+    // The usual causes in the user's words; others as the system puts them.
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return tr("The device does not exist. Is the receiver plugged in?");
+    case EACCES:
+    case EPERM:
+        return tr("No permission to read the device (the user needs to be in the group "
+                  "dialout).");
+    case EBUSY:
+        return tr("Another program is using the device.");
+    default:
+        return qt_error_string(error);
+    }
 }
 
 void COMPort::read()

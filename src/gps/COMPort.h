@@ -75,6 +75,7 @@ private:
         int writeTotalConstant = 0;
     };
 
+    static QString openFailure(int error);
     QByteArray readBytes();
     void waitForNextCharacter();
     void closePort();

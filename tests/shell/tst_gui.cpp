@@ -485,7 +485,7 @@ void TestGUI::gpsDeviceThatFailsIsShown_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "/nonexistent/gps"
-                             << "No such file or directory";
+                             << "The device does not exist. Is the receiver plugged in?";
     QTest::newRow("not a serial line") << "/dev/null"
                                        << "not a serial port";
 }
