@@ -5,7 +5,7 @@
 # options.png and recording.png to res/help/<language>/images/, once for every
 # language.
 #   tools/screenshots.sh [build folder [language ...]]
-# Needs xvfb-run, xdotool and ImageMagick (import, convert, compare).
+# Needs xvfb-run, xdotool, xwininfo and ImageMagick (import, convert, compare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -180,8 +180,12 @@ fi
 BUILD=${1:-build}
 shift || true
 LANGUAGES=${*:-de en fa tr}
-for tool in xvfb-run xdotool import convert compare; do
-    command -v "$tool" > /dev/null || { echo "screenshots: $tool is missing" >&2; exit 1; }
+for pair in xvfb-run:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick \
+    convert:imagemagick compare:imagemagick; do
+    command -v "${pair%%:*}" > /dev/null || {
+        echo "screenshots: ${pair%%:*} is missing: install the Debian package ${pair#*:}" >&2
+        exit 1
+    }
 done
 [ -x "$BUILD/app/Bramelin3D" ] || { echo "screenshots: build $BUILD/app/Bramelin3D first" >&2; exit 1; }
 
