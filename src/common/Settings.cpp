@@ -4,11 +4,63 @@
 
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace Settings {
+
+namespace {
+
+struct Range
+{
+    const char* key;
+    qint64 min;
+    qint64 max;
+    // Where a value outside the range goes: the nearer end, or this value
+    // when it is not below min (a colormap has no "nearer" one: the main
+    // window falls back to the first).
+    qint64 outside = -1;
+};
+
+// The numbers of the settings table. The 0/1 switches (shading, wireframe,
+// filter) are read as switches and need no range.
+const Range kRanges[] = {
+    {"view/colormap", 0, 3, 0},
+    {"view/buttonscale", 0, kMaxButtonScale},
+    {"view/background/r", 0, 255},
+    {"view/background/g", 0, 255},
+    {"view/background/b", 0, 255},
+    {"record/width", 1, kMaxFieldSide},
+    {"record/height", 1, kMaxFieldSide},
+    {"record/corner", 0, 3},
+    {"GPS/port", 1, 16},
+    {"demo/sensors", 1, 10},
+    {"demo/probeType", 0, 2},
+};
+
+} // namespace
+
+void clampRanges(QSettings& settings)
+{
+    for (const Range& range : kRanges) {
+        if (!settings.contains(range.key))
+            continue;
+        bool isNumber = false;
+        qint64 value = settings.value(range.key).toLongLong(&isNumber);
+        if (!isNumber)
+            value = 0;
+        if (value >= range.min && value <= range.max)
+            continue;
+        settings.setValue(range.key, range.outside >= range.min
+                                         ? range.outside
+                                         : std::clamp(value, range.min, range.max));
+    }
+}
 
 std::unique_ptr<QSettings> open()
 {
-    return std::make_unique<QSettings>(AppDirectory::settingsFile(), QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(AppDirectory::settingsFile(), QSettings::IniFormat);
+    clampRanges(*settings);
+    return settings;
 }
 
 QString defaultDocumentsPath()

@@ -10,7 +10,16 @@
 // passes its own default, so a missing file or key gives that default.
 namespace Settings {
 
+// Opens the settings file with every stored number brought into its range
+// (see clampRanges).
 std::unique_ptr<QSettings> open();
+
+// Brings the stored numbers of the program's keys into the ranges the
+// program can work with, and stores the corrected values: a number typed
+// into the file by hand (a font of 1000 points, a field -5 m wide) would
+// otherwise hang the program or end up in a dataset. A key that is missing
+// stays missing; one that holds no number counts as 0, as for its readers.
+void clampRanges(QSettings& settings);
 
 // The user's documents folder, or the application folder when there is none.
 QString defaultDocumentsPath();
@@ -26,5 +35,8 @@ QStringList receiverDevices(const QSettings& settings);
 
 inline constexpr int kDefaultButtonScale = 3;
 inline constexpr int kDefaultBackground = 15;
+inline constexpr int kMaxButtonScale = 8;
+// Field sides in metres, as the recording window sets them.
+inline constexpr int kMaxFieldSide = 1000;
 
 } // namespace Settings

@@ -48,8 +48,7 @@ QFont menuFont()
 } // namespace
 
 GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
-    : m_application(application),
-      m_settings(std::make_unique<QSettings>(AppDirectory::settingsFile(), QSettings::IniFormat))
+    : m_application(application), m_settings(Settings::open())
 {
     loadLanguage(languageCode);
     // Right-to-left languages lay the whole program out from the right. Set

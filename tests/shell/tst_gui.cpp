@@ -3,6 +3,7 @@
 #include "TestBase.h"
 #include "WebEngineTestMain.h"
 #include "common/AppDirectory.h"
+#include "common/Settings.h"
 #include "datasets/DataSetController.h"
 #include "shell/GUI.h"
 #include "shell/HelpWindow.h"
@@ -49,6 +50,7 @@ private slots:
     void menusHaveTheirEntriesAndShortcuts();
     void toolBarIconsFollowButtonScale_data();
     void toolBarIconsFollowButtonScale();
+    void buttonScaleFromTheFileIsBounded();
     void storedColormapIsAppliedAtStart_data();
     void storedColormapIsAppliedAtStart();
     void colormapButtonsShowAndChooseTheirRamp();
@@ -139,6 +141,19 @@ void TestGUI::toolBarIconsFollowButtonScale_data()
     QTest::newRow("default") << QVariant() << 96;
     QTest::newRow("2") << QVariant(2) << 64;
     QTest::newRow("1") << QVariant(1) << 32;
+}
+
+void TestGUI::buttonScaleFromTheFileIsBounded()
+{
+    // 1000 would ask for icons of 32 000 pixels and a font of 1011 points.
+    setSetting("view/buttonscale", 1000);
+    auto gui = makeGui();
+    QVERIFY(gui->mainToolBar()->iconSize().width() <= Settings::kMaxButtonScale * 32);
+    gui->settings()->sync();
+    QCOMPARE(QSettings(AppDirectory::settingsFile(), QSettings::IniFormat)
+                 .value("view/buttonscale")
+                 .toInt(),
+             Settings::kMaxButtonScale);
 }
 
 void TestGUI::toolBarIconsFollowButtonScale()
