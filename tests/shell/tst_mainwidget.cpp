@@ -57,6 +57,7 @@ private slots:
     void backupsAreOfferedAtStart_data();
     void backupsAreOfferedAtStart();
     void backupsAreNotOfferedToASecondInstance();
+    void unreadableBackupIsNamedAndKept();
 
 private:
     std::unique_ptr<MainWidget> makeWidget(bool firstInstance = false);
@@ -566,6 +567,25 @@ void TestMainWidget::backupsAreNotOfferedToASecondInstance()
     auto widget = makeWidget(false);
     QCOMPARE(widget->controller()->count(), 0);
     QVERIFY(dialogs().calls().isEmpty());
+}
+
+void TestMainWidget::unreadableBackupIsNamedAndKept()
+{
+    // A backup cut short, as a crash in the middle of writing one would leave it.
+    const QString good = writeBackup(sampleDataSet("good", 1, 5));
+    const QString cut = AppDirectory::backupDir() + "0123456789abcdef0123456789abcdef.b3d";
+    QFile file(cut);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("BM3D-File3\x05\x00") > 0);
+    file.close();
+
+    dialogs().answerQuestion(Dialogs::Yes, "Unsaved Datasets");
+    dialogs().expectMessage(Dialogs::Severity::Critical, "Error Loading File");
+    auto widget = makeWidget(true);
+    QCOMPARE(widget->controller()->count(), 1);
+    QCOMPARE(widget->controller()->dataSetAt(0)->name, QString("good"));
+    QVERIFY(dialogs().calls().last().text.endsWith("\n\n" + cut));
+    QVERIFY(QFile::exists(cut));
+    QVERIFY(QFile::exists(good));
 }
 
 QTEST_MAIN(TestMainWidget)

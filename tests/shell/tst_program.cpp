@@ -43,6 +43,8 @@ private:
     QProcessEnvironment environment() const;
     // Runs xdotool on the test's X server; returns its exit code.
     int xdotool(const QStringList& args, QByteArray* output = nullptr);
+    // The names of the windows on the test's X server, for failure messages.
+    QString windowNames();
     bool waitForOutput(QProcess& p, const QString& text, int timeoutMs);
     bool waitForWindow(const QString& title, int timeoutMs);
     void makeDataset(const QString& path);
@@ -93,6 +95,8 @@ QProcessEnvironment TestProgram::environment() const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", m_display);
     env.insert("TMPDIR", m_tmp->path());
+    // Caches and profiles of its own, untouched by other tests' processes.
+    env.insert("HOME", m_tmp->path());
     env.remove("QT_QPA_PLATFORM");
     return env;
 }
@@ -110,6 +114,19 @@ int TestProgram::xdotool(const QStringList& args, QByteArray* output)
     if (output)
         *output = p.readAllStandardOutput();
     return p.exitCode();
+}
+
+QString TestProgram::windowNames()
+{
+    QByteArray ids;
+    xdotool({"search", "--onlyvisible", "--name", ""}, &ids);
+    QString names = "\nwindows shown:";
+    for (const QByteArray& id : ids.split('\n')) {
+        QByteArray name;
+        if (!id.isEmpty() && xdotool({"getwindowname", id}, &name) == 0)
+            names += " [" + QString::fromUtf8(name.trimmed()) + "]";
+    }
+    return names;
 }
 
 void TestProgram::init()
@@ -236,7 +253,8 @@ void TestProgram::secondStartSendsTheFileWithItsFolder()
     QVERIFY2(waitForOutput(*running, "Icon Path", 30000), qPrintable(m_output[running.get()]));
 
     auto later = start({"sample.b3d"}, secondDir);
-    QVERIFY(later->waitForFinished(60000));
+    QVERIFY2(later->waitForFinished(60000),
+             qPrintable(QString::fromUtf8(later->readAll()) + windowNames()));
     QCOMPARE(later->exitCode(), 0);
     QVERIFY2(waitForOutput(*running, "Loaded:", 20000), qPrintable(m_output[running.get()]));
     QVERIFY(!m_output[running.get()].contains("Couldn't open"));
@@ -255,7 +273,8 @@ void TestProgram::backupsSurviveACrashAndAreOffered()
     QVERIFY(!original.isEmpty());
 
     auto crashed = start({});
-    QVERIFY2(waitForWindow("Unsaved Datasets", 30000), "no reload question");
+    QVERIFY2(waitForWindow("Unsaved Datasets", 30000),
+             qPrintable(QString::fromUtf8(crashed->readAll()) + windowNames()));
     stop(*crashed); // kill -9 while the question is open
     QFile again(backup);
     QVERIFY(again.open(QIODevice::ReadOnly));
@@ -265,7 +284,8 @@ void TestProgram::backupsSurviveACrashAndAreOffered()
     // The next start offers the same backup once more; Yes (the default)
     // loads it, and the backup stays until the dataset is saved.
     auto next = start({});
-    QVERIFY(waitForWindow("Unsaved Datasets", 30000));
+    QVERIFY2(waitForWindow("Unsaved Datasets", 30000),
+             qPrintable(QString::fromUtf8(next->readAll()) + windowNames()));
     xdotool({"search", "--name", "^Unsaved Datasets$", "windowfocus", "--sync", "key", "Return"});
     QVERIFY2(waitForOutput(*next, "Load Dataset:", 20000), qPrintable(m_output[next.get()]));
     QVERIFY(waitForOutput(*next, "Loaded:", 20000));
