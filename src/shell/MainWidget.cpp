@@ -193,6 +193,7 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     connect(c, &DataSetController::DataSetSaved, this, &MainWidget::dataSetSaved);
     connect(m_navigationWidget, &NavigationWidget::resetViewSignal, m_glWindow,
             &GLWindow::resetView);
+    connect(m_glWindow, &GLWindow::positionHovered, this, &MainWidget::positionUnderMouse);
     connect(m_navigationWidget, &NavigationWidget::setScaling, this,
             &MainWidget::setTerrainScaling);
     connect(m_navigationWidget, &NavigationWidget::setBoundaries, this,
@@ -676,6 +677,8 @@ void MainWidget::openWindow(QWidget* window, int dataSetId)
                            m_dataSetWindows.end());
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_dataSetWindows.push_back({window, dataSetId});
+    // A window closed under the mouse leaves no place behind in the status bar.
+    connect(window, &QObject::destroyed, this, [this] { emit positionUnderMouse(QString()); });
 }
 
 void MainWidget::chineseDepthScale()
@@ -685,6 +688,7 @@ void MainWidget::chineseDepthScale()
         return;
     auto* window = new DepthScaleWidgetChina(backgroundColor(), dataSet, m_colormap);
     openWindow(window, dataSet->id);
+    connect(window, &GLWindow::positionHovered, this, &MainWidget::positionUnderMouse);
     showCentred(window, DepthScaleWidgetChina::preferredSize(screenShare(kWindowShare)));
 }
 

@@ -1,6 +1,7 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
 #include "terrain/mesh/FieldPosition.h"
+#include "terrain/mesh/TerrainMesh.h"
 
 #include <QTest>
 
@@ -14,6 +15,8 @@ private slots:
     void noPositionWithoutBothRowEnds();
     void valuesShown();
     void description();
+    void placeOnTheMesh_data();
+    void placeOnTheMesh();
 };
 
 namespace {
@@ -115,6 +118,52 @@ void TestFieldPosition::description()
     p.longitude = -9.75;
     QCOMPARE(FieldPosition::describe(p), QString("Across 2.5 m, along 10.0 m    Value 12.3    "
                                                  "Latitude 47.500090°, longitude -9.750000°"));
+}
+
+void TestFieldPosition::placeOnTheMesh_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QPointF>("meshPosition");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("along");
+    QTest::addColumn<QPoint>("cell");
+    // Four columns of 6 vertices (25 across), 10 rows; 2 m by 9 m.
+    QTest::newRow("corner 0, top left") << 0 << QPointF(0, 0) << 0.0 << 0.0 << QPoint(0, 0);
+    QTest::newRow("corner 0, middle") << 0 << QPointF(12, 4.5) << 1.0 << 4.5 << QPoint(1, 5);
+    QTest::newRow("corner 2, top left") << 2 << QPointF(0, 0) << 2.0 << 9.0 << QPoint(0, 0);
+    QTest::newRow("corner 3, bottom right") << 3 << QPointF(24, 9) << 0.0 << 9.0 << QPoint(3, 9);
+    QTest::newRow("corner 1, a quarter down")
+        << 1 << QPointF(18, 2.25) << 1.5 << 6.75 << QPoint(2, 2);
+}
+
+void TestFieldPosition::placeOnTheMesh()
+{
+    QFETCH(int, corner);
+    QFETCH(QPointF, meshPosition);
+    QFETCH(double, across);
+    QFETCH(double, along);
+    QFETCH(QPoint, cell);
+    DataSet d = makeDataSet(4, 10, 2, [](int s, int x, int y) { return 100.0f * s + 10 * x + y; });
+    d.walkingDirection = corner;
+    d.parallel = true;
+    d.fieldWidth = 2;
+    d.fieldLength = 9;
+    d.currentSensor = 1;
+    TerrainMesh mesh(&d, 0, false);
+    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.columns(), 25);
+    QCOMPARE(mesh.rows(), 10);
+
+    const FieldPoint p = FieldPosition::onMesh(mesh, meshPosition);
+    QVERIFY(qAbs(p.across - across) < 1e-6);
+    QVERIFY(qAbs(p.along - along) < 1e-6);
+    QCOMPARE(mesh.cellOf(meshPosition), cell);
+    QCOMPARE(p.value, 100.0f + 10 * cell.x() + cell.y());
+    QVERIFY(!p.hasGps);
+
+    // With positions at the ends of every row walked, the walk is placed.
+    d.positions = walkedField(corner, true).positions;
+    QVERIFY(FieldPosition::onMesh(mesh, meshPosition).hasGps);
 }
 
 QTEST_GUILESS_MAIN(TestFieldPosition)

@@ -2,12 +2,15 @@
 #include "TestBase.h"
 #include "common/Settings.h"
 #include "terrain/mesh/Colormap.h"
+#include "terrain/mesh/LabelLayout.h"
 #include "terrain/view3d/GLWindow.h"
 #include "terrain/view3d/Terrain.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTouchEvent>
@@ -57,6 +60,9 @@ private slots:
     void failedTerrainShowsOnlyTheClearColour();
     void slidersRebuildNothing();
     void pickingACell();
+    void hoverTellsThePlace();
+    void labelsStayClearOfTheStartSphere_data();
+    void labelsStayClearOfTheStartSphere();
     void gridThinsOutWithFieldSizeAndZoom();
     void rotationsAreNormalised_data();
     void rotationsAreNormalised();
@@ -163,12 +169,12 @@ void TestGLWindow::gridAndLabelsAreDrawn()
     QVERIFY(countOrange(shown, QRect(top.x() - 2, top.y(), 5, bottom.y() - top.y())) >
             (bottom.y() - top.y()) / 2);
 
-    // Every axis label is written as text just right of and above its point.
-    const std::vector<TerrainLabel> labels = view().terrain()->getLabels();
+    // Every axis label is written as text where the view places it.
+    const QFontMetrics metrics(QFont("Arial", 12));
+    const auto labels = view().projectLabels();
     QCOMPARE(labels.size(), size_t(8));
-    for (const TerrainLabel& label : labels) {
-        const QPoint p = view().widgetPoint(label.position);
-        const QRect textArea(p.x(), p.y() - 14, 24, 14);
+    for (const auto& label : labels) {
+        const QRect textArea = metrics.boundingRect(label.text).translated(label.point);
         QVERIFY2(countOrange(shown, textArea) > 3, qPrintable(label.text));
         QCOMPARE(countOrange(hidden, textArea), 0);
     }
@@ -288,6 +294,102 @@ void TestGLWindow::pickingACell()
     QCOMPARE(view().cellAt(QPoint(2, 2)), std::nullopt);
     view().deleteTerrain();
     QCOMPARE(view().cellAt(pixel), std::nullopt);
+}
+
+void TestGLWindow::hoverTellsThePlace()
+{
+    DataSet d = makeDataSet(6, 20, 1, [](int, int x, int y) { return 300 + 20 * x + y; });
+    d.fieldWidth = 3;
+    d.fieldLength = 10;
+    d.xRot = 5300;
+    view().createTerrain(&d, 1, 1, 0);
+    render();
+    QSignalSpy hovered(&view(), &GLWindow::positionHovered);
+    auto moveTo = [this](const QPoint& p) {
+        QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view(), &move);
+    };
+
+    // Over vertex (row 7, column 21), in cell (3, 7): 3.5 of 6 columns and
+    // 7 of 19 row steps from the start corner.
+    const Terrain& terrain = *view().terrain();
+    const int columns = terrain.columns();
+    moveTo(view().widgetPoint(terrain.vertex(7, 21)));
+    QCOMPARE(hovered.count(), 1);
+    const QString text = hovered.last().at(0).toString();
+    const QRegularExpression metres("Across ([0-9.]+) m, along ([0-9.]+) m    Value 367$");
+    const QRegularExpressionMatch match = metres.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+    QVERIFY(qAbs(match.captured(1).toDouble() - 21.0 / (columns - 1) * 3) <= 0.06);
+    QVERIFY(qAbs(match.captured(2).toDouble() - 7.0 / 19 * 10) <= 0.06);
+    // Passing over moves nothing.
+    QCOMPARE(view().xRotation(), 5300);
+
+    // Off the terrain, and out of the view, the line is cleared once.
+    moveTo(QPoint(2, 2));
+    QCOMPARE(hovered.count(), 2);
+    QCOMPARE(hovered.last().at(0).toString(), QString());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&view(), &leave);
+    QCOMPARE(hovered.count(), 2);
+}
+
+void TestGLWindow::labelsStayClearOfTheStartSphere_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<int>("tilt");
+    // Straight down, and tilted back 75 and 35 degrees.
+    for (int tilt : {0, 4560, 5200})
+        for (int corner = 0; corner < 4; ++corner)
+            QTest::addRow("corner %d tilt %d", corner, tilt) << corner << tilt;
+}
+
+void TestGLWindow::labelsStayClearOfTheStartSphere()
+{
+    QFETCH(int, corner);
+    QFETCH(int, tilt);
+    DataSet d = makeFlatDataSet(6, 20, 450);
+    d.walkingDirection = corner;
+    d.xRot = tilt;
+    view().createTerrain(&d, 1, 0, 0);
+    render();
+    const Terrain& terrain = *view().terrain();
+    const auto [low, high] = terrain.getBoundingBox();
+    const QVector3D start(corner == 2 || corner == 3 ? high.x() : low.x(),
+                          corner == 1 || corner == 2 ? high.y() : low.y(), terrain.gridHeight());
+    const QPoint centre = view().widgetPoint(start);
+    const QPoint rim = view().widgetPoint(start + QVector3D(0.1f, 0, 0));
+    const double radius = std::hypot(rim.x() - centre.x(), rim.y() - centre.y());
+    QVERIFY(radius > 5);
+
+    // Every label in metres and never inside the sphere. Seen from above,
+    // each lies outside the field right next to its point; at a grazing
+    // angle the sphere covers the corner's labels until they move.
+    const float z = terrain.gridHeight();
+    const QRect field = QRect(view().widgetPoint(QVector3D(low.x(), low.y(), z)),
+                              view().widgetPoint(QVector3D(high.x(), high.y(), z)))
+                            .normalized();
+    const QFontMetrics metrics(QFont("Arial", 12));
+    const std::vector<TerrainLabel> labels = terrain.getLabels();
+    const auto placed = view().projectLabels();
+    QCOMPARE(placed.size(), labels.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        QVERIFY(placed[i].text.endsWith(" m"));
+        const QRect box = metrics.boundingRect(placed[i].text).translated(placed[i].point);
+        QVERIFY2(LabelLayout::distance(centre, box) >= radius, qPrintable(placed[i].text));
+        if (tilt == 0) {
+            QVERIFY2(!box.intersects(field), qPrintable(placed[i].text));
+            QVERIFY(LabelLayout::distance(view().widgetPoint(labels[i].position), box) <= 5);
+            QVERIFY(placed[i].shown);
+        }
+        // What is shown never overlaps.
+        for (size_t j = 0; j < i; ++j)
+            if (placed[i].shown && placed[j].shown)
+                QVERIFY(!box.intersects(
+                    metrics.boundingRect(placed[j].text).translated(placed[j].point)));
+    }
+    // The start corner's "0 m" across goes before any other.
+    QVERIFY(placed[0].shown);
 }
 
 void TestGLWindow::gridThinsOutWithFieldSizeAndZoom()

@@ -12,6 +12,9 @@ private slots:
     void distanceToABox();
     void boxesLeaveTheDisc_data();
     void boxesLeaveTheDisc();
+    void textGoesBeyondItsPoint_data();
+    void textGoesBeyondItsPoint();
+    void overlapsGiveWayByImportance();
 };
 
 void TestLabelLayout::distanceToABox_data()
@@ -60,6 +63,40 @@ void TestLabelLayout::boxesLeaveTheDisc()
     std::vector<QRect> same{box};
     LabelLayout::keepClearOfDisc(same, centre, 0);
     QCOMPARE(same[0], box);
+}
+
+void TestLabelLayout::textGoesBeyondItsPoint_data()
+{
+    QTest::addColumn<QPointF>("direction");
+    QTest::addColumn<QRect>("box");
+    // A text 20 wide, 10 above its baseline and 2 below, at (100, 100).
+    QTest::newRow("down: centred below") << QPointF(0, 5) << QRect(90, 103, 20, 12);
+    QTest::newRow("right: centred beside") << QPointF(7, 0) << QRect(103, 94, 20, 12);
+    QTest::newRow("up") << QPointF(0, -1) << QRect(90, 85, 20, 12);
+    QTest::newRow("no direction: at the point") << QPointF(0, 0) << QRect(100, 90, 20, 12);
+}
+
+void TestLabelLayout::textGoesBeyondItsPoint()
+{
+    QFETCH(QPointF, direction);
+    QFETCH(QRect, box);
+    const QRect bounds(0, -10, 20, 12);
+    const QPoint baseline = LabelLayout::beyond(bounds, QPointF(100, 100), direction);
+    QCOMPARE(bounds.translated(baseline), box);
+}
+
+void TestLabelLayout::overlapsGiveWayByImportance()
+{
+    // Four numbers on a row, the middle two overlapping each other.
+    const std::vector<QRect> boxes{QRect(0, 0, 30, 10), QRect(35, 0, 30, 10), QRect(60, 0, 30, 10),
+                                   QRect(100, 0, 30, 10)};
+    QCOMPARE(LabelLayout::withoutOverlaps(boxes, {0, 3, 1, 2}),
+             (std::vector<bool>{true, true, false, true}));
+    QCOMPARE(LabelLayout::withoutOverlaps(boxes, {2, 1, 0, 3}),
+             (std::vector<bool>{true, false, true, true}));
+    // Unlisted and unknown indices are not shown.
+    QCOMPARE(LabelLayout::withoutOverlaps(boxes, {0, 7, -1}),
+             (std::vector<bool>{true, false, false, false}));
 }
 
 QTEST_GUILESS_MAIN(TestLabelLayout)

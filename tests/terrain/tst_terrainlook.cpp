@@ -1,7 +1,8 @@
 // The picture of the 3D view compared with reference pictures taken of the
-// view when it drew with display lists, in a small window: lighting, colours,
-// grid, arrows, start sphere and labels must keep their look whatever draws
-// them. A picture that differs is written to the build folder
+// view when it drew with display lists, in a small window (retaken once the
+// axis labels read in metres and kept clear of each other): lighting,
+// colours, grid, arrows, start sphere and labels must keep their look
+// whatever draws them. A picture that differs is written to the build folder
 // (terrainlook/<scene>.png) to be looked at.
 #include "TerrainFixtures.h"
 #include "TestBase.h"

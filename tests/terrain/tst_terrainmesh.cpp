@@ -379,8 +379,8 @@ void TestTerrainMesh::labelsCountFromTheStartCorner()
     const std::vector<TerrainLabel> labels = mesh.getLabels();
     QCOMPARE(labels.size(), size_t(8));
 
-    const QStringList xTexts{"0", "1", "2", "3"};
-    const QStringList yTexts{"0", "1.3", "2.7", "4"};
+    const QStringList xTexts{"0 m", "1 m", "2 m", "3 m"};
+    const QStringList yTexts{"0 m", "1.3 m", "2.7 m", "4 m"};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(labels[i].text, xTexts[i]);
         QCOMPARE(labels[4 + i].text, yTexts[i]);

@@ -1,6 +1,7 @@
 #include "terrain/mesh/FieldPosition.h"
 
 #include "datasets/DataSet.h"
+#include "terrain/mesh/TerrainMesh.h"
 
 #include <QCoreApplication>
 
@@ -72,6 +73,29 @@ float shownValue(const DataSet& d, int column, int row)
     if (d.currentSensor == d.nSensors)
         return meanValue(d, column, row);
     return d.getValue(column, row, d.currentSensor);
+}
+
+FieldPoint onMesh(const TerrainMesh& mesh, const QPointF& meshPosition)
+{
+    FieldPoint point;
+    const DataSet* d = mesh.dataSet();
+    if (!d || !d->hasValues())
+        return point;
+    // Vertex column 0 lies on the left edge, the last on the right; mesh row
+    // 0 on the edge of the dataset's row 0, the last on the opposite one.
+    const double fx =
+        mesh.columns() > 1 ? std::clamp(meshPosition.x() / (mesh.columns() - 1), 0.0, 1.0) : 0;
+    const double fy =
+        mesh.rows() > 1 ? std::clamp(meshPosition.y() / (mesh.rows() - 1), 0.0, 1.0) : 0;
+    const double width = d->effectiveFieldWidth();
+    const double length = d->fieldLength;
+    const int corner = d->walkingDirection;
+    point.across = (corner == 2 || corner == 3 ? 1 - fx : fx) * width;
+    point.along = (corner == 0 || corner == 3 ? fy : 1 - fy) * length;
+    const QPoint cell = mesh.cellOf(meshPosition);
+    point.value = shownValue(*d, cell.x(), cell.y());
+    point.hasGps = gpsPosition(*d, cell.x(), fy, point.latitude, point.longitude);
+    return point;
 }
 
 QString describe(const FieldPoint& point)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 class DataSet;
+class TerrainMesh;
 
 // What lies under a point of a view of a field: its place in metres from the
 // start corner (counted as the axis labels count), the value of the cell
@@ -39,6 +41,11 @@ bool gpsPosition(const DataSet& dataSet, int column, double fraction, double& la
 float shownValue(const DataSet& dataSet, int column, int row);
 // The mean of all sensors at a cell.
 float meanValue(const DataSet& dataSet, int column, int row);
+
+// What lies at a (column, row) position of a terrain's mesh: metres as its
+// axis labels count them, the value the terrain shows of the cell there and
+// the GPS position along the walk.
+FieldPoint onMesh(const TerrainMesh& mesh, const QPointF& meshPosition);
 
 // One line for the status bar, e.g. "Across 2.5 m, along 10.0 m   Value 2034
 // Latitude 47.500090°, longitude 9.750120°".

@@ -14,6 +14,20 @@ double distance(const QPointF& point, const QRect& box)
     return std::hypot(dx, dy);
 }
 
+QPoint beyond(const QRect& textBounds, const QPointF& point, const QPointF& direction, int gap)
+{
+    const double length = std::hypot(direction.x(), direction.y());
+    if (!(length > 0))
+        return point.toPoint();
+    const QPointF u = direction / length;
+    // The box's centre goes far enough along u for the box to clear the
+    // point by the gap.
+    const double reach =
+        std::abs(u.x()) * textBounds.width() / 2 + std::abs(u.y()) * textBounds.height() / 2 + gap;
+    const QPointF centre = point + u * reach;
+    return (centre - QRectF(textBounds).center()).toPoint();
+}
+
 std::vector<QPoint> keepClearOfDisc(std::vector<QRect>& boxes, const QPointF& centre, double radius,
                                     int gap)
 {
@@ -41,6 +55,24 @@ std::vector<QPoint> keepClearOfDisc(std::vector<QRect>& boxes, const QPointF& ce
         moves[i] = box.topLeft() - start.topLeft();
     }
     return moves;
+}
+
+std::vector<bool> withoutOverlaps(const std::vector<QRect>& boxes,
+                                  const std::vector<int>& importance)
+{
+    std::vector<bool> shown(boxes.size(), false);
+    std::vector<QRect> taken;
+    for (const int i : importance) {
+        if (i < 0 || size_t(i) >= boxes.size() || shown[size_t(i)])
+            continue;
+        const QRect& box = boxes[size_t(i)];
+        if (std::none_of(taken.begin(), taken.end(),
+                         [&box](const QRect& t) { return t.intersects(box); })) {
+            shown[size_t(i)] = true;
+            taken.push_back(box);
+        }
+    }
+    return shown;
 }
 
 } // namespace LabelLayout

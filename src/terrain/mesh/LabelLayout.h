@@ -12,10 +12,23 @@ namespace LabelLayout {
 // Distance from a point to the nearest point of a rectangle, 0 inside it.
 double distance(const QPointF& point, const QRect& box);
 
+// Where to write a text (its baseline start) so that it lies just beyond a
+// point in the given screen direction, centred across it: below a point for
+// a direction pointing down, right of it for one pointing right, and so on.
+// textBounds is the text's bounding box relative to its baseline start. A
+// direction without length leaves the baseline start at the point.
+QPoint beyond(const QRect& textBounds, const QPointF& point, const QPointF& direction, int gap = 3);
+
 // Moves every box that reaches into the disc straight away from the disc's
 // centre until a gap of `gap` pixels separates them; the others stay.
 // Returns how far each box moved.
 std::vector<QPoint> keepClearOfDisc(std::vector<QRect>& boxes, const QPointF& centre, double radius,
                                     int gap = 2);
+
+// Which boxes to show so that none overlaps another: boxes are taken in the
+// given order of importance, and one that would overlap a box already taken
+// is left out.
+std::vector<bool> withoutOverlaps(const std::vector<QRect>& boxes,
+                                  const std::vector<int>& importance);
 
 } // namespace LabelLayout

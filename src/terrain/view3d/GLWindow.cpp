@@ -2,11 +2,14 @@
 
 #include "common/AppDirectory.h"
 #include "datasets/DataSet.h"
+#include "terrain/mesh/FieldPosition.h"
+#include "terrain/mesh/LabelLayout.h"
 #include "terrain/view3d/Terrain.h"
 #include "terrain/view3d/TerrainRenderer.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGLShaderProgram>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +27,13 @@ constexpr int kFullTurn = 360 * 16;
 constexpr double kMotionFrameMs = 33;
 // The camera counts as at rest this long after its last move.
 constexpr int kRestMs = 250;
+// The start sphere's radius in the scene, as the renderer draws it.
+constexpr float kStartSphereRadius = 0.1f;
+
+QFont labelFont()
+{
+    return QFont("Arial", 12);
+}
 
 int normaliseAngle(int angle)
 {
@@ -45,6 +55,8 @@ GLWindow::GLWindow(QColor background) : QGLWidget(), m_background(background)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    // The place under the mouse is told without a button held.
+    setMouseTracking(true);
     // Otherwise the painter clears with the palette colour, and leaves it as
     // the clear colour, whenever it begins.
     setAutoFillBackground(false);
@@ -289,6 +301,9 @@ void GLWindow::renderScene()
     m_terrain->draw(*m_renderer,
                     {projectionMatrix(), viewMatrix(), QSize(m_viewWidth, m_viewHeight),
                      m_moving ? m_motionCoarseness : 1.0f});
+    // Text painted over the picture afterwards must not be hidden by what
+    // lies nearer than it in the depth buffer.
+    glDisable(GL_DEPTH_TEST);
 }
 
 QVector3D GLWindow::project(double x, double y, double z)
@@ -304,6 +319,14 @@ QVector3D GLWindow::project(double x, double y, double z)
 
 std::optional<QPoint> GLWindow::cellAt(QPoint widgetPosition) const
 {
+    const std::optional<QPointF> hit = meshPositionAt(widgetPosition);
+    if (!hit)
+        return std::nullopt;
+    return m_terrain->cellOf(*hit);
+}
+
+std::optional<QPointF> GLWindow::meshPositionAt(QPoint widgetPosition) const
+{
     if (!m_terrain || !m_terrain->isBuilt())
         return std::nullopt;
     // The ray through the pixel from the near to the far plane.
@@ -313,10 +336,20 @@ std::optional<QPoint> GLWindow::cellAt(QPoint widgetPosition) const
     const QMatrix4x4 unproject = (projectionMatrix() * viewMatrix()).inverted();
     const QVector3D from = unproject.map(QVector3D(x, y, -1));
     const QVector3D to = unproject.map(QVector3D(x, y, 1));
-    const std::optional<QPointF> hit = m_terrain->intersect(from, to);
-    if (!hit)
-        return std::nullopt;
-    return m_terrain->cellOf(*hit);
+    return m_terrain->intersect(from, to);
+}
+
+void GLWindow::hover(const QPoint& position)
+{
+    const std::optional<QPointF> hit = meshPositionAt(position);
+    if (!hit || !m_dataSet) {
+        if (m_hovering)
+            emit positionHovered(QString());
+        m_hovering = false;
+        return;
+    }
+    m_hovering = true;
+    emit positionHovered(FieldPosition::describe(FieldPosition::onMesh(*m_terrain, *hit)));
 }
 
 QPoint GLWindow::widgetPoint(const QVector3D& scenePoint)
@@ -332,18 +365,60 @@ std::vector<GLWindow::PlacedText> GLWindow::projectLabels()
     std::vector<PlacedText> placed;
     if (!m_terrain)
         return placed;
-    for (const TerrainLabel& label : m_terrain->getLabels())
-        placed.push_back({widgetPoint(label.position), label.text});
+    const auto [low, high] = m_terrain->getBoundingBox();
+    const QFontMetrics metrics(labelFont());
+    std::vector<QRect> boxes;
+    for (const TerrainLabel& label : m_terrain->getLabels()) {
+        // Each text goes outside the field, beyond its point as seen on the
+        // screen: the distances across below the near edge, those along
+        // right of the side edge, for any turn of the camera.
+        const QVector3D outward =
+            label.position.y() < high.y() ? QVector3D(0, -1, 0) : QVector3D(1, 0, 0);
+        const QPoint anchor = widgetPoint(label.position);
+        const QPoint further = widgetPoint(label.position + 0.1f * outward);
+        const QRect bounds = metrics.boundingRect(label.text);
+        placed.push_back(
+            {LabelLayout::beyond(bounds, anchor, QPointF(further - anchor)), label.text});
+        boxes.push_back(bounds.translated(placed.back().point));
+    }
+
+    // The sphere marks the corner the labels count from, so the "0 m"s sit
+    // right beside it: on screen, whatever the camera, they go clear of it.
+    const int corner = m_dataSet ? m_dataSet->walkingDirection : 0;
+    const QVector3D start(corner == 2 || corner == 3 ? high.x() : low.x(),
+                          corner == 1 || corner == 2 ? high.y() : low.y(), m_terrain->gridHeight());
+    const QPoint centre = widgetPoint(start);
+    double radius = 0;
+    for (const QVector3D& offset :
+         {QVector3D(kStartSphereRadius, 0, 0), QVector3D(0, kStartSphereRadius, 0),
+          QVector3D(0, 0, kStartSphereRadius)}) {
+        const QPoint rim = widgetPoint(start + offset);
+        radius = std::max(radius, std::hypot(rim.x() - centre.x(), rim.y() - centre.y()));
+    }
+    const std::vector<QPoint> moves = LabelLayout::keepClearOfDisc(boxes, centre, radius);
+    for (size_t i = 0; i < placed.size(); ++i)
+        placed[i].point += moves[i];
+
+    // In a small view the numbers of an axis run into each other: the ends
+    // of both axes (the first and last four of eight) stay, the ones between
+    // give way.
+    std::vector<int> importance{0, 3, 4, 7, 1, 2, 5, 6};
+    const std::vector<bool> shown = LabelLayout::withoutOverlaps(boxes, importance);
+    for (size_t i = 0; i < placed.size(); ++i)
+        placed[i].shown = shown[i];
     return placed;
 }
 
 void GLWindow::drawTexts(QPainter& painter, const QColor& color,
                          const std::vector<PlacedText>& texts)
 {
-    painter.setFont(QFont("Arial", 12));
+    painter.setFont(labelFont());
+    // "12 m" reads the same in every language, right-to-left ones included.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setPen(color);
     for (const PlacedText& text : texts)
-        painter.drawText(text.point, text.text);
+        if (text.shown)
+            painter.drawText(text.point, text.text);
 }
 
 void GLWindow::writeCameraToDataSet()
@@ -398,6 +473,11 @@ void GLWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_twoFingers)
         return;
+    if (event->buttons() == Qt::NoButton) {
+        // Only passing over: say what lies there, draw nothing anew.
+        hover(event->pos());
+        return;
+    }
     const int dx = event->pos().x() - m_lastPos.x();
     const int dy = event->pos().y() - m_lastPos.y();
     if (event->buttons() & Qt::LeftButton) {
@@ -410,6 +490,11 @@ void GLWindow::mouseMoveEvent(QMouseEvent* event)
     }
     m_lastPos = event->pos();
     update();
+}
+
+void GLWindow::leaveEvent(QEvent*)
+{
+    hover(QPoint(-1, -1));
 }
 
 void GLWindow::wheelEvent(QWheelEvent* event)

@@ -56,6 +56,16 @@ public:
     // The dataset cell (column walked, sample along it) under a widget
     // pixel, if the terrain is there.
     std::optional<QPoint> cellAt(QPoint widgetPosition) const;
+    struct PlacedText
+    {
+        QPoint point;
+        QString text;
+        bool shown = true;
+    };
+    // The terrain's axis labels at their widget pixels (baseline start), in
+    // the terrain's order: moved where the start sphere would hide them, and
+    // not shown where they would overlap a more important one.
+    std::vector<PlacedText> projectLabels();
     QMatrix4x4 projectionMatrix() const;
     QMatrix4x4 viewMatrix() const;
     // The frame buffer without alpha, drawn in full; a null image without a
@@ -79,6 +89,9 @@ signals:
     void zRotationChanged(int angle);
     // A frame with a terrain has been drawn and shown.
     void terrainDrawn();
+    // The place under the mouse as one line of text; empty when the mouse
+    // leaves the terrain.
+    void positionHovered(const QString& text);
 
 public slots:
     void setXRotation(int angle);
@@ -95,6 +108,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -105,14 +119,6 @@ protected:
     // Clears and draws the terrain for the current camera. Call between
     // beginNativePainting and endNativePainting.
     void renderScene();
-    struct PlacedText
-    {
-        QPoint point;
-        QString text;
-    };
-    // The terrain's axis labels at their widget pixels. The GL matrices are
-    // those of the scene, so call it while painting natively.
-    std::vector<PlacedText> projectLabels();
     // Text over the picture, after the native painting has ended.
     static void drawTexts(QPainter& painter, const QColor& color,
                           const std::vector<PlacedText>& texts);
@@ -120,6 +126,10 @@ protected:
     void setCamera(int xRot, int yRot, int zRot, const QVector3D& translation);
 
 private:
+    // Where the ray through a widget pixel meets the surface, as a (column,
+    // row) position in the mesh.
+    std::optional<QPointF> meshPositionAt(QPoint widgetPosition) const;
+    void hover(const QPoint& position);
     void cameraMoved();
     void adaptToFrameTime(double milliseconds);
     void writeCameraToDataSet();
@@ -147,6 +157,7 @@ private:
     DataSet* m_dataSet = nullptr;
     int m_terrainsShown = 0;
     bool m_moving = false;
+    bool m_hovering = false;
     float m_motionCoarseness = 1;
     QTimer m_restTimer;
 };
