@@ -99,9 +99,21 @@ bool DataSetController::readInto(const QString& path, bool asBackup)
                                     result.message);
         return false;
     }
-    m_workDataSet = std::make_unique<DataSet>(std::move(result.dataSet));
-    m_workDataSet->id = m_nextId;
-    DataSet* added = appendWorkDataSet();
+    addRead(std::make_unique<DataSet>(std::move(result.dataSet)), path, asBackup);
+    return true;
+}
+
+DataSet* DataSetController::adoptDataSet(std::unique_ptr<DataSet> dataSet, const QString& path)
+{
+    return addRead(std::move(dataSet), path, isBackupFile(path));
+}
+
+DataSet* DataSetController::addRead(std::unique_ptr<DataSet> dataSet, const QString& path,
+                                    bool asBackup)
+{
+    dataSet->id = m_nextId++;
+    m_dataSets.push_back(std::move(dataSet));
+    DataSet* added = m_dataSets.back().get();
     if (asBackup) {
         // A backup is the only copy on disk: the dataset counts as unsaved
         // and keeps this file until the user saves or erases it.
@@ -111,7 +123,7 @@ bool DataSetController::readInto(const QString& path, bool asBackup)
         m_filePaths.insert(added->id, QFileInfo(path).absoluteFilePath());
     }
     emit DataSetAdded();
-    return true;
+    return added;
 }
 
 DataSet* DataSetController::dataSetAt(int index) const
@@ -319,6 +331,8 @@ void DataSetController::eraseDataSet(int id)
             removeBackup(id);
     }
     m_backupPaths.remove(id);
+    if (m_beforeErase)
+        m_beforeErase(ds);
     m_dataSets.erase(std::find_if(m_dataSets.begin(), m_dataSets.end(),
                                   [id](const auto& d) { return d->id == id; }));
     emit DataSetErased(id);

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,15 @@ public:
     // Reads a backup file and adds it as an unsaved dataset whose backup is
     // that file, so it stays on disk until the user saves or erases the dataset.
     bool loadBackup(const QString& path);
+    // Adds a dataset read from the file at path elsewhere, as loadDataSet
+    // would add it; the dataset is moved in, not copied.
+    DataSet* adoptDataSet(std::unique_ptr<DataSet> dataSet, const QString& path);
+    // Called with each erased dataset just before it is destroyed, for
+    // whoever still reads it on another thread to let go of it.
+    void setBeforeErase(std::function<void(const DataSet*)> beforeErase)
+    {
+        m_beforeErase = std::move(beforeErase);
+    }
 
     int count() const { return int(m_dataSets.size()); }
     DataSet* dataSetAt(int index) const;
@@ -86,6 +96,7 @@ public slots:
 private:
     DataSet* appendWorkDataSet();
     bool readInto(const QString& path, bool asBackup);
+    DataSet* addRead(std::unique_ptr<DataSet> dataSet, const QString& path, bool asBackup);
     // Writes the backup; a failure is shown to the user at once.
     bool writeBackup(DataSet& dataSet);
     QString freeBackupPath(const DataSet& dataSet) const;
@@ -103,4 +114,5 @@ private:
     QHash<int, QString> m_filePaths;
     int m_lastSavedId = -1;
     QSet<QString> m_obsoleteBackups;
+    std::function<void(const DataSet*)> m_beforeErase;
 };

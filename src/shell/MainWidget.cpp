@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -83,11 +84,11 @@ QSize screenShare(double share)
     return QSize(int(available.width() * share), int(available.height() * share));
 }
 
-// The value of a cell of the sensor shown, or the mean over all sensors.
-float valueAt(const DataSet& d, int x, int y)
+// The value of a cell of one sensor, or the mean over all sensors.
+float valueAt(const DataSet& d, int sensor, int x, int y)
 {
-    if (d.currentSensor != d.nSensors)
-        return d.getValue(x, y, d.currentSensor);
+    if (sensor != d.nSensors)
+        return d.getValue(x, y, sensor);
     float sum = 0;
     for (int s = 0; s < d.nSensors; ++s)
         sum += d.getValue(x, y, s);
@@ -186,6 +187,11 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     m_mainLayout->addWidget(centre, 1);
     m_mainLayout->addWidget(right, 0);
 
+    m_loader = std::make_unique<TerrainLoader>();
+    connect(m_loader.get(), &TerrainLoader::finished, this, &MainWidget::terrainLoaded);
+    connect(m_loader.get(), &TerrainLoader::progress, this, &MainWidget::showProgress);
+    m_controller->setBeforeErase([this](const DataSet* dataSet) { m_loader->release(dataSet); });
+
     DataSetController* c = m_controller.get();
     connect(c, &DataSetController::DataSetErased, this, &MainWidget::checkEraseDataSet);
     connect(c, &DataSetController::DataSetAdded, this, &MainWidget::updateDataSetWidget);
@@ -212,7 +218,10 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
 
 MainWidget::~MainWidget()
 {
-    // Everything that points at datasets goes before the controller does.
+    // Everything that points at datasets goes before the controller does,
+    // the loader's thread first.
+    m_loader.reset();
+    m_controller->setBeforeErase(nullptr);
     m_recordingWindow.reset();
     for (DataSetWindow& entry : m_dataSetWindows)
         delete entry.window.data();
@@ -295,8 +304,10 @@ void MainWidget::openFile(QString path)
             }
         }
     }
-    m_controller->loadDataSet(path);
-    selectLast();
+    TerrainLoader::Job job;
+    job.path = path;
+    job.allSensors = true;
+    requestTerrain(std::move(job));
 }
 
 void MainWidget::dataSetSaved()
@@ -357,21 +368,129 @@ void MainWidget::select(int id, bool fresh)
     if (!dataSet)
         return;
 
-    buildTerrain(dataSet);
     m_selectedId = dataSet->id;
-    if (dataSet->currentSensor == dataSet->nSensors)
-        setName(dataSet->name + " - " + tr("All Sensors"));
-    else
-        setName(dataSet->name + " - " + tr("Sensor") +
-                QString(" %1").arg(dataSet->currentSensor + 1));
-    showSelected(dataSet);
+    showTitle(*dataSet);
+    TerrainLoader::Job job;
+    job.dataSet = dataSet;
+    requestTerrain(std::move(job));
 }
 
-void MainWidget::buildTerrain(DataSet* dataSet)
+void MainWidget::showTitle(const DataSet& dataSet)
 {
-    m_glWindow->createTerrain(dataSet, m_colormap, m_settings->value("view/shading", 1).toInt(),
-                              m_settings->value("view/wireframe", 0).toInt());
+    if (dataSet.currentSensor == dataSet.nSensors)
+        setName(dataSet.name + " - " + tr("All Sensors"));
+    else
+        setName(dataSet.name + " - " + tr("Sensor") +
+                QString(" %1").arg(dataSet.currentSensor + 1));
+}
+
+void MainWidget::requestTerrain(TerrainLoader::Job job, bool announce)
+{
+    m_announce = announce;
+    job.colormap = m_colormap;
+    job.shading = m_settings->value("view/shading", 1).toInt();
+    job.wireframe = m_settings->value("view/wireframe", 0).toInt();
+    // The preview is coloured on the loader's thread too, with what the
+    // dataset shows now; a dataset read from a file is the loader's own.
+    const bool filter = m_settings->value("data/filter", 1).toInt() != 0;
+    const int colormap = m_colormap;
+    const int sensor = job.dataSet ? job.dataSet->currentSensor : -1;
+    const float boundaries = job.dataSet ? job.dataSet->boundaryPos / 1000.0f : -1.0f;
+    job.after = [=](TerrainLoader::Result& result) {
+        const DataSet& d = *result.source;
+        result.image =
+            preview(d, sensor >= 0 ? sensor : d.currentSensor, result.mesh->getColorMin(),
+                    result.mesh->getColorMax(),
+                    boundaries >= 0 ? boundaries : d.boundaryPos / 1000.0f, colormap, filter);
+    };
+    m_shownTicket = m_loader->start(std::move(job));
+    if (!m_progress) {
+        // A window of its own, as it always was; the main window answers meanwhile.
+        m_progress = new QProgressBar(this);
+        m_progress->setWindowFlags(Qt::Window);
+        m_progress->setWindowTitle(QCoreApplication::translate("Terrain", "Creating 3D Landscape"));
+        m_progress->setRange(0, 100);
+    }
+    m_progress->setValue(0);
+    m_progress->show();
+}
+
+void MainWidget::showProgress(int ticket, int percent)
+{
+    if (ticket == m_shownTicket && m_progress)
+        m_progress->setValue(percent);
+}
+
+void MainWidget::terrainLoaded(int ticket)
+{
+    std::unique_ptr<TerrainLoader::Result> result = m_loader->take(ticket);
+    if (!result)
+        return;
+    const bool shown = ticket == m_shownTicket;
+    if (shown)
+        m_shownTicket = 0;
+    if (m_progress && !m_loader->isBusy())
+        m_progress->hide();
+
+    if (!result->path.isEmpty()) {
+        if (result->readStatus != DataSetFile::Status::Ok) {
+            Dialogs::instance().message(
+                Dialogs::Severity::Critical,
+                QCoreApplication::translate("DataSetController", "Error Loading File"),
+                result->readMessage);
+            // As before: the last dataset there is shows instead.
+            if (shown)
+                selectLast();
+            return;
+        }
+        // The file's dataset joins the list whether or not it is still to be shown.
+        DataSet* added = m_controller->adoptDataSet(std::move(result->dataSet), result->path);
+        if (!shown)
+            return;
+        m_dataSetWidget->setSelectedId(added->id);
+        updateDataSetWidget();
+        showSensorButtons(m_dataSetWidget->selectedId());
+        m_selectedId = added->id;
+        showTitle(*added);
+    }
+    if (shown)
+        showLoaded(*result);
+}
+
+void MainWidget::showLoaded(TerrainLoader::Result& result)
+{
+    // The dataset may have gone, or another been chosen, meanwhile.
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet || dataSet != result.source)
+        return;
+    if (result.mesh) {
+        m_glWindow->setTerrain(std::move(result.mesh));
+    } else {
+        m_glWindow->deleteTerrain();
+        if (!result.cancelled)
+            Dialogs::instance().message(
+                Dialogs::Severity::Critical,
+                QCoreApplication::translate("Terrain", "Creating Landscape"),
+                QCoreApplication::translate(
+                    "Terrain", "An internal error occured. Couldn't create Data from source.\n"));
+    }
     updateColorBar();
+    QImage image = result.image;
+    if (image.isNull()) {
+        image =
+            QImage(std::max(dataSet->width, 1), std::max(dataSet->height, 1), QImage::Format_RGB32);
+        image.fill(Qt::black);
+    }
+    showPreview(std::move(image), *dataSet);
+    m_previewBoundaries = dataSet->boundaryPos / 1000.0f;
+    m_navigationWidget->resetProperties(dataSet);
+    if (m_announce) {
+        if (!dataSet->positions.empty())
+            emit datasetWithPositionsSelected(dataSet->positions);
+        else
+            emit datasetWithoutPositionsSelected();
+    }
+    emit terrainShown();
 }
 
 void MainWidget::updateColorBar()
@@ -384,16 +503,6 @@ void MainWidget::updateColorBar()
     ColorBar bar(m_colormap, terrain->colorRangeMin(), terrain->colorRangeMax());
     bar.setCaption(tr("Value (receiver units)"));
     m_colorBar->setBar(bar);
-}
-
-void MainWidget::showSelected(DataSet* dataSet)
-{
-    updatePreviewImage(dataSet);
-    m_navigationWidget->resetProperties(dataSet);
-    if (!dataSet->positions.empty())
-        emit datasetWithPositionsSelected(dataSet->positions);
-    else
-        emit datasetWithoutPositionsSelected();
 }
 
 void MainWidget::showSensorButtons(int id)
@@ -410,13 +519,19 @@ void MainWidget::showAll()
         return;
     if (dataSet->nSensors >= 0)
         dataSet->currentSensor = dataSet->nSensors;
-    buildTerrain(dataSet);
-    updatePreviewImage(dataSet);
-    m_navigationWidget->resetProperties(dataSet);
     setName(dataSet->name + " - " + tr("All Sensors"));
+    TerrainLoader::Job job;
+    job.dataSet = dataSet;
+    requestTerrain(std::move(job), false);
 }
 
 QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
+                           float boundariesFactor, int colormap, bool filter)
+{
+    return preview(d, d.currentSensor, colorMin, colorMax, boundariesFactor, colormap, filter);
+}
+
+QImage MainWidget::preview(const DataSet& d, int sensor, double colorMin, double colorMax,
                            float boundariesFactor, int colormap, bool filter)
 {
     QImage image(std::max(d.width, 1), std::max(d.height, 1), QImage::Format_RGB32);
@@ -425,8 +540,8 @@ QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
         return image;
 
     float base = 0;
-    if (d.currentSensor < d.nSensors - 1) {
-        base = smallestCorner(d, d.currentSensor);
+    if (sensor < d.nSensors - 1) {
+        base = smallestCorner(d, sensor);
     } else {
         base = smallestCorner(d, 0);
         for (int s = 1; s < d.nSensors; ++s)
@@ -435,10 +550,10 @@ QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
 
     const float low = float(d.sensorMin + boundariesFactor * (colorMin - d.sensorMin));
     const float high = float(d.sensorMax - boundariesFactor * (d.sensorMax - colorMax));
-    const float c00 = valueAt(d, 0, 0);
-    const float c10 = valueAt(d, d.width - 1, 0);
-    const float c01 = valueAt(d, 0, d.height - 1);
-    const float c11 = valueAt(d, d.width - 1, d.height - 1);
+    const float c00 = valueAt(d, sensor, 0, 0);
+    const float c10 = valueAt(d, sensor, d.width - 1, 0);
+    const float c01 = valueAt(d, sensor, 0, d.height - 1);
+    const float c11 = valueAt(d, sensor, d.width - 1, d.height - 1);
     const bool removeTrend = filter && d.width >= 2;
     for (int x = 0; x < d.width; ++x) {
         const float t = removeTrend ? float(x) / (d.width - 1) : 0.f;
@@ -448,7 +563,8 @@ QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
             const float plane = removeTrend ? (1 - u) * (c00 * (1 - t) + c10 * t) +
                                                   u * (c01 * (1 - t) + c11 * t) - base
                                             : 0.f;
-            image.setPixel(x, y, colormapRgb(valueAt(d, x, y) - plane, low, high, colormap));
+            image.setPixel(x, y,
+                           colormapRgb(valueAt(d, sensor, x, y) - plane, low, high, colormap));
         }
     }
     return image;
@@ -458,13 +574,20 @@ void MainWidget::updatePreviewImage(DataSet* dataSet)
 {
     const bool filter = m_settings->value("data/filter", 1).toInt() != 0;
     const auto range = m_glWindow->getColorRange();
+    showPreview(
+        preview(*dataSet, range.first, range.second, m_boundariesFactor, m_colormap, filter),
+        *dataSet);
+    m_previewBoundaries = m_boundariesFactor;
+}
+
+void MainWidget::showPreview(QImage image, const DataSet& dataSet)
+{
     // Enlarged, the preview takes the field's proportions rather than its
     // cells': one pixel per row walked and per sample.
     const double aspect =
-        dataSet->fieldLength > 0 ? dataSet->effectiveFieldWidth() / dataSet->fieldLength : 0;
-    m_previewLabel->setEnlargedView(tr("Preview - %1").arg(dataSet->name), aspect);
-    showPreview(
-        preview(*dataSet, range.first, range.second, m_boundariesFactor, m_colormap, filter));
+        dataSet.fieldLength > 0 ? dataSet.effectiveFieldWidth() / dataSet.fieldLength : 0;
+    m_previewLabel->setEnlargedView(tr("Preview - %1").arg(dataSet.name), aspect);
+    showPreview(std::move(image));
 }
 
 void MainWidget::showPreview(QImage image)
@@ -501,6 +624,12 @@ void MainWidget::updateDataSetWidget()
     m_dataSetWidget->update(buttonScale() * 24);
 }
 
+DataSet* MainWidget::shownDataSet() const
+{
+    DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    return dataSet && m_glWindow->dataSet() == dataSet ? dataSet : nullptr;
+}
+
 void MainWidget::setTerrainScaling(float scaleFactor)
 {
     m_scalingFactor = scaleFactor;
@@ -508,7 +637,9 @@ void MainWidget::setTerrainScaling(float scaleFactor)
     if (!dataSet)
         return;
     dataSet->scalePos = int(scaleFactor * 100);
-    m_glWindow->setScaling(scaleFactor);
+    // While its terrain is built, the view still shows another dataset.
+    if (shownDataSet())
+        m_glWindow->setScaling(scaleFactor);
 }
 
 void MainWidget::setTerrainBoundaries(float boundaryFactor)
@@ -518,7 +649,11 @@ void MainWidget::setTerrainBoundaries(float boundaryFactor)
     if (!dataSet)
         return;
     dataSet->boundaryPos = int(boundaryFactor * 1000);
-    updatePreviewImage(dataSet);
+    if (!shownDataSet())
+        return;
+    // The preview is coloured for the boundaries it was made with.
+    if (boundaryFactor != m_previewBoundaries)
+        updatePreviewImage(dataSet);
     m_glWindow->setboundaries(boundaryFactor);
     updateColorBar();
 }
@@ -530,7 +665,8 @@ void MainWidget::setTerrainGridTransluency(float transluency)
     if (!dataSet)
         return;
     dataSet->transluencyPos = int(transluency * 100);
-    m_glWindow->setTerrainGridTransluency(transluency);
+    if (shownDataSet())
+        m_glWindow->setTerrainGridTransluency(transluency);
 }
 
 void MainWidget::setTerrainGridOcclude(int o)
@@ -540,7 +676,8 @@ void MainWidget::setTerrainGridOcclude(int o)
         return;
     if (o == 0)
         dataSet->occlude = false;
-    m_glWindow->setTerrainGridOcclude(o);
+    if (shownDataSet())
+        m_glWindow->setTerrainGridOcclude(o);
 }
 
 void MainWidget::resetClearColor()

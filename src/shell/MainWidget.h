@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "terrain/mesh/TerrainLoader.h"
+
 class ButtonWidget;
 class ColorBarWidget;
 class COMPort;
@@ -21,6 +23,7 @@ class NavigationWidget;
 class PrintPage;
 class QHBoxLayout;
 class QLabel;
+class QProgressBar;
 class QScrollArea;
 class QSettings;
 class QVBoxLayout;
@@ -57,10 +60,17 @@ public:
     float boundariesFactor() const { return m_boundariesFactor; }
 
     ColorBarWidget* colorBar() const { return m_colorBar; }
+    // Datasets are read and terrains built on the loader's thread.
+    TerrainLoader& loader() const { return *m_loader; }
+    bool isLoading() const { return m_loader->isBusy() || m_shownTicket != 0; }
     // Top view of a dataset, one pixel per cell, coloured between the
     // boundaries that the 3D view uses; filter removes the bilinear trend
     // through the four corners.
     static QImage preview(const DataSet& dataSet, double colorMin, double colorMax,
+                          float boundariesFactor, int colormap, bool filter);
+    // The same for one sensor, or all (sensor == nSensors), whatever the
+    // dataset shows now.
+    static QImage preview(const DataSet& dataSet, int sensor, double colorMin, double colorMax,
                           float boundariesFactor, int colormap, bool filter);
 
 signals:
@@ -68,6 +78,8 @@ signals:
     void datasetWithoutPositionsSelected();
     // What lies under the mouse in a view of a dataset; empty when nothing.
     void positionUnderMouse(const QString& text);
+    // The selected dataset's terrain is shown and every panel shows the dataset.
+    void terrainShown();
 
 public slots:
     void setName(QString name);
@@ -97,13 +109,22 @@ protected:
 
 private:
     void select(int id, bool fresh);
-    void buildTerrain(DataSet* dataSet);
+    // Builds the terrain of a dataset, or of the file the job reads, on the
+    // loader's thread; the newest request is shown when it is done.
+    // Positions are announced for a dataset newly selected.
+    void requestTerrain(TerrainLoader::Job job, bool announce = true);
+    void terrainLoaded(int ticket);
+    void showLoaded(TerrainLoader::Result& result);
+    void showTitle(const DataSet& dataSet);
+    void showProgress(int ticket, int percent);
     // The colour bar shows the colours of the terrain now shown.
     void updateColorBar();
-    void showSelected(DataSet* dataSet);
     void showSensorButtons(int id);
     void updatePreviewImage(DataSet* dataSet);
+    void showPreview(QImage image, const DataSet& dataSet);
     void showPreview(QImage image);
+    // The selected dataset, if its terrain is the one shown.
+    DataSet* shownDataSet() const;
     QImage grabView();
     // The page that printing puts together from the shown dataset and view.
     PrintPage printPage();
@@ -147,4 +168,12 @@ private:
     // Files handed over during a walk, which owns the GUI thread until its
     // window closes.
     QStringList m_pendingFiles;
+    // After the controller, so that it stops reading datasets before they go.
+    std::unique_ptr<TerrainLoader> m_loader;
+    // The request whose terrain is to be shown; 0 when none is pending.
+    int m_shownTicket = 0;
+    bool m_announce = true;
+    // The boundaries factor the preview is coloured with.
+    float m_previewBoundaries = -1;
+    QPointer<QProgressBar> m_progress;
 };

@@ -6,9 +6,12 @@
 #include "datasets/DataSetFile.h"
 #include "datasets/SyntheticField.h"
 
+#include "shell/MainWidget.h"
+
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <QTest>
 
 // Datasets for the shell tests: synthetic fields written to files or added
 // straight to a controller.
@@ -46,6 +49,13 @@ inline DataSet* addToController(DataSetController& controller, const DataSet& so
     work->saved = saved;
     controller.addWorkDataSet(false);
     return controller.dataSetById(id);
+}
+
+// Waits until the widget has read what it was asked to open and shows the
+// terrain of the selected dataset, which it builds on another thread.
+inline bool waitForTerrain(const MainWidget& widget, int timeoutMs = 60000)
+{
+    return QTest::qWaitFor([&widget] { return !widget.isLoading(); }, timeoutMs);
 }
 
 inline int distinctColours(const QImage& image)

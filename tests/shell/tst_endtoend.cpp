@@ -169,6 +169,7 @@ void TestEndToEnd::reloadedBackupIsShownAndSaved()
 
     // Shown on a double click.
     QTest::mouseDClick(entry->textLabel(), Qt::LeftButton);
+    QVERIFY(waitForTerrain(*main));
     QCOMPARE(main->title(), QString("Left over - All Sensors"));
     QVERIFY(main->glWindow()->terrain() != nullptr);
     QVERIFY(distinctColours(main->previewImage()) > 10);
@@ -231,6 +232,7 @@ void TestEndToEnd::recordWithTheDemoReceiverThenSave()
     recordTwoRows(window);
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(waitForTerrain(*main));
 
     // The new dataset is backed up, listed and shown at once.
     DataSetController* controller = main->controller();
@@ -265,6 +267,7 @@ void TestEndToEnd::eraseSavedAndUnsavedDatasets()
     const QString path = writeSample(appDir() + "/saved.b3d", "Saved one");
     dialogs().answerOpenFile(path);
     menuAction(*gui, "Load Dataset")->trigger();
+    QVERIFY(waitForTerrain(*main));
     DataSet* unsaved = addToController(*main->controller(), sampleDataSet("Unsaved one", 1), false);
     main->controller()->saveDataSetToFile(unsaved->id, false);
     const int unsavedId = unsaved->id;
@@ -316,6 +319,7 @@ void TestEndToEnd::gpsFixGoesIntoTheRecording()
     recordTwoRows(main->recordingWindow());
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(waitForTerrain(*main));
     const DataSet* recorded = main->controller()->dataSetAt(0);
     QVERIFY(recorded);
     // One position at the start and one at each row change.

@@ -403,6 +403,7 @@ void TestGUI::loadFileRemembersTheFolder()
     auto gui = makeGui();
     dialogs().answerOpenFile(path);
     gui->loadFile();
+    QVERIFY(waitForTerrain(*gui->mainWidget()));
     const auto& call = dialogs().calls().last();
     QCOMPARE(call.title, QString("Choose a file to open"));
     QCOMPARE(call.text, appDir() + "/start|Bramelin Data (*.b3d);;AllFiles (*.*)");
@@ -416,6 +417,7 @@ void TestGUI::cancelledLoadChangesNothing()
     auto gui = makeGui();
     dialogs().answerOpenFile(QString());
     gui->loadFile();
+    QVERIFY(waitForTerrain(*gui->mainWidget()));
     QCOMPARE(gui->mainWidget()->controller()->count(), 0);
     QVERIFY(!gui->settings()->contains("app/loadpath"));
 }
@@ -555,11 +557,13 @@ void TestGUI::mapActionFollowsPositions()
     const int withoutId = addToController(*controller, sampleDataSet("plain", 1, 4, 6), true)->id;
 
     gui->mainWidget()->setSelectedDataSet(withId);
+    QVERIFY(waitForTerrain(*gui->mainWidget()));
     QVERIFY(gui->mapAction()->isEnabled());
     QVERIFY(!button->isDown());
     QCOMPARE(gui->mapPositions(), positions);
 
     gui->mainWidget()->setSelectedDataSet(withoutId);
+    QVERIFY(waitForTerrain(*gui->mainWidget()));
     QVERIFY(!gui->mapAction()->isEnabled());
     QVERIFY(button->isDown());
     QCOMPARE(gui->mapPositions(), positions);
@@ -574,6 +578,7 @@ void TestGUI::positionUnderTheMouseInTheStatusBar()
         addToController(*gui->mainWidget()->controller(), sampleDataSet("field", 2, 6, 30), true)
             ->id;
     gui->mainWidget()->setSelectedDataSet(id);
+    QVERIFY(waitForTerrain(*gui->mainWidget()));
     gui->mainWidget()->simplified2DView();
     QCOMPARE(int(gui->mainWidget()->dataSetWindows().size()), 1);
     auto* view = qobject_cast<Simplified2DView*>(gui->mainWidget()->dataSetWindows().front());

@@ -21,10 +21,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 using namespace ShellFixtures;
 
@@ -58,10 +61,17 @@ private slots:
     void backupsAreOfferedAtStart();
     void backupsAreNotOfferedToASecondInstance();
     void unreadableBackupIsNamedAndKept();
+    void openingBuildsOnceAndRestoringControlsBuildsNothing();
+    void windowAnswersWhileAFieldLoads();
+    void aLaterSelectionSupersedesALoad();
+    void erasingADatasetWhileItsTerrainIsBuilt();
+    void unreadableFileIsReported();
 
 private:
     std::unique_ptr<MainWidget> makeWidget(bool firstInstance = false);
     QString sampleFile(const QString& name, int nSensors = 4);
+    // A field large enough that reading and building it take a while.
+    QString largeFile(const QString& name);
 
     std::unique_ptr<QSettings> m_settings;
 };
@@ -93,11 +103,18 @@ QString TestMainWidget::sampleFile(const QString& name, int nSensors)
     return writeSample(appDir() + "/" + name + ".b3d", name, nSensors);
 }
 
+QString TestMainWidget::largeFile(const QString& name)
+{
+    const QString path = appDir() + "/" + name + ".b3d";
+    return DataSetFile::write(sampleDataSet(name, 4, 500, 400), path) ? path : QString();
+}
+
 void TestMainWidget::openFileSelectsAndShowsTheDataset()
 {
     auto widget = makeWidget();
     QCOMPARE(widget->title(), QString("No Dataset selected"));
     widget->openFile(sampleFile("North meadow"));
+    QVERIFY(waitForTerrain(*widget));
 
     DataSetController* controller = widget->controller();
     QCOMPARE(controller->count(), 1);
@@ -137,8 +154,10 @@ void TestMainWidget::openingAnOpenFileSelectsIt()
     auto widget = makeWidget();
     const QString first = sampleFile("first");
     widget->openFile(first);
+    QVERIFY(waitForTerrain(*widget));
     const int firstId = widget->selectedId();
     widget->openFile(sampleFile("second"));
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(widget->controller()->count(), 2);
     QVERIFY(widget->selectedId() != firstId);
 
@@ -146,7 +165,9 @@ void TestMainWidget::openingAnOpenFileSelectsIt()
     // again instead of being read a second time.
     for (const QString& path : {first, appDir() + "/./first.b3d"}) {
         widget->setSelectedDataSet(widget->controller()->dataSetAt(1)->id);
+        QVERIFY(waitForTerrain(*widget));
         widget->openFile(path);
+        QVERIFY(waitForTerrain(*widget));
         QCOMPARE(widget->controller()->count(), 2);
         QCOMPARE(widget->selectedId(), firstId);
         QCOMPARE(widget->title(), QString("first - All Sensors"));
@@ -158,6 +179,7 @@ void TestMainWidget::openingAnOpenFileSelectsIt()
     dialogs().answerSaveFile(appDir() + "/recorded.b3d");
     widget->controller()->saveDataSetToFile(recordedId);
     widget->openFile(appDir() + "/recorded.b3d");
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(widget->controller()->count(), 3);
     QCOMPARE(widget->selectedId(), recordedId);
 }
@@ -192,6 +214,7 @@ void TestMainWidget::shortWindowScrollsTheViewControls()
     auto widget = makeWidget();
     widget->resize(1200, 500);
     widget->openFile(sampleFile("Tall", 8));
+    QVERIFY(waitForTerrain(*widget));
     NavigationWidget* controls = widget->navigationWidget();
     QTRY_VERIFY(widget->buttonWidget()->isVisible());
     QCOMPARE(int(widget->buttonWidget()->sensorButtons().size()), 8);
@@ -213,6 +236,7 @@ void TestMainWidget::oneSensorTitleNamesTheSensor()
     DataSet* a = addToController(*widget->controller(), sampleDataSet("A", 1, 4, 6), true);
     a->currentSensor = 0;
     widget->setSelectedDataSet(a->id);
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(widget->title(), QString("A - Sensor 1"));
 }
 
@@ -229,10 +253,12 @@ void TestMainWidget::positionsSignalFollowsTheSelection()
     QSignalSpy with(widget.get(), &MainWidget::datasetWithPositionsSelected);
     QSignalSpy without(widget.get(), &MainWidget::datasetWithoutPositionsSelected);
     widget->setSelectedDataSet(withId);
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(with.count(), 1);
     QCOMPARE(without.count(), 0);
     QCOMPARE(with.first().first().value<std::vector<float>>(), positions);
     widget->setSelectedDataSet(withoutId);
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(with.count(), 1);
     QCOMPARE(without.count(), 1);
 }
@@ -241,6 +267,7 @@ void TestMainWidget::chosenSensorStaysShown()
 {
     auto widget = makeWidget();
     widget->openFile(sampleFile("three", 3));
+    QVERIFY(waitForTerrain(*widget));
     DataSet* shown = widget->controller()->dataSetAt(0);
     QCOMPARE(widget->title(), QString("three - All Sensors"));
 
@@ -251,17 +278,21 @@ void TestMainWidget::chosenSensorStaysShown()
     QCOMPARE(widget->title(), QString("three - Sensor 2"));
 
     widget->changeColormap(2);
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(widget->colormap(), 2);
     QCOMPARE(widget->title(), QString("three - Sensor 2"));
 
     QTest::mouseClick(widget->buttonWidget()->showAllButton(), Qt::LeftButton);
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(widget->title(), QString("three - All Sensors"));
     QCOMPARE(shown->currentSensor, 3);
     QTest::mouseClick(widget->buttonWidget()->sensorButtons().at(2), Qt::LeftButton);
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(widget->title(), QString("three - Sensor 3"));
 
     // Picking the dataset again in the list shows all sensors once more.
     QTest::mouseDClick(widget->dataSetWidget()->entries().front()->textLabel(), Qt::LeftButton);
+    QVERIFY(waitForTerrain(*widget));
     QCOMPARE(widget->title(), QString("three - All Sensors"));
     QCOMPARE(shown->currentSensor, 3);
 }
@@ -270,6 +301,7 @@ void TestMainWidget::erasingTheShownDatasetClearsTheView()
 {
     auto widget = makeWidget();
     widget->openFile(sampleFile("gone"));
+    QVERIFY(waitForTerrain(*widget));
     const int id = widget->selectedId();
     QSignalSpy erased(widget->controller(), &DataSetController::DataSetErased);
     // A saved dataset goes without a question.
@@ -293,6 +325,7 @@ void TestMainWidget::erasingAnotherDatasetKeepsTheView()
     DataSet* other = addToController(*widget->controller(), sampleDataSet("other", 1, 4, 6), false);
     const int otherId = other->id;
     widget->openFile(sampleFile("kept"));
+    QVERIFY(waitForTerrain(*widget));
     const QString title = widget->title();
     const QImage preview = widget->previewImage();
     const int shownId = widget->selectedId();
@@ -321,6 +354,7 @@ void TestMainWidget::viewControlsWriteIntoTheShownDataset()
     QCOMPARE(widget->boundariesFactor(), 0.5f);
 
     widget->openFile(sampleFile("sliders"));
+    QVERIFY(waitForTerrain(*widget));
     DataSet* shown = widget->controller()->dataSetAt(0);
     shown->occlude = true;
     const QImage before = widget->previewImage();
@@ -346,6 +380,7 @@ void TestMainWidget::secondaryWindowsCloseWithTheirDataset()
     QVERIFY(widget->dataSetWindows().empty());
 
     widget->openFile(sampleFile("windows"));
+    QVERIFY(waitForTerrain(*widget));
     widget->chineseDepthScale();
     widget->simplified2DView();
     const std::vector<QWidget*> windows = widget->dataSetWindows();
@@ -407,6 +442,7 @@ void TestMainWidget::saveImageAppendsPngEnding()
     QFETCH(QString, written);
     auto widget = makeWidget();
     widget->openFile(sampleFile("Picture"));
+    QVERIFY(waitForTerrain(*widget));
     dialogs().answerSaveFile(appDir() + "/" + chosen);
     widget->saveImageToFile();
     QCOMPARE(dialogs().calls().last().text.section('|', 0, 0),
@@ -463,6 +499,7 @@ void TestMainWidget::printPutsAPageTogether()
 {
     auto widget = makeWidget();
     widget->openFile(sampleFile("Printed"));
+    QVERIFY(waitForTerrain(*widget));
     const QString pdf = appDir() + "/printed.pdf";
     QString title;
     dialogs().answerExec([&](QObject* dialog) {
@@ -586,6 +623,114 @@ void TestMainWidget::unreadableBackupIsNamedAndKept()
     QVERIFY(dialogs().calls().last().text.endsWith("\n\n" + cut));
     QVERIFY(QFile::exists(cut));
     QVERIFY(QFile::exists(good));
+}
+
+void TestMainWidget::openingBuildsOnceAndRestoringControlsBuildsNothing()
+{
+    auto widget = makeWidget();
+    widget->openFile(sampleFile("once"));
+    QVERIFY(waitForTerrain(*widget));
+    QCOMPARE(widget->loader().builds(), 1);
+    QCOMPARE(widget->glWindow()->terrainsShown(), 1);
+    widget->glWindow()->grabImage();
+    const Terrain* terrain = widget->glWindow()->terrain();
+    const int nodes = terrain->nodesBuilt();
+
+    // Putting the controls back to the dataset's values, and moving them,
+    // reaches the terrain without building anything.
+    DataSet* shown = widget->controller()->dataSetAt(0);
+    widget->navigationWidget()->resetProperties(shown);
+    widget->navigationWidget()->scaleSlider()->setValue(350);
+    widget->navigationWidget()->boundarySlider()->setValue(300);
+    widget->navigationWidget()->transluencySlider()->setValue(40);
+    widget->glWindow()->grabImage();
+    QVERIFY(!widget->isLoading());
+    QCOMPARE(widget->loader().builds(), 1);
+    QCOMPARE(widget->glWindow()->terrainsShown(), 1);
+    QCOMPARE(widget->glWindow()->terrain(), terrain);
+    QCOMPARE(terrain->nodesBuilt(), nodes);
+    QCOMPARE(terrain->scaleFactor(), 3.5f);
+    QCOMPARE(terrain->boundaryFactor(), 0.3f);
+    QCOMPARE(shown->scalePos, 350);
+}
+
+void TestMainWidget::windowAnswersWhileAFieldLoads()
+{
+    auto widget = makeWidget();
+    const QString path = largeFile("large");
+    // Counts timer events that the window handles before the field shows.
+    int ticks = 0;
+    int ticksWhenShown = -1;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    connect(widget.get(), &MainWidget::terrainShown, [&] { ticksWhenShown = ticks; });
+    timer.start(1);
+
+    widget->openFile(path);
+    QVERIFY(widget->isLoading());
+    QProgressBar* progress = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* bar = qobject_cast<QProgressBar*>(w); bar && bar->isVisible())
+            progress = bar;
+    QVERIFY(progress);
+    QCOMPARE(progress->windowTitle(), QString("Creating 3D Landscape"));
+    QCOMPARE(progress->maximum(), 100);
+
+    QVERIFY(waitForTerrain(*widget));
+    QVERIFY2(ticksWhenShown > 0, "the window did not answer while the field loaded");
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(widget->title(), QString("large - All Sensors"));
+    QVERIFY(widget->glWindow()->terrain()->isBuilt());
+}
+
+void TestMainWidget::aLaterSelectionSupersedesALoad()
+{
+    auto widget = makeWidget();
+    const int smallId =
+        addToController(*widget->controller(), sampleDataSet("small", 1, 4, 6), true)->id;
+    widget->openFile(largeFile("large"));
+    widget->setSelectedDataSet(smallId);
+    QVERIFY(waitForTerrain(*widget));
+
+    // The file is read and listed, but only the later choice is shown.
+    QCOMPARE(widget->controller()->count(), 2);
+    QCOMPARE(widget->selectedId(), smallId);
+    QCOMPARE(widget->title(), QString("small - Sensor 1"));
+    QCOMPARE(widget->glWindow()->terrainsShown(), 1);
+    QCOMPARE(widget->glWindow()->dataSet(), widget->controller()->dataSetById(smallId));
+    QVERIFY(widget->loader().builds() <= 2);
+}
+
+void TestMainWidget::erasingADatasetWhileItsTerrainIsBuilt()
+{
+    auto widget = makeWidget();
+    widget->openFile(largeFile("large"));
+    QVERIFY(waitForTerrain(*widget));
+    const int id = widget->selectedId();
+    // Choose it anew and erase it before its terrain is ready: the builder
+    // lets go of it first.
+    widget->setSelectedDataSet(id);
+    QVERIFY(widget->isLoading());
+    widget->controller()->eraseDataSet(id);
+    QVERIFY(waitForTerrain(*widget));
+    QCOMPARE(widget->controller()->count(), 0);
+    QCOMPARE(widget->title(), QString("No Dataset selected"));
+    QVERIFY(widget->glWindow()->terrain() == nullptr);
+}
+
+void TestMainWidget::unreadableFileIsReported()
+{
+    auto widget = makeWidget();
+    QFile junk(appDir() + "/junk.b3d");
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a dataset");
+    junk.close();
+    dialogs().expectMessage(Dialogs::Severity::Critical, "Error Loading File");
+    widget->openFile(junk.fileName());
+    QVERIFY(waitForTerrain(*widget));
+    QCOMPARE(dialogs().calls().size(), 1);
+    QCOMPARE(widget->controller()->count(), 0);
+    QCOMPARE(widget->title(), QString("No Dataset selected"));
 }
 
 QTEST_MAIN(TestMainWidget)

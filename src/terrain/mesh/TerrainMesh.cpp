@@ -35,8 +35,11 @@ std::int16_t packUnit(float v)
 } // namespace
 
 TerrainMesh::TerrainMesh(DataSet* dataSet, int colormap, bool wireframe)
-    : m_dataSet(dataSet), m_allSensors(dataSet && dataSet->currentSensor == dataSet->nSensors),
-      m_colormap(colormap), m_wireframe(wireframe), m_k(wireframe ? 4 : 6),
+    : m_dataSet(dataSet), m_sensor(dataSet ? dataSet->currentSensor : 0),
+      m_allSensors(dataSet && dataSet->currentSensor == dataSet->nSensors),
+      m_storedScale(dataSet ? std::max(dataSet->scalePos / 100.0f, 0.01f) : 1.0f),
+      m_storedBoundaries(dataSet ? dataSet->boundaryPos / 1000.0f : 0.0f), m_colormap(colormap),
+      m_wireframe(wireframe), m_k(wireframe ? 4 : 6),
       m_step(std::max(1, dataSet ? dataSet->height / 50 : 1))
 {
 }
@@ -64,7 +67,7 @@ int TerrainMesh::createData(int shading, BuildControl* control)
     // The cells of the sensor shown, or their mean over all sensors, column
     // by column as the dataset holds them.
     const int step = m_wireframe ? m_step : 1;
-    const int sensor = d.currentSensor;
+    const int sensor = m_sensor;
     const bool inside = sensor >= 0 && sensor < d.nSensors;
 #pragma omp parallel for schedule(static)
     for (int c = 0; c < m_width; ++c) {
@@ -92,8 +95,8 @@ int TerrainMesh::createData(int shading, BuildControl* control)
         m_top = largestCellMean(d);
     }
 
-    if (d.currentSensor < d.nSensors - 1) {
-        m_trend.base = smallestCorner(d.currentSensor);
+    if (m_sensor < d.nSensors - 1) {
+        m_trend.base = smallestCorner(m_sensor);
     } else {
         m_trend.base = smallestCorner(0);
         for (int s = 1; s < d.nSensors; ++s)
@@ -125,7 +128,7 @@ int TerrainMesh::createData(int shading, BuildControl* control)
     fillData();
     // Normals are exact for the view stored with the dataset; other scalings
     // tilt them as a plane would tilt.
-    const float stored = scaledGain(std::max(d.scalePos / 100.0f, 0.01f), d.boundaryPos / 1000.0f);
+    const float stored = scaledGain(m_storedScale, m_storedBoundaries);
     m_normalGain = stored > 0 && std::isfinite(stored) ? stored : 1.0f;
     return Ok;
 }
@@ -135,7 +138,7 @@ float TerrainMesh::sample(int column, int meshRow) const
     const DataSet& d = *m_dataSet;
     const int y = m_wireframe ? meshRow * m_step : meshRow;
     if (!m_allSensors)
-        return d.getValue(column, y, d.currentSensor);
+        return d.getValue(column, y, m_sensor);
     float sum = 0;
     for (int s = 0; s < d.nSensors; ++s)
         sum += d.getValue(column, y, s);

@@ -81,8 +81,9 @@ public:
         Cancelled = -6
     };
 
-    // The dataset is not owned and must outlive the mesh. Nothing is computed
-    // until createData.
+    // The dataset is not owned and must outlive the mesh. The sensor shown
+    // and the view stored in it are taken now; nothing is computed until
+    // createData, which only reads the values.
     TerrainMesh(DataSet* dataSet, int colormap, bool wireframe);
     virtual ~TerrainMesh();
 
@@ -260,7 +261,10 @@ protected:
                       float size) const;
 
     DataSet* m_dataSet;
+    int m_sensor;
     bool m_allSensors;
+    float m_storedScale;
+    float m_storedBoundaries;
     int m_colormap;
     bool m_wireframe;
     int m_k;
