@@ -944,6 +944,10 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
         <translation>Ein interner Fehler ist aufgetreten. Aus der Quelle konnten keine Daten erzeugt werden.
 </translation>
     </message>
+    <message>
+        <source>Creating 3D Landscape</source>
+        <translation>3D-Landschaft wird erstellt</translation>
+    </message>
 </context>
 <context>
     <name>WalkingDirectionWidget</name>

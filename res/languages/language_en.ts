@@ -944,6 +944,10 @@ Make sure there is a receiver plugged in.</translation>
         <translation>An internal error occurred. Couldn&apos;t create data from the source.
 </translation>
     </message>
+    <message>
+        <source>Creating 3D Landscape</source>
+        <translation>Creating 3D Landscape</translation>
+    </message>
 </context>
 <context>
     <name>WalkingDirectionWidget</name>

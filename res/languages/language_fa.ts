@@ -944,6 +944,10 @@ Make sure there is a receiver plugged in.</source>
         <translation>خطای داخلی رخ داد. ساخت داده از منبع ممکن نشد.
 </translation>
     </message>
+    <message>
+        <source>Creating 3D Landscape</source>
+        <translation>ساخت چشم‌انداز سه‌بعدی</translation>
+    </message>
 </context>
 <context>
     <name>WalkingDirectionWidget</name>

@@ -944,6 +944,10 @@ Bir alıcının takılı olduğundan emin olun.</translation>
         <translation>İç hata oluştu. Kaynaktan veri oluşturulamadı.
 </translation>
     </message>
+    <message>
+        <source>Creating 3D Landscape</source>
+        <translation>3B Arazi Oluşturuluyor</translation>
+    </message>
 </context>
 <context>
     <name>WalkingDirectionWidget</name>
