@@ -7,6 +7,7 @@
 #include "terrain/images/ImageWidget.h"
 #include "terrain/images/Simplified2DView.h"
 #include "terrain/mesh/DepthRuler.h"
+#include "terrain/mesh/FieldPosition.h"
 #include "terrain/view3d/DepthScaleWidgetChina.h"
 #include "terrain/view3d/Terrain.h"
 
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 using namespace ShellFixtures;
@@ -42,6 +44,7 @@ private slots:
     void enlargedPreview_data();
     void enlargedPreview();
     void windowsOpenCentredAtTheirOwnSize();
+    void persianCoordinatesKeepTheirDegreeSign();
 
 private:
     void languageRows();
@@ -324,6 +327,36 @@ void TestDataSetWindows::windowsOpenCentredAtTheirOwnSize()
         QVERIFY(!window->isMaximized());
         QVERIFY(screen.contains(window->geometry()));
         QVERIFY(qAbs(window->geometry().center().x() - screen.center().x()) <= 1);
+    }
+}
+
+void TestDataSetWindows::persianCoordinatesKeepTheirDegreeSign()
+{
+    // In a right-to-left line a number with its degree sign still reads
+    // left to right: "47.5°", not "°47.5".
+    useLanguage("fa");
+    FieldPoint point;
+    point.hasGps = true;
+    point.latitude = 47.5;
+    point.longitude = 9.75;
+    const QString text = FieldPosition::describe(point);
+    QTextLayout layout(text);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(4000);
+    layout.endLayout();
+    for (const QString& number : {QString("47.500000"), QString("9.750000")}) {
+        const int start = text.indexOf(number);
+        QVERIFY2(start >= 0, qPrintable(text));
+        const int degree = text.indexOf(QChar(0xb0), start);
+        QVERIFY(degree > start);
+        const qreal first = line.cursorToX(start);
+        const qreal last = line.cursorToX(start + int(number.size()) - 1);
+        QVERIFY2(last > first, qPrintable(number));
+        QVERIFY2(line.cursorToX(degree) > last, qPrintable(number));
     }
 }
 
