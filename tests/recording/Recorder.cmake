@@ -5,3 +5,6 @@ b3d_add_test(NAME tst_walkjournal SOURCES tst_walkjournal.cpp)
 b3d_add_test(NAME tst_recordingwidgets SOURCES tst_recordingwidgets.cpp GUI)
 b3d_add_test(NAME tst_recordingwindow SOURCES tst_recordingwindow.cpp GUI)
 b3d_add_test(NAME tst_soundworker SOURCES tst_soundworker.cpp GUI)
+# The real program killed during a walk.
+b3d_add_test(NAME tst_walkcrash SOURCES tst_walkcrash.cpp)
+add_dependencies(tst_walkcrash Bramelin3D b3d)

@@ -38,6 +38,7 @@ private slots:
     void batteryDrains();
     void deviceBehaviour();
     void switchedOnBySettings();
+    void walksFasterOnRequest();
     void defaultLinkWithoutReceiver();
     void threadOpensTheDemoReceiver();
 
@@ -322,6 +323,27 @@ void TestDemoReceiver::switchedOnBySettings()
     QCOMPARE(link.getNumberOfSensors(), 6u);
     QVERIFY(link.hasSensorControls());
     QCOMPARE(link.getProbeType(), 1);
+}
+
+void TestDemoReceiver::walksFasterOnRequest()
+{
+    {
+        const auto settings = Settings::open();
+        settings->setValue("demo/speed", 10);
+    }
+    const DemoOptions options = DemoOptions::fromSettings();
+    QCOMPARE(options.speed, 10);
+    auto clock = std::make_shared<VirtualClock>();
+    DemoReceiver receiver(clock, options);
+    // 2.35 s of real time are 23.5 s of the walk: turning after row 1.
+    clock->advance(2350);
+    QCOMPARE(receiver.elapsed(), qint64(23500));
+    QCOMPARE(receiver.probeAt(receiver.elapsed()).rowsDone, 1);
+    {
+        const auto settings = Settings::open();
+        settings->setValue("demo/speed", 1000);
+    }
+    QCOMPARE(DemoOptions::fromSettings().speed, 100);
 }
 
 void TestDemoReceiver::defaultLinkWithoutReceiver()

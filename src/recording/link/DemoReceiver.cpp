@@ -13,6 +13,7 @@ DemoOptions DemoOptions::fromSettings()
     options.sensors = std::clamp(settings->value("demo/sensors", 4).toInt(), 1, 10);
     options.sensorControls = settings->value("demo/sensorControls", false).toBool();
     options.probeType = std::clamp(settings->value("demo/probeType", 0).toInt(), 0, 2);
+    options.speed = std::clamp(settings->value("demo/speed", 1).toInt(), 1, 100);
     return options;
 }
 
@@ -22,11 +23,12 @@ DemoReceiver::DemoReceiver(std::shared_ptr<Clock> clock, DemoOptions options, un
 {
     m_options.sensors = std::clamp(m_options.sensors, 1, 10);
     m_options.probeType = std::clamp(m_options.probeType, 0, 2);
+    m_options.speed = std::clamp(m_options.speed, 1, 100);
 }
 
 qint64 DemoReceiver::elapsed() const
 {
-    return m_clock->now() - m_start;
+    return (m_clock->now() - m_start) * m_options.speed;
 }
 
 int DemoReceiver::rowCount() const

@@ -16,9 +16,10 @@ struct DemoOptions
     int sensors = 4;             // 1 to 10
     bool sensorControls = false; // the probe has its own measure and row controls
     int probeType = 0;           // 0, 1 or 2
+    int speed = 1;               // the walk runs this many times faster than real time, 1 to 100
 
-    // "demo/sensors", "demo/sensorControls" and "demo/probeType", clamped to
-    // what a receiver can report.
+    // "demo/sensors", "demo/sensorControls", "demo/probeType" and
+    // "demo/speed", clamped to what a receiver can report.
     static DemoOptions fromSettings();
 };
 
@@ -59,7 +60,8 @@ public:
     // not know.
     QByteArray answer(unsigned char request);
 
-    // Milliseconds since the receiver was switched on.
+    // Milliseconds of the walk since the receiver was switched on (real
+    // milliseconds times the speed).
     qint64 elapsed() const;
     Probe probeAt(qint64 ms) const;
     bool linkedAt(qint64 ms) const;

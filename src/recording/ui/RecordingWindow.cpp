@@ -288,6 +288,7 @@ void RecordingWindow::openConnection()
         m_widthValueLabel->setVisible(widthEntered);
         m_dimensionButtons[IncreaseWidth]->setVisible(widthEntered);
         m_dimensionButtons[DecreaseWidth]->setVisible(widthEntered);
+        qDebug().noquote() << QStringLiteral("Receiver connected: %1 sensors").arg(m_numSensors);
         return;
     }
     m_statusWidget->setNotConnected();
