@@ -166,6 +166,7 @@ private slots:
     void journalKeepsEveryFinishedRow();
     void lostProbeIsShown();
     void unpluggedReceiverComesBack();
+    void shortRowIsStretchedOutLoud();
     void tooShortFirstRowIsWalkedAgain();
     void walkWithSensorControlsZigZagFromCorner2();
     void walkWithoutSensorControlsParallelFromCorner1();
@@ -556,6 +557,38 @@ void TestRecordingWindow::unpluggedReceiverComesBack()
     QCOMPARE(ds.sensorMin, 0.f);
     QCOMPARE(ds.sensorMax, 4000.f);
     QVERIFY(countLogLines(QRegularExpression("^Sensor range not read")) > 0);
+}
+
+void TestRecordingWindow::shortRowIsStretchedOutLoud()
+{
+    DemoRig rig;
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    rig.moveTo(5000); // walking the first row
+    window->recordButton()->click();
+    auto walkRow = [&](size_t samples) {
+        window->pauseButton()->click(); // Detect / Resume
+        QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= samples; }, 10000));
+        window->pauseButton()->click(); // Pause
+        window->changeRowButton()->click();
+    };
+    walkRow(12);
+    QCOMPARE(window->rowsDone(), 1);
+    QVERIFY(window->noticeLabel()->isHidden());
+    const int length = window->samplesPerRow();
+
+    // Fewer samples than the row length: the row is stretched, and said so.
+    walkRow(2);
+    QCOMPARE(window->rowsDone(), 2);
+    QVERIFY(!window->noticeLabel()->isHidden());
+    QVERIFY2(
+        window->noticeLabel()->text().startsWith("Row 2 has only") &&
+            window->noticeLabel()->text().endsWith(QString("was stretched to %1.").arg(length)),
+        qPrintable(window->noticeLabel()->text()));
+    // A row long enough clears the notice.
+    walkRow(size_t(length));
+    QCOMPARE(window->rowsDone(), 3);
+    QVERIFY(window->noticeLabel()->isHidden());
 }
 
 void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()
