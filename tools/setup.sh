@@ -12,7 +12,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config
     libqt5multimedia5-plugins pulseaudio xdotool
     desktop-file-utils shared-mime-info libglib2.0-bin
     dpkg-dev file lintian
-    mmdebstrap git qttranslations5-l10n poppler-utils)
+    mmdebstrap git qttranslations5-l10n poppler-utils
+    libgdal-dev libjs-leaflet)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
