@@ -16,9 +16,9 @@
 //
 //   bench_open [runs] [--large]
 //
-// --large adds a 3000 x 3000 single-sensor field with its bare program (which
-// needs several gigabytes); without it that field runs the program's path
-// alone.
+// The third field holds 9 million single-sensor values (36 MB) as 9000 rows
+// of 1000 samples: files hold at most 1000 samples per row, as recordings
+// do. Its bare program needs several gigabytes and runs only with --large.
 #include "common/AppDirectory.h"
 #include "common/Settings.h"
 #include "datasets/DataSetFile.h"
@@ -150,7 +150,8 @@ int childProgram(const QString& path, const QString& warmUp)
     }
     // The program as it runs before the dataset: its drawing set up once.
     widget.openFile(warmUp);
-    if (!waitFor(view, &GLWindow::terrainDrawn, 60000))
+    if (!waitFor(&widget, &MainWidget::terrainShown, 60000) ||
+        !waitFor(view, &GLWindow::terrainDrawn, 60000))
         return 2;
     settle(300);
 
@@ -159,7 +160,9 @@ int childProgram(const QString& path, const QString& warmUp)
     QElapsedTimer timer;
     timer.start();
     widget.openFile(path);
-    if (!waitFor(view, &GLWindow::terrainDrawn, 600000))
+    // Built on the loader's thread, shown, then drawn.
+    if (!waitFor(&widget, &MainWidget::terrainShown, 600000) ||
+        !waitFor(view, &GLWindow::terrainDrawn, 600000))
         return 2;
     m.openMs = timer.nsecsElapsed() / 1e6;
     std::tie(m.fps, m.cpuPerFrameMs) = turn(kTurnFrames, [view] {
@@ -388,7 +391,7 @@ int main(int argc, char** argv)
             runs = std::max(1, std::atoi(argv[i]));
     }
     const std::vector<Grid> grids = {
-        {200, 500, 4, true}, {1000, 1000, 4, true}, {3000, 3000, 1, large}};
+        {200, 500, 4, true}, {1000, 1000, 4, true}, {9000, 1000, 1, large}};
 
     double load = 0;
     if (FILE* f = std::fopen("/proc/loadavg", "r")) {

@@ -210,16 +210,29 @@ float TerrainMesh::value(int row, int column) const
 
 void TerrainMesh::valueRow(int row, float* out) const
 {
-    for (int c = 0; c < m_width; ++c) {
-        const Points p = controlPoints(c, row);
-        float* o = out + size_t(c) * m_k + 1;
-        for (int j = 0; j < m_k - 1; ++j) {
-            const double* w = &m_weights[size_t(j) * 3];
-            o[j] = float(w[0] * p.p0 + w[1] * p.p1 + w[2] * p.p2);
+    valueSpan(row, 0, m_nx - 1, out);
+}
+
+void TerrainMesh::valueSpan(int row, int first, int last, float* out) const
+{
+    // The vertices of one dataset column share its control points.
+    int column = -1;
+    Points p{0, 0, 0};
+    for (int i = first; i <= last; ++i) {
+        const int v = std::max(i, 1) - 1;
+        const int c = v / m_k;
+        const int j = v - c * m_k;
+        if (c != column) {
+            p = controlPoints(c, row);
+            column = c;
         }
-        o[m_k - 1] = p.p2;
+        if (j == m_k - 1) {
+            out[i - first] = p.p2;
+        } else {
+            const double* w = &m_weights[size_t(j) * 3];
+            out[i - first] = float(w[0] * p.p0 + w[1] * p.p1 + w[2] * p.p2);
+        }
     }
-    out[0] = out[1];
 }
 
 int TerrainMesh::findValueRange(BuildControl* control)
@@ -485,61 +498,61 @@ TerrainMesh::NodeVertices TerrainMesh::nodeVertices(const MeshLevels::Node& node
 
     // Values of the node's vertices and, for the normals, of their
     // neighbours: a window with a border of one vertex where the mesh has one.
-    const bool dense = node.stepX == 1 && node.stepY == 1;
-    const int wx0 = std::max(node.x0 - 1, 0);
-    const int wx1 = std::min(node.x1 + 1, m_nx - 1);
-    const int wy0 = std::max(node.y0 - 1, 0);
-    const int wy1 = std::min(node.y1 + 1, m_ny - 1);
-    const int windowWidth = wx1 - wx0 + 1;
-    std::vector<float> window;
-    if (dense) {
-        window.resize(size_t(windowWidth) * (wy1 - wy0 + 1));
-        for (int r = wy0; r <= wy1; ++r)
-            for (int c = wx0; c <= wx1; ++c)
-                window[size_t(r - wy0) * windowWidth + (c - wx0)] = value(r, c);
-    }
+    // A normal of heights gain * value over spacings sx and sy is the normal
+    // of the values themselves over sx / gain and sy / gain.
+    const float nsx = m_sx / gain;
+    const float nsy = m_sy / gain;
+    auto normalOf = [&](const float* centre, std::ptrdiff_t stride, int r, int c, MeshVertex& v) {
+        float n[3];
+        const VertexNeighbours neighbours{c > 0, c<m_nx - 1, r> 0, r < m_ny - 1};
+        vertexNormal(centre, stride, nsx, nsy, neighbours, n);
+        v.normalX = packUnit(n[0]);
+        v.normalY = packUnit(n[2]);
+    };
 
-    for (int b = 0; b <= nb; ++b) {
-        const int r = node.rowAt(b);
-        for (int a = 0; a <= na; ++a) {
-            const int c = node.columnAt(a);
-            MeshVertex v{std::uint8_t(a), std::uint8_t(b), 0, 0, 0, 0, 0};
-            float heights[9];
-            const float* centre;
-            std::ptrdiff_t stride;
-            if (dense) {
-                const float* w = &window[size_t(r - wy0) * windowWidth + (c - wx0)];
-                v.value = *w;
-                centre = w;
-                stride = windowWidth;
-            } else {
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
+    if (node.stepX == 1 && node.stepY == 1) {
+        // Full detail: the values of the node and, for the normals, of a
+        // border of one vertex where the mesh has one, row by row.
+        const int wx0 = std::max(node.x0 - 1, 0);
+        const int wx1 = std::min(node.x1 + 1, m_nx - 1);
+        const int wy0 = std::max(node.y0 - 1, 0);
+        const int wy1 = std::min(node.y1 + 1, m_ny - 1);
+        const int width = wx1 - wx0 + 1;
+        std::vector<float> window(size_t(width) * (wy1 - wy0 + 1));
+        for (int r = wy0; r <= wy1; ++r)
+            valueSpan(r, wx0, wx1, &window[size_t(r - wy0) * width]);
+        for (int b = 0; b <= nb; ++b) {
+            const int r = node.rowAt(b);
+            for (int a = 0; a <= na; ++a) {
+                const int c = node.columnAt(a);
+                const float* w = &window[size_t(r - wy0) * width + (c - wx0)];
+                MeshVertex v{std::uint8_t(a), std::uint8_t(b), 0, 0, *w, 0, 0};
+                if (m_shading)
+                    normalOf(w, width, r, c, v);
+                out.push_back(v);
+            }
+        }
+    } else {
+        // Coarser: each vertex with the neighbours it has in the full mesh.
+        for (int b = 0; b <= nb; ++b) {
+            const int r = node.rowAt(b);
+            for (int a = 0; a <= na; ++a) {
+                const int c = node.columnAt(a);
+                MeshVertex v{std::uint8_t(a), std::uint8_t(b), 0, 0, value(r, c), 0, 0};
+                if (m_shading) {
+                    float near[9] = {0, 0, 0, 0, v.value, 0, 0, 0, 0};
+                    for (int dy = -1; dy <= 1; ++dy) {
                         const int rr = r + dy;
-                        const int cc = c + dx;
-                        const bool inside = rr >= 0 && rr < m_ny && cc >= 0 && cc < m_nx;
-                        heights[(dy + 1) * 3 + dx + 1] =
-                            inside && (m_shading || (dx == 0 && dy == 0)) ? value(rr, cc) : 0.0f;
+                        if (rr < 0 || rr >= m_ny)
+                            continue;
+                        const int first = std::max(c - 1, 0);
+                        const int last = std::min(c + 1, m_nx - 1);
+                        valueSpan(rr, first, last, near + (dy + 1) * 3 + (first - c + 1));
                     }
-                v.value = heights[4];
-                centre = heights + 4;
-                stride = 3;
+                    normalOf(near + 4, 3, r, c, v);
+                }
+                out.push_back(v);
             }
-            if (m_shading) {
-                float scaled[9];
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const bool inside =
-                            r + dy >= 0 && r + dy < m_ny && c + dx >= 0 && c + dx < m_nx;
-                        scaled[(dy + 1) * 3 + dx + 1] =
-                            inside ? gain * centre[dy * stride + dx] : 0.0f;
-                    }
-                float n[3];
-                vertexNormal(scaled + 4, 3, m_sx, m_sy, {c > 0, c<m_nx - 1, r> 0, r < m_ny - 1}, n);
-                v.normalX = packUnit(n[0]);
-                v.normalY = packUnit(n[2]);
-            }
-            out.push_back(v);
         }
     }
 

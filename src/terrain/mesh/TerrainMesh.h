@@ -117,8 +117,9 @@ public:
     // Unit normal of a vertex for the current heights, as an (x, height, y)
     // triple; (0, 1, 0) without shading.
     QVector3D normal(int row, int column) const;
-    // The values of a whole vertex row.
+    // The values of a whole vertex row, or of its columns first to last.
     void valueRow(int row, float* out) const;
+    void valueSpan(int row, int first, int last, float* out) const;
 
     // Height scaling and boundary factor.
     void applyScaling(float factor);
