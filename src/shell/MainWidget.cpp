@@ -48,6 +48,8 @@ namespace {
 
 constexpr int kPreviewSize = 275;
 constexpr int kConfirmationMs = 8000;
+// The preview follows the boundary slider once it has rested this long.
+constexpr int kPreviewPauseMs = 150;
 // Windows of a dataset take at most this share of the screen.
 constexpr double kWindowShare = 0.85;
 
@@ -187,6 +189,12 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     m_mainLayout->addWidget(centre, 1);
     m_mainLayout->addWidget(right, 0);
 
+    m_previewTimer.setSingleShot(true);
+    m_previewTimer.setInterval(kPreviewPauseMs);
+    connect(&m_previewTimer, &QTimer::timeout, this, [this] {
+        if (DataSet* dataSet = shownDataSet())
+            updatePreviewImage(dataSet);
+    });
     m_loader = std::make_unique<TerrainLoader>();
     connect(m_loader.get(), &TerrainLoader::finished, this, &MainWidget::terrainLoaded);
     connect(m_loader.get(), &TerrainLoader::progress, this, &MainWidget::showProgress);
@@ -482,6 +490,7 @@ void MainWidget::showLoaded(TerrainLoader::Result& result)
         image.fill(Qt::black);
     }
     showPreview(std::move(image), *dataSet);
+    m_previewTimer.stop();
     m_previewBoundaries = dataSet->boundaryPos / 1000.0f;
     m_navigationWidget->resetProperties(dataSet);
     if (m_announce) {
@@ -651,9 +660,10 @@ void MainWidget::setTerrainBoundaries(float boundaryFactor)
     dataSet->boundaryPos = int(boundaryFactor * 1000);
     if (!shownDataSet())
         return;
-    // The preview is coloured for the boundaries it was made with.
+    // Colouring the preview takes a while on a large field: while the
+    // slider moves it waits for a pause.
     if (boundaryFactor != m_previewBoundaries)
-        updatePreviewImage(dataSet);
+        m_previewTimer.start();
     m_glWindow->setboundaries(boundaryFactor);
     updateColorBar();
 }

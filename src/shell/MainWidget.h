@@ -1,15 +1,16 @@
 #pragma once
 
+#include "terrain/mesh/TerrainLoader.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
-
-#include "terrain/mesh/TerrainLoader.h"
 
 class ButtonWidget;
 class ColorBarWidget;
@@ -175,5 +176,6 @@ private:
     bool m_announce = true;
     // The boundaries factor the preview is coloured with.
     float m_previewBoundaries = -1;
+    QTimer m_previewTimer;
     QPointer<QProgressBar> m_progress;
 };

@@ -368,8 +368,8 @@ void TestMainWidget::viewControlsWriteIntoTheShownDataset()
     QVERIFY(shown->occlude);
     widget->setTerrainGridOcclude(0);
     QVERIFY(!shown->occlude);
-    // Narrower colour limits redraw the preview.
-    QVERIFY(widget->previewImage() != before);
+    // Narrower colour limits redraw the preview, once the slider rests.
+    QTRY_VERIFY(widget->previewImage() != before);
 }
 
 void TestMainWidget::secondaryWindowsCloseWithTheirDataset()
