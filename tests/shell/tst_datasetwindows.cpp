@@ -285,6 +285,8 @@ void TestDataSetWindows::enlargedPreview()
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     DataSet* d = addToController(*widget.controller(), fieldWithPositions(), true);
     widget.setSelectedDataSet(d->id);
+    // The preview comes with the terrain, built off the window's thread.
+    QVERIFY(waitForTerrain(widget));
 
     QTest::mouseDClick(widget.previewLabel(), Qt::LeftButton);
     ImageWidget* enlarged = widget.previewLabel()->enlargedView();
