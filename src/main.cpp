@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QTranslator>
 
 #include <csignal>
 #include <spawn.h>
@@ -55,12 +54,7 @@ int run(int argc, char* argv[], QString& restartPath)
             text.left(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'))));
     }
 
-    const QString language = BramelinSingleApplication::languageFromSettings();
-    QTranslator translator;
-    translator.load("res/languages/language_" + language);
-    app.installTranslator(&translator);
-
-    GUI window(&app, language, firstInstance);
+    GUI window(&app, BramelinSingleApplication::languageFromSettings(), firstInstance);
     app.setMainWindow(&window);
 
     if (firstInstance) {

@@ -3,6 +3,7 @@
 #include <QSerialPortInfo>
 
 #include <algorithm>
+#include <utility>
 
 QString SerialPortEntry::label() const
 {
@@ -29,8 +30,22 @@ std::vector<SerialPortEntry> SerialPortEntry::available()
         }
         ports.push_back(entry);
     }
-    std::sort(ports.begin(), ports.end(), [](const SerialPortEntry& a, const SerialPortEntry& b) {
-        return a.device < b.device;
-    });
+    sortByDevice(ports);
     return ports;
+}
+
+void SerialPortEntry::sortByDevice(std::vector<SerialPortEntry>& ports)
+{
+    // Device files end in their number: order by the name before it, then by
+    // its value.
+    const auto split = [](const QString& device) {
+        int digits = device.size();
+        while (digits > 0 && device.at(digits - 1).isDigit())
+            --digits;
+        return std::make_pair(device.left(digits), device.mid(digits).toULongLong());
+    };
+    std::stable_sort(ports.begin(), ports.end(),
+                     [&split](const SerialPortEntry& a, const SerialPortEntry& b) {
+                         return split(a.device) < split(b.device);
+                     });
 }

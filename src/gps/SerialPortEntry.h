@@ -18,4 +18,6 @@ struct SerialPortEntry
 
     // The ports present, ordered by device file.
     static std::vector<SerialPortEntry> available();
+    // Orders by device file with numbers counted, so ttyUSB2 comes before ttyUSB10.
+    static void sortByDevice(std::vector<SerialPortEntry>& ports);
 };

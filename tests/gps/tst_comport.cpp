@@ -2,6 +2,7 @@
 #include "TestBase.h"
 #include "common/Settings.h"
 #include "gps/COMPort.h"
+#include "gps/SerialPortEntry.h"
 
 #include <QEvent>
 #include <QFile>
@@ -199,6 +200,7 @@ class TestCOMPort : public TestBase
 private slots:
     void deviceNames_data();
     void deviceNames();
+    void portsListedAsCounted();
     void readsOnItsOwnThread();
     void reopensOnThe51stPoll();
     void unusablePortsReportEachStep_data();
@@ -231,6 +233,20 @@ void TestCOMPort::deviceNames()
     QFETCH(QString, setting);
     QFETCH(QString, device);
     QCOMPARE(COMPort::deviceName(port, setting), device);
+}
+
+void TestCOMPort::portsListedAsCounted()
+{
+    std::vector<SerialPortEntry> ports;
+    for (const char* device :
+         {"/dev/ttyUSB10", "/dev/ttyS1", "/dev/ttyUSB2", "/dev/ttyACM0", "/dev/ttyUSB1"})
+        ports.push_back({device, {}, -1, -1});
+    SerialPortEntry::sortByDevice(ports);
+    QStringList order;
+    for (const SerialPortEntry& port : ports)
+        order << port.device;
+    QCOMPARE(order, QStringList({"/dev/ttyACM0", "/dev/ttyS1", "/dev/ttyUSB1", "/dev/ttyUSB2",
+                                 "/dev/ttyUSB10"}));
 }
 
 void TestCOMPort::readsOnItsOwnThread()
