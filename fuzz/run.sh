@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the fuzz targets with clang and runs each for a bounded number of
 # inputs from a fixed seed on a copy of its small corpus (fuzz/corpus/<name>),
-# so that a run can be repeated exactly. A crash fails the run.
+# so that a run can be repeated exactly. A crash, a leak, an input that takes
+# more than 10 s or a process above 1 GiB fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS_PER_TARGET=${FUZZ_RUNS:-150000}
@@ -9,14 +10,18 @@ SECONDS_PER_TARGET=${FUZZ_SECONDS:-90}
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug > /dev/null
 cmake --build build-fuzz -j"$(nproc)"
 status=0
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 for cm in fuzz/*.cmake; do
     name=$(basename "$cm" .cmake)
     [ -x "build-fuzz/$name" ] || continue
     work=$(mktemp -d)
     [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/"
-    echo "Fuzzing $name: $RUNS_PER_TARGET inputs, at most ${SECONDS_PER_TARGET}s"
-    if ! "build-fuzz/$name" "$work" -seed=1 -runs="$RUNS_PER_TARGET" \
-        -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=2048 \
+    # A target whose inputs take long names its own number in a "# runs: N" line.
+    runs=$(sed -n 's/^# runs: \([0-9]*\)$/\1/p' "$cm")
+    runs=${FUZZ_RUNS:-${runs:-$RUNS_PER_TARGET}}
+    echo "Fuzzing $name: $runs inputs, at most ${SECONDS_PER_TARGET}s"
+    if ! "build-fuzz/$name" "$work" -seed=1 -runs="$runs" \
+        -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=1024 -timeout=10 \
         -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" 2> "build-fuzz/$name.log"; then
         echo "FAILED: fuzz target $name found a crash:"
         tail -40 "build-fuzz/$name.log"

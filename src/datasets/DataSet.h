@@ -48,6 +48,9 @@ public:
     // Far beyond any field walked, and small enough that the 3D mesh of a
     // full grid (six vertices per row and sample) is counted in int.
     static constexpr int kMaxRows = 100000;
+    // Field sides in metres: beyond any field walked, and beyond the widest
+    // a recording of kMaxRows rows can have (1.8 m a row).
+    static constexpr double kMaxFieldMetres = 1e6;
 
     QString name;
     QDate date;

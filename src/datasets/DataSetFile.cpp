@@ -447,7 +447,11 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
              in.take(ds.xTrans) && in.take(ds.yTrans) && in.take(ds.zTrans);
     if (ok && version >= 3)
         ok = in.take(ds.probeType);
-    if (!ok)
+    // Field sides come from the recording window, in metres.
+    const auto plausibleSide = [](float metres) {
+        return std::isfinite(metres) && metres >= 0 && metres <= DataSet::kMaxFieldMetres;
+    };
+    if (!ok || !plausibleSide(fieldWidth) || !plausibleSide(fieldLength))
         return failure(Status::WrongType);
     ds.fieldWidth = fieldWidth;
     ds.fieldLength = fieldLength;

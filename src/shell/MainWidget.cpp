@@ -15,6 +15,7 @@
 #include "terrain/images/ImageWidget.h"
 #include "terrain/images/Simplified2DView.h"
 #include "terrain/mesh/Colormap.h"
+#include "terrain/mesh/PreviewImage.h"
 #include "terrain/view3d/DepthScaleWidgetChina.h"
 #include "terrain/view3d/GLWindow.h"
 #include "terrain/view3d/Terrain.h"
@@ -84,24 +85,6 @@ QSize screenShare(double share)
 {
     const QRect available = availableArea();
     return QSize(int(available.width() * share), int(available.height() * share));
-}
-
-// The value of a cell of one sensor, or the mean over all sensors.
-float valueAt(const DataSet& d, int sensor, int x, int y)
-{
-    if (sensor != d.nSensors)
-        return d.getValue(x, y, sensor);
-    float sum = 0;
-    for (int s = 0; s < d.nSensors; ++s)
-        sum += d.getValue(x, y, s);
-    return sum / d.nSensors;
-}
-
-float smallestCorner(const DataSet& d, int sensor)
-{
-    return std::min({d.getValue(0, 0, sensor), d.getValue(d.width - 1, 0, sensor),
-                     d.getValue(0, d.height - 1, sensor),
-                     d.getValue(d.width - 1, d.height - 1, sensor)});
 }
 
 // A frameless column that scrolls vertically once its contents need more
@@ -406,10 +389,10 @@ void MainWidget::requestTerrain(TerrainLoader::Job job, bool announce)
     const float boundaries = job.dataSet ? job.dataSet->boundaryPos / 1000.0f : -1.0f;
     job.after = [=](TerrainLoader::Result& result) {
         const DataSet& d = *result.source;
-        result.image =
-            preview(d, sensor >= 0 ? sensor : d.currentSensor, result.mesh->getColorMin(),
-                    result.mesh->getColorMax(),
-                    boundaries >= 0 ? boundaries : d.boundaryPos / 1000.0f, colormap, filter);
+        result.image = PreviewImage::make(d, sensor >= 0 ? sensor : d.currentSensor,
+                                          result.mesh->getColorMin(), result.mesh->getColorMax(),
+                                          boundaries >= 0 ? boundaries : d.boundaryPos / 1000.0f,
+                                          colormap, filter);
     };
     m_shownTicket = m_loader->start(std::move(job));
     if (!m_progress) {
@@ -534,58 +517,13 @@ void MainWidget::showAll()
     requestTerrain(std::move(job), false);
 }
 
-QImage MainWidget::preview(const DataSet& d, double colorMin, double colorMax,
-                           float boundariesFactor, int colormap, bool filter)
-{
-    return preview(d, d.currentSensor, colorMin, colorMax, boundariesFactor, colormap, filter);
-}
-
-QImage MainWidget::preview(const DataSet& d, int sensor, double colorMin, double colorMax,
-                           float boundariesFactor, int colormap, bool filter)
-{
-    QImage image(std::max(d.width, 1), std::max(d.height, 1), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    if (!d.hasValues())
-        return image;
-
-    float base = 0;
-    if (sensor < d.nSensors - 1) {
-        base = smallestCorner(d, sensor);
-    } else {
-        base = smallestCorner(d, 0);
-        for (int s = 1; s < d.nSensors; ++s)
-            base = std::min(base, smallestCorner(d, s));
-    }
-
-    const float low = float(d.sensorMin + boundariesFactor * (colorMin - d.sensorMin));
-    const float high = float(d.sensorMax - boundariesFactor * (d.sensorMax - colorMax));
-    const float c00 = valueAt(d, sensor, 0, 0);
-    const float c10 = valueAt(d, sensor, d.width - 1, 0);
-    const float c01 = valueAt(d, sensor, 0, d.height - 1);
-    const float c11 = valueAt(d, sensor, d.width - 1, d.height - 1);
-    const bool removeTrend = filter && d.width >= 2;
-    for (int x = 0; x < d.width; ++x) {
-        const float t = removeTrend ? float(x) / (d.width - 1) : 0.f;
-        for (int y = 0; y < d.height; ++y) {
-            // A single row has no trend along it.
-            const float u = d.height > 1 ? float(y) / (d.height - 1) : 0.f;
-            const float plane = removeTrend ? (1 - u) * (c00 * (1 - t) + c10 * t) +
-                                                  u * (c01 * (1 - t) + c11 * t) - base
-                                            : 0.f;
-            image.setPixel(x, y,
-                           colormapRgb(valueAt(d, sensor, x, y) - plane, low, high, colormap));
-        }
-    }
-    return image;
-}
-
 void MainWidget::updatePreviewImage(DataSet* dataSet)
 {
     const bool filter = m_settings->value("data/filter", 1).toInt() != 0;
     const auto range = m_glWindow->getColorRange();
-    showPreview(
-        preview(*dataSet, range.first, range.second, m_boundariesFactor, m_colormap, filter),
-        *dataSet);
+    showPreview(PreviewImage::make(*dataSet, range.first, range.second, m_boundariesFactor,
+                                   m_colormap, filter),
+                *dataSet);
     m_previewBoundaries = m_boundariesFactor;
 }
 

@@ -64,15 +64,6 @@ public:
     // Datasets are read and terrains built on the loader's thread.
     TerrainLoader& loader() const { return *m_loader; }
     bool isLoading() const { return m_loader->isBusy() || m_shownTicket != 0; }
-    // Top view of a dataset, one pixel per cell, coloured between the
-    // boundaries that the 3D view uses; filter removes the bilinear trend
-    // through the four corners.
-    static QImage preview(const DataSet& dataSet, double colorMin, double colorMax,
-                          float boundariesFactor, int colormap, bool filter);
-    // The same for one sensor, or all (sensor == nSensors), whatever the
-    // dataset shows now.
-    static QImage preview(const DataSet& dataSet, int sensor, double colorMin, double colorMax,
-                          float boundariesFactor, int colormap, bool filter);
 
 signals:
     void datasetWithPositionsSelected(std::vector<float> positions);

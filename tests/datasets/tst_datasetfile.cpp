@@ -362,6 +362,12 @@ void TestDataSetFile::refusesBrokenFiles_data()
         s.height = s.nSensors = 1;
         s.width = DataSet::kMaxRows + 1;
     });
+    // Field sides that no recording window sets.
+    QTest::newRow("field length not a number")
+        << with([](FileContent& s) { s.fieldLength = std::nanf(""); });
+    QTest::newRow("negative field width") << with([](FileContent& s) { s.fieldWidth = -3; });
+    QTest::newRow("field of a billion metres")
+        << with([](FileContent& s) { s.fieldLength = 1e9f; });
     // Positions that are no pairs of degrees: a version 1 file followed by
     // the rest of a later version's trailer, and damaged values.
     QTest::newRow("v1 with a v2 trailer's tail")

@@ -11,6 +11,7 @@
 #include "terrain/images/ImageLabel.h"
 #include "terrain/images/ImageWidget.h"
 #include "terrain/mesh/Colormap.h"
+#include "terrain/mesh/PreviewImage.h"
 #include "terrain/view3d/GLWindow.h"
 #include "terrain/view3d/Terrain.h"
 
@@ -401,13 +402,13 @@ void TestMainWidget::previewRemovesLinearTrend()
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 6; ++y)
             d.storeValue(0, x, y, 10 + 5 * x + 2 * y);
-    const QImage filtered = MainWidget::preview(d, 10, 55, 1.0f, 1, true);
+    const QImage filtered = PreviewImage::make(d, 10, 55, 1.0f, 1, true);
     QCOMPARE(filtered.size(), QSize(8, 6));
     QCOMPARE(distinctColours(filtered), 1);
     // Every pixel sits at the base value, the smallest corner (10).
     QCOMPARE(filtered.pixel(3, 3), colormapRgb(10, 10, 55, 1));
 
-    const QImage raw = MainWidget::preview(d, 10, 55, 1.0f, 1, false);
+    const QImage raw = PreviewImage::make(d, 10, 55, 1.0f, 1, false);
     QVERIFY(distinctColours(raw) > 10);
     QCOMPARE(raw.pixel(0, 0), colormapRgb(10, 10, 55, 1));
     QCOMPARE(raw.pixel(7, 5), colormapRgb(55, 10, 55, 1));
@@ -418,7 +419,7 @@ void TestMainWidget::previewOfASingleRowIsDefined()
     DataSet d("row", QTime(1, 0), QDate(2020, 1, 1), 5, 1, 0, 100, 1, 0, 0);
     for (int x = 0; x < 5; ++x)
         d.storeValue(0, x, 0, 20 + 10 * x);
-    const QImage image = MainWidget::preview(d, 20, 60, 1.0f, 1, true);
+    const QImage image = PreviewImage::make(d, 20, 60, 1.0f, 1, true);
     QCOMPARE(image.size(), QSize(5, 1));
     QCOMPARE(distinctColours(image), 1);
     QCOMPARE(image.pixel(4, 0), colormapRgb(20, 20, 60, 1));

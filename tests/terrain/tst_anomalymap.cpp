@@ -62,6 +62,7 @@ private slots:
     void overlayCountsFromTheStartCorner();
     void crowdedLabelsAreThinnedOut_data();
     void crowdedLabelsAreThinnedOut();
+    void longestFieldKeepsTheOverlayBounded();
 };
 
 void TestAnomalyMap::quartilePositions_data()
@@ -324,6 +325,25 @@ void TestAnomalyMap::crowdedLabelsAreThinnedOut()
     QCOMPARE(o.rowLabels.back().position.y(), AnomalyMap::kMargin + (direction == 0 ? 600 : 0));
     // The grid is not thinned.
     QCOMPARE(int(o.gridLines.size()), columns + 59 + 3);
+}
+
+void TestAnomalyMap::longestFieldKeepsTheOverlayBounded()
+{
+    // The longest field a file may name: a band, label and line per metre
+    // would be a million of each.
+    DataSet d = makeFlatDataSet(3, 4, 500);
+    d.fieldWidth = 3;
+    d.fieldLength = DataSet::kMaxFieldMetres;
+    AnomalyMap map(&d, kGray);
+    map.buildView(QSize(400, 300));
+    const AnomalyMap::Overlay o = map.overlay(kMetrics);
+    QVERIFY(o.gridLines.size() <= 10000 + 3 + 3);
+    QVERIFY(o.rowLabels.size() <= 10000 + 1);
+    int column = -1, row = -1;
+    double across = 0, along = 0;
+    QVERIFY(map.locate(QPoint(AnomalyMap::kMargin + 1, AnomalyMap::kMargin + 1), column, row,
+                       across, along));
+    QVERIFY(along >= 0 && along <= DataSet::kMaxFieldMetres);
 }
 
 QTEST_GUILESS_MAIN(TestAnomalyMap)

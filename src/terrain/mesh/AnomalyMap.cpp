@@ -137,9 +137,11 @@ int AnomalyMap::columns() const
 
 int AnomalyMap::wholeMetres() const
 {
-    // Fields shorter than a metre still get one band.
-    const float length = m_dataSet ? float(m_dataSet->fieldLength) : 1.0f;
-    return std::max(1, int(length));
+    // Fields shorter than a metre still get one band. A field of many
+    // kilometres (a damaged file) would ask for a label and a line per metre.
+    constexpr double kMaxBands = 10000;
+    const double length = m_dataSet ? m_dataSet->fieldLength : 1.0;
+    return int(std::clamp(std::isfinite(length) ? length : 1.0, 1.0, kMaxBands));
 }
 
 QSize AnomalyMap::proportionalSize() const
