@@ -1,6 +1,5 @@
 #include "ProgramRunner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,27 +12,25 @@ ProgramRunner::~ProgramRunner()
 
 void ProgramRunner::startDisplay()
 {
-    // A display number no other server uses; a server that finds it taken ends at once.
-    for (int attempt = 0; attempt < 50 && m_display.isEmpty(); ++attempt) {
-        const int number = 300 + int((QCoreApplication::applicationPid() + attempt) % 500);
-        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
-            continue;
-        auto server = std::make_unique<QProcess>();
-        server->start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1920x1080x24",
-                               "+extension", "GLX", "-nolisten", "tcp"});
-        QVERIFY2(server->waitForStarted(10000), "Xvfb is missing (package xvfb)");
-        QElapsedTimer timer;
-        timer.start();
-        while (server->state() == QProcess::Running && timer.elapsed() < 20000 &&
-               !QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)))
-            QTest::qWait(50);
-        if (server->state() == QProcess::Running &&
-            QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number))) {
-            m_display = QString(":%1").arg(number);
-            m_xserver = std::move(server);
-        }
+    // The server picks a free display itself and names it once it listens:
+    // choosing a number here races with servers other test runs start.
+    auto server = std::make_unique<QProcess>();
+    server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "+extension", "GLX",
+                           "-nolisten", "tcp"});
+    QVERIFY2(server->waitForStarted(10000), "Xvfb is missing (package xvfb)");
+    QByteArray number;
+    QElapsedTimer timer;
+    timer.start();
+    while (!number.endsWith('\n') && server->state() == QProcess::Running &&
+           timer.elapsed() < 30000) {
+        server->waitForReadyRead(100);
+        number += server->readAllStandardOutput();
     }
-    QVERIFY2(!m_display.isEmpty(), "no X server of the test's own could be started");
+    QVERIFY2(number.endsWith('\n') && server->state() == QProcess::Running,
+             "no X server of the test's own could be started");
+    m_display = ":" + QString::fromLatin1(number.trimmed());
+    m_xserver = std::move(server);
 }
 
 void ProgramRunner::stopDisplay()
