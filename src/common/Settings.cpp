@@ -21,11 +21,14 @@ struct Range
     qint64 outside = -1;
 };
 
-// The numbers of the settings table. The 0/1 switches (shading, wireframe,
-// filter) are read as switches and need no range.
+// The numbers of the settings table; the switches are 0 or 1, so that every
+// reader of a switch sees the same state.
 const Range kRanges[] = {
     {"view/colormap", 0, 3, 0},
     {"view/buttonscale", 0, kMaxButtonScale},
+    {"view/shading", 0, 1},
+    {"view/wireframe", 0, 1},
+    {"data/filter", 0, 1},
     {"view/background/r", 0, 255},
     {"view/background/g", 0, 255},
     {"view/background/b", 0, 255},
@@ -35,6 +38,7 @@ const Range kRanges[] = {
     {"GPS/port", 1, 16},
     {"demo/sensors", 1, 10},
     {"demo/probeType", 0, 2},
+    {"demo/speed", 1, 100},
 };
 
 } // namespace

@@ -58,7 +58,18 @@ void TestSettings::numbersAreBroughtIntoRange_data()
                                      << "50" << QVariant(10);
     QTest::newRow("demo probe type -1") << "demo/probeType"
                                         << "-1" << QVariant(0);
-    QTest::newRow("other keys are left alone") << "data/filter"
+    QTest::newRow("demo speed 0") << "demo/speed"
+                                  << "0" << QVariant(1);
+    QTest::newRow("demo speed 1000") << "demo/speed"
+                                     << "1000" << QVariant(100);
+    // Switches: one reader asks "== 1", another "!= 0"; both must agree.
+    QTest::newRow("filter 7") << "data/filter"
+                              << "7" << QVariant(1);
+    QTest::newRow("shading -1") << "view/shading"
+                                << "-1" << QVariant(0);
+    QTest::newRow("wireframe 2") << "view/wireframe"
+                                 << "2" << QVariant(1);
+    QTest::newRow("other keys are left alone") << "map/host"
                                                << "7" << QVariant("7");
 }
 

@@ -140,23 +140,35 @@ void TestB3dCommands::badInput()
 
 void TestB3dCommands::countsNoReceiverHasAreRefusedAtOnce()
 {
-    // A 4 MB file of one cell with a million sensors.
-    FileContent content;
-    content.width = content.height = 1;
-    content.nSensors = 1000000;
-    content.values.assign(size_t(content.nSensors), 1.f);
-    const QString path = appDir() + "/million.b3d";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(content.bytes()) > 4000000);
-    file.close();
-    for (const char* command : {"info", "export"}) {
-        const B3dRun r = runB3d({command, path});
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY(r.out.isEmpty());
-        QVERIFY2(r.err.contains("doesn't seem to have the appropriate type.") &&
-                     r.err.contains(path.toUtf8()),
-                 r.err.constData());
+    // A 4 MB file of one cell with a million sensors, and files of about
+    // 120 bytes whose empty grid claims every sensor an int can count.
+    FileContent million;
+    million.width = million.height = 1;
+    million.nSensors = 1000000;
+    million.values.assign(size_t(million.nSensors), 1.f);
+    FileContent noRows;
+    noRows.width = 0;
+    noRows.nSensors = 0x7fffffff;
+    FileContent noSamples;
+    noSamples.height = 0;
+    noSamples.nSensors = 0x7fffffff;
+    for (const auto& [name, bytes] :
+         {std::pair{"million.b3d", million.bytes()},
+          std::pair{"width 0.b3d", noRows.header() + noRows.trailer()},
+          std::pair{"height 0.b3d", noSamples.header() + noSamples.trailer()}}) {
+        const QString path = appDir() + "/" + name;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        for (const char* command : {"info", "export"}) {
+            const B3dRun r = runB3d({command, path});
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY(r.out.isEmpty());
+            QVERIFY2(r.err.contains("doesn't seem to have the appropriate type.") &&
+                         r.err.contains(path.toUtf8()),
+                     r.err.constData());
+        }
     }
 }
 
