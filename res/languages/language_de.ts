@@ -379,6 +379,29 @@ Erstellt mit Qt %2.</translation>
     </message>
 </context>
 <context>
+    <name>Georeference</name>
+    <message>
+        <source>The dataset has no GPS positions.</source>
+        <translation>Der Datensatz hat keine GPS-Positionen.</translation>
+    </message>
+    <message>
+        <source>The dataset has fewer than two GPS positions with a fix.</source>
+        <translation>Der Datensatz hat weniger als zwei GPS-Positionen mit Empfang.</translation>
+    </message>
+    <message>
+        <source>The GPS positions of the dataset all lie at one place of the walk.</source>
+        <translation>Die GPS-Positionen des Datensatzes liegen alle an einer Stelle des Gangs.</translation>
+    </message>
+    <message>
+        <source>The GPS positions do not match the size of the field (they span %1 times its size).</source>
+        <translation>Die GPS-Positionen passen nicht zur Größe des Feldes (sie umfassen das %1-Fache seiner Größe).</translation>
+    </message>
+    <message>
+        <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
+        <translation>Nur eine Reihe hat GPS-Positionen: Das Feld wird auf der Seite angenommen, die die Laufrichtung angibt.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Bramelin3D Help</source>

@@ -379,6 +379,29 @@ Built with Qt %2.</translation>
     </message>
 </context>
 <context>
+    <name>Georeference</name>
+    <message>
+        <source>The dataset has no GPS positions.</source>
+        <translation>The dataset has no GPS positions.</translation>
+    </message>
+    <message>
+        <source>The dataset has fewer than two GPS positions with a fix.</source>
+        <translation>The dataset has fewer than two GPS positions with a fix.</translation>
+    </message>
+    <message>
+        <source>The GPS positions of the dataset all lie at one place of the walk.</source>
+        <translation>The GPS positions of the dataset all lie at one place of the walk.</translation>
+    </message>
+    <message>
+        <source>The GPS positions do not match the size of the field (they span %1 times its size).</source>
+        <translation>The GPS positions do not match the size of the field (they span %1 times its size).</translation>
+    </message>
+    <message>
+        <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
+        <translation>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Bramelin3D Help</source>

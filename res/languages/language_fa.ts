@@ -379,6 +379,29 @@ Built with Qt %2.</source>
     </message>
 </context>
 <context>
+    <name>Georeference</name>
+    <message>
+        <source>The dataset has no GPS positions.</source>
+        <translation>این مجموعه داده موقعیت GPS ندارد.</translation>
+    </message>
+    <message>
+        <source>The dataset has fewer than two GPS positions with a fix.</source>
+        <translation>این مجموعه داده کمتر از دو موقعیت GPS با سیگنال دارد.</translation>
+    </message>
+    <message>
+        <source>The GPS positions of the dataset all lie at one place of the walk.</source>
+        <translation>همهٔ موقعیت‌های GPS این مجموعه داده در یک نقطه از مسیر قرار دارند.</translation>
+    </message>
+    <message>
+        <source>The GPS positions do not match the size of the field (they span %1 times its size).</source>
+        <translation>موقعیت‌های GPS با اندازهٔ زمین هم‌خوانی ندارند (%1 برابر اندازهٔ آن را در بر می‌گیرند).</translation>
+    </message>
+    <message>
+        <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
+        <translation>فقط یک ردیف موقعیت GPS دارد: زمین در همان سمتی از آن فرض می‌شود که جهت حرکت نشان می‌دهد.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Bramelin3D Help</source>

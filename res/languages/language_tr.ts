@@ -379,6 +379,29 @@ Qt %2 ile derlendi.</translation>
     </message>
 </context>
 <context>
+    <name>Georeference</name>
+    <message>
+        <source>The dataset has no GPS positions.</source>
+        <translation>Veri kümesinde GPS konumu yok.</translation>
+    </message>
+    <message>
+        <source>The dataset has fewer than two GPS positions with a fix.</source>
+        <translation>Veri kümesinde sinyalli ikiden az GPS konumu var.</translation>
+    </message>
+    <message>
+        <source>The GPS positions of the dataset all lie at one place of the walk.</source>
+        <translation>Veri kümesinin GPS konumlarının hepsi yürüyüşün tek bir noktasında.</translation>
+    </message>
+    <message>
+        <source>The GPS positions do not match the size of the field (they span %1 times its size).</source>
+        <translation>GPS konumları alanın boyutuyla uyuşmuyor (boyutunun %1 katını kapsıyorlar).</translation>
+    </message>
+    <message>
+        <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
+        <translation>Yalnızca bir sırada GPS konumu var: alanın, yürüme yönünün gösterdiği tarafta olduğu varsayılıyor.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Bramelin3D Help</source>

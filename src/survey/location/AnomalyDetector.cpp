@@ -1,0 +1,319 @@
+#include "survey/location/AnomalyDetector.h"
+
+#include "datasets/DataSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// Median absolute deviation to standard deviation for normal noise.
+constexpr double kMadToSigma = 1.4826;
+// Peaks closer than this (metres) are one anomaly unless both stand out.
+constexpr double kPeakSeparation = 0.5;
+// The ring of opposite sign around an object: weaker than this share of it
+// and within this many of its radii (plus half a metre).
+constexpr double kSideLobeShare = 0.1;
+constexpr double kSideLobeRadii = 5;
+
+// Values of a grid, column (walked row) x at x * rows + y. NaN where none.
+struct Grid
+{
+    int columns = 0;
+    int rows = 0;
+    double cellAcross = 1; // metres
+    double cellAlong = 1;
+    std::vector<double> values;
+
+    double& at(int x, int y) { return values[size_t(x) * size_t(rows) + size_t(y)]; }
+    double at(int x, int y) const { return values[size_t(x) * size_t(rows) + size_t(y)]; }
+    double across(int x) const { return (x + 0.5) * cellAcross; }
+    double along(int y) const { return (y + 0.5) * cellAlong; }
+};
+
+double median(std::vector<double> v)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](double d) { return !std::isfinite(d); }),
+            v.end());
+    if (v.empty())
+        return kNaN;
+    const auto mid = v.begin() + long(v.size() / 2);
+    std::nth_element(v.begin(), mid, v.end());
+    return *mid;
+}
+
+double robustSigma(const std::vector<double>& v)
+{
+    const double m = median(v);
+    std::vector<double> deviations;
+    deviations.reserve(v.size());
+    for (const double d : v)
+        if (std::isfinite(d))
+            deviations.push_back(std::abs(d - m));
+    const double mad = median(std::move(deviations));
+    return std::isfinite(mad) ? kMadToSigma * mad : 0;
+}
+
+Grid gridOf(const DataSet& ds, int sensor)
+{
+    Grid g;
+    g.columns = ds.width;
+    g.rows = ds.height;
+    g.cellAcross = ds.effectiveFieldWidth() / ds.width;
+    g.cellAlong = ds.fieldLength / ds.height;
+    if (!(g.cellAcross > 0) || !std::isfinite(g.cellAcross))
+        g.cellAcross = 1;
+    if (!(g.cellAlong > 0) || !std::isfinite(g.cellAlong))
+        g.cellAlong = 1;
+    g.values.assign(size_t(g.columns) * size_t(g.rows), kNaN);
+    const bool all = sensor < 0 || sensor >= ds.nSensors;
+    for (int x = 0; x < g.columns; ++x) {
+        for (int y = 0; y < g.rows; ++y) {
+            double sum = 0;
+            int n = 0;
+            for (int s = all ? 0 : sensor; s < (all ? ds.nSensors : sensor + 1); ++s) {
+                const double v = ds.data[size_t(s)][size_t(x)][size_t(y)];
+                if (std::isfinite(v)) {
+                    sum += v;
+                    ++n;
+                }
+            }
+            if (n > 0)
+                g.at(x, y) = sum / n;
+        }
+    }
+    return g;
+}
+
+// Each walked row to level 0: probes drift and turn between rows.
+void removeRowLevels(Grid& g)
+{
+    for (int x = 0; x < g.columns; ++x) {
+        const auto begin = g.values.begin() + long(x) * g.rows;
+        const double level = median(std::vector<double>(begin, begin + g.rows));
+        if (std::isfinite(level))
+            std::for_each(begin, begin + g.rows, [level](double& v) { v -= level; });
+    }
+}
+
+// Takes away the plane a + b across + c along, fitted to the cells that are
+// not far off it, so that objects do not tilt it.
+void removeTrend(Grid& g)
+{
+    double sigma = std::numeric_limits<double>::infinity();
+    double a = 0, b = 0, c = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        double m[3][4] = {};
+        for (int x = 0; x < g.columns; ++x) {
+            for (int y = 0; y < g.rows; ++y) {
+                const double v = g.at(x, y);
+                if (!std::isfinite(v) || std::abs(v - a - b * g.across(x) - c * g.along(y)) > sigma)
+                    continue;
+                const double row[4] = {1, g.across(x), g.along(y), v};
+                for (int i = 0; i < 3; ++i)
+                    for (int j = 0; j < 4; ++j)
+                        m[i][j] += row[i] * row[j];
+            }
+        }
+        // Gaussian elimination with pivoting; a singular system (one row or
+        // one sample per row) keeps the part it can determine.
+        int order[3] = {0, 1, 2};
+        double solution[3] = {0, 0, 0};
+        for (int k = 0; k < 3; ++k) {
+            int pivot = k;
+            for (int i = k + 1; i < 3; ++i)
+                if (std::abs(m[order[i]][k]) > std::abs(m[order[pivot]][k]))
+                    pivot = i;
+            std::swap(order[k], order[pivot]);
+            const double p = m[order[k]][k];
+            if (std::abs(p) < 1e-12 * (1 + std::abs(m[0][0])))
+                continue;
+            for (int i = k + 1; i < 3; ++i) {
+                const double f = m[order[i]][k] / p;
+                for (int j = k; j < 4; ++j)
+                    m[order[i]][j] -= f * m[order[k]][j];
+            }
+        }
+        for (int k = 2; k >= 0; --k) {
+            const double p = m[order[k]][k];
+            if (std::abs(p) < 1e-12 * (1 + std::abs(m[0][0])))
+                continue;
+            double r = m[order[k]][3];
+            for (int j = k + 1; j < 3; ++j)
+                r -= m[order[k]][j] * solution[j];
+            solution[k] = r / p;
+        }
+        a = solution[0];
+        b = solution[1];
+        c = solution[2];
+        std::vector<double> residuals;
+        residuals.reserve(g.values.size());
+        for (int x = 0; x < g.columns; ++x)
+            for (int y = 0; y < g.rows; ++y)
+                residuals.push_back(g.at(x, y) - a - b * g.across(x) - c * g.along(y));
+        sigma = 3 * robustSigma(residuals);
+        if (!(sigma > 0))
+            break;
+    }
+    for (int x = 0; x < g.columns; ++x)
+        for (int y = 0; y < g.rows; ++y)
+            g.at(x, y) -= a + b * g.across(x) + c * g.along(y);
+}
+
+std::vector<double> gaussian(double sigma, double cell)
+{
+    if (!(sigma > 0) || sigma / cell < 0.3)
+        return {1.0};
+    const int radius = int(std::ceil(3 * sigma / cell));
+    std::vector<double> weights;
+    for (int k = -radius; k <= radius; ++k)
+        weights.push_back(std::exp(-0.5 * (k * cell / sigma) * (k * cell / sigma)));
+    return weights;
+}
+
+// Separable Gaussian; cells without a value take no part.
+Grid smooth(const Grid& g, double sigma)
+{
+    const std::vector<double> wx = gaussian(sigma, g.cellAcross);
+    const std::vector<double> wy = gaussian(sigma, g.cellAlong);
+    const int rx = int(wx.size() / 2), ry = int(wy.size() / 2);
+    const auto pass = [&g](const Grid& in, const std::vector<double>& w, int r, bool alongRows) {
+        Grid out = in;
+        for (int x = 0; x < g.columns; ++x) {
+            for (int y = 0; y < g.rows; ++y) {
+                double sum = 0, weight = 0;
+                for (int k = -r; k <= r; ++k) {
+                    const int xx = alongRows ? x : x + k;
+                    const int yy = alongRows ? y + k : y;
+                    if (xx < 0 || yy < 0 || xx >= g.columns || yy >= g.rows)
+                        continue;
+                    const double v = in.at(xx, yy);
+                    if (!std::isfinite(v))
+                        continue;
+                    sum += w[size_t(k + r)] * v;
+                    weight += w[size_t(k + r)];
+                }
+                out.at(x, y) = weight > 0 && std::isfinite(in.at(x, y)) ? sum / weight : kNaN;
+            }
+        }
+        return out;
+    };
+    return pass(pass(g, wx, rx, false), wy, ry, true);
+}
+
+} // namespace
+
+std::vector<Anomaly> AnomalyDetector::detect(const DataSet& ds)
+{
+    m_noise = 0;
+    if (!ds.hasValues() || ds.data.size() < size_t(ds.nSensors))
+        return {};
+    Grid residual = gridOf(ds, m_sensor);
+    removeRowLevels(residual);
+    removeTrend(residual);
+    const Grid s = smooth(residual, m_smoothing);
+
+    double largest = 0;
+    for (const double v : s.values)
+        if (std::isfinite(v))
+            largest = std::max(largest, std::abs(v));
+    m_noise = robustSigma(s.values);
+    // A field without noise still must not turn rounding into anomalies.
+    const double threshold = m_threshold * std::max(m_noise, 1e-6 * largest);
+    if (!(largest > threshold))
+        return {};
+
+    struct Peak
+    {
+        int x, y;
+        double value;
+    };
+    std::vector<Peak> peaks;
+    const int nx = std::max(1, int(std::lround(kPeakSeparation / s.cellAcross)));
+    const int ny = std::max(1, int(std::lround(kPeakSeparation / s.cellAlong)));
+    for (int x = 0; x < s.columns; ++x) {
+        for (int y = 0; y < s.rows; ++y) {
+            const double v = s.at(x, y);
+            if (!(std::abs(v) > threshold))
+                continue;
+            const double sign = v > 0 ? 1 : -1;
+            bool extreme = true;
+            for (int i = std::max(0, x - nx); extreme && i <= std::min(s.columns - 1, x + nx);
+                 ++i) {
+                for (int j = std::max(0, y - ny); j <= std::min(s.rows - 1, y + ny); ++j) {
+                    const double w = sign * s.at(i, j);
+                    // Ties go to the first cell, so a flat top gives one peak.
+                    if (w > sign * v || (w == sign * v && (i < x || (i == x && j < y)))) {
+                        extreme = false;
+                        break;
+                    }
+                }
+            }
+            if (extreme)
+                peaks.push_back({x, y, v});
+        }
+    }
+    std::sort(peaks.begin(), peaks.end(),
+              [](const Peak& a, const Peak& b) { return std::abs(a.value) > std::abs(b.value); });
+
+    std::vector<int> owner(s.values.size(), -1);
+    std::vector<Anomaly> found;
+    std::vector<size_t> stack;
+    for (const Peak& p : peaks) {
+        const size_t start = size_t(p.x) * size_t(s.rows) + size_t(p.y);
+        if (owner[start] >= 0)
+            continue; // inside a stronger anomaly's top
+        const double pAcross = s.across(p.x), pAlong = s.along(p.y);
+        const bool sideLobe = std::any_of(found.begin(), found.end(), [&](const Anomaly& a) {
+            return a.strength * p.value < 0 &&
+                   std::abs(p.value) < kSideLobeShare * std::abs(a.strength) &&
+                   std::hypot(a.across - pAcross, a.along - pAlong) <=
+                       kSideLobeRadii * a.radius + 0.5;
+        });
+        if (sideLobe)
+            continue;
+        // The connected area above half the peak, not reaching above it.
+        const int id = int(found.size());
+        const double sign = p.value > 0 ? 1 : -1;
+        const double half = std::abs(p.value) / 2;
+        double weight = 0, sumAcross = 0, sumAlong = 0;
+        size_t cells = 0;
+        stack.assign(1, start);
+        owner[start] = id;
+        while (!stack.empty()) {
+            const size_t c = stack.back();
+            stack.pop_back();
+            const int x = int(c / size_t(s.rows)), y = int(c % size_t(s.rows));
+            const double w = sign * s.values[c];
+            weight += w;
+            sumAcross += w * s.across(x);
+            sumAlong += w * s.along(y);
+            ++cells;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : next) {
+                if (n[0] < 0 || n[1] < 0 || n[0] >= s.columns || n[1] >= s.rows)
+                    continue;
+                const size_t k = size_t(n[0]) * size_t(s.rows) + size_t(n[1]);
+                const double v = sign * s.values[k];
+                if (owner[k] < 0 && v >= half && v <= sign * p.value) {
+                    owner[k] = id;
+                    stack.push_back(k);
+                }
+            }
+        }
+        Anomaly a;
+        a.strength = p.value;
+        a.across = sumAcross / weight;
+        a.along = sumAlong / weight;
+        a.x = std::clamp(int(a.across / s.cellAcross), 0, s.columns - 1);
+        a.y = std::clamp(int(a.along / s.cellAlong), 0, s.rows - 1);
+        a.radius = std::sqrt(double(cells) * s.cellAcross * s.cellAlong / M_PI);
+        found.push_back(a);
+    }
+    for (size_t i = 0; i < found.size(); ++i)
+        found[i].rank = int(i) + 1;
+    return found;
+}
