@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AnomalyExport</name>
+    <message>
+        <source>GDAL has no %1 writer.</source>
+        <translation>GDAL kann %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Anomaly %1: strength %2, radius %3 m</source>
+        <translation>Anomalie %1: Stärke %2, Radius %3 m</translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson *.json)</source>
+        <translation>GeoJSON (*.geojson *.json)</translation>
+    </message>
+    <message>
+        <source>GPX waypoints for a handheld GPS (*.gpx)</source>
+        <translation>GPX-Wegpunkte für ein GPS-Handgerät (*.gpx)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg)</source>
+        <translation>GeoPackage (*.gpkg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unknown file type &quot;%1&quot;: use .geojson, .kml, .gpx, .gpkg or .csv.</source>
+        <translation>Unbekannter Dateityp „%1“: bitte .geojson, .kml, .gpx, .gpkg oder .csv verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 files need places, but the dataset is not georeferenced: %2</source>
+        <translation>%1-Dateien brauchen Orte, aber der Datensatz ist nicht georeferenziert: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>KML (*.kml)</source>
+        <translation>KML (*.kml)</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The disk is full.</source>
@@ -376,6 +419,25 @@ Built with Qt %2.</source>
 Zeichnet Begehungen mit der Bodensonde auf und zeigt sie als 3D-Landschaft, als 2D-Anomaliekarte und mit Tiefenmaßstab.
 
 Erstellt mit Qt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GeoTiffExport</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the dataset is not georeferenced: %1</source>
+        <translation>der Datensatz ist nicht georeferenziert: %1</translation>
+    </message>
+    <message>
+        <source>the dataset has no values.</source>
+        <translation>der Datensatz hat keine Werte.</translation>
+    </message>
+    <message>
+        <source>GDAL has no %1 writer.</source>
+        <translation>GDAL kann %1 nicht schreiben.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AnomalyExport</name>
+    <message>
+        <source>GDAL has no %1 writer.</source>
+        <translation>GDAL has no %1 writer.</translation>
+    </message>
+    <message>
+        <source>Anomaly %1: strength %2, radius %3 m</source>
+        <translation>Anomaly %1: strength %2, radius %3 m</translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson *.json)</source>
+        <translation>GeoJSON (*.geojson *.json)</translation>
+    </message>
+    <message>
+        <source>GPX waypoints for a handheld GPS (*.gpx)</source>
+        <translation>GPX waypoints for a handheld GPS (*.gpx)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg)</source>
+        <translation>GeoPackage (*.gpkg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unknown file type &quot;%1&quot;: use .geojson, .kml, .gpx, .gpkg or .csv.</source>
+        <translation>Unknown file type "%1": use .geojson, .kml, .gpx, .gpkg or .csv.</translation>
+    </message>
+    <message>
+        <source>%1 files need places, but the dataset is not georeferenced: %2</source>
+        <translation>%1 files need places, but the dataset is not georeferenced: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>KML (*.kml)</source>
+        <translation>KML (*.kml)</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The disk is full.</source>
@@ -376,6 +419,25 @@ Built with Qt %2.</source>
 Records walks with the ground-scanning probe and shows them as a 3D landscape, a 2D anomaly map and a depth scale.
 
 Built with Qt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GeoTiffExport</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>the dataset is not georeferenced: %1</source>
+        <translation>the dataset is not georeferenced: %1</translation>
+    </message>
+    <message>
+        <source>the dataset has no values.</source>
+        <translation>the dataset has no values.</translation>
+    </message>
+    <message>
+        <source>GDAL has no %1 writer.</source>
+        <translation>GDAL has no %1 writer.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context>
+    <name>AnomalyExport</name>
+    <message>
+        <source>GDAL has no %1 writer.</source>
+        <translation>GDAL نویسندهٔ %1 ندارد.</translation>
+    </message>
+    <message>
+        <source>Anomaly %1: strength %2, radius %3 m</source>
+        <translation>ناهنجاری %1: شدت %2، شعاع %3 متر</translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson *.json)</source>
+        <translation>GeoJSON (*.geojson *.json)</translation>
+    </message>
+    <message>
+        <source>GPX waypoints for a handheld GPS (*.gpx)</source>
+        <translation>نقاط مسیر GPX برای GPS دستی (*.gpx)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg)</source>
+        <translation>GeoPackage (*.gpkg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>جدول CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unknown file type &quot;%1&quot;: use .geojson, .kml, .gpx, .gpkg or .csv.</source>
+        <translation>نوع پرونده «%1» ناشناخته است: از ‎.geojson، ‎.kml، ‎.gpx، ‎.gpkg یا ‎.csv استفاده کنید.</translation>
+    </message>
+    <message>
+        <source>%1 files need places, but the dataset is not georeferenced: %2</source>
+        <translation>پرونده‌های %1 به مکان نیاز دارند، اما مجموعه داده زمین‌مرجع نشده است: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>نوشتن %1 ممکن نشد: %2</translation>
+    </message>
+    <message>
+        <source>KML (*.kml)</source>
+        <translation>KML (*.kml)</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The disk is full.</source>
@@ -376,6 +419,25 @@ Built with Qt %2.</source>
 پیمایش‌ها را با کاوشگر زمین ضبط می‌کند و آن‌ها را به صورت چشم‌انداز سه‌بعدی، نقشه ناهنجاری دوبعدی و مقیاس عمق نشان می‌دهد.
 
 ساخته‌شده با Qt %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GeoTiffExport</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>نوشتن %1 ممکن نشد: %2</translation>
+    </message>
+    <message>
+        <source>the dataset is not georeferenced: %1</source>
+        <translation>مجموعه داده زمین‌مرجع نشده است: %1</translation>
+    </message>
+    <message>
+        <source>the dataset has no values.</source>
+        <translation>مجموعه داده هیچ مقداری ندارد.</translation>
+    </message>
+    <message>
+        <source>GDAL has no %1 writer.</source>
+        <translation>GDAL نویسندهٔ %1 ندارد.</translation>
     </message>
 </context>
 <context>

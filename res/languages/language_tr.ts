@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr" sourcelanguage="en">
 <context>
+    <name>AnomalyExport</name>
+    <message>
+        <source>GDAL has no %1 writer.</source>
+        <translation>GDAL %1 yazamıyor.</translation>
+    </message>
+    <message>
+        <source>Anomaly %1: strength %2, radius %3 m</source>
+        <translation>Anomali %1: şiddet %2, yarıçap %3 m</translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson *.json)</source>
+        <translation>GeoJSON (*.geojson *.json)</translation>
+    </message>
+    <message>
+        <source>GPX waypoints for a handheld GPS (*.gpx)</source>
+        <translation>El GPS cihazı için GPX yol noktaları (*.gpx)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg)</source>
+        <translation>GeoPackage (*.gpkg)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV tablosu (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unknown file type &quot;%1&quot;: use .geojson, .kml, .gpx, .gpkg or .csv.</source>
+        <translation>Bilinmeyen dosya türü "%1": .geojson, .kml, .gpx, .gpkg veya .csv kullanın.</translation>
+    </message>
+    <message>
+        <source>%1 files need places, but the dataset is not georeferenced: %2</source>
+        <translation>%1 dosyaları konum gerektirir, ancak veri kümesi coğrafi olarak konumlandırılmamış: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>KML (*.kml)</source>
+        <translation>KML (*.kml)</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The disk is full.</source>
@@ -376,6 +419,25 @@ Built with Qt %2.</source>
 Zemin tarama sondasıyla yapılan yürüyüşleri kaydeder ve bunları 3B arazi, 2B anomali haritası ve derinlik ölçeği olarak gösterir.
 
 Qt %2 ile derlendi.</translation>
+    </message>
+</context>
+<context>
+    <name>GeoTiffExport</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>the dataset is not georeferenced: %1</source>
+        <translation>veri kümesi coğrafi olarak konumlandırılmamış: %1</translation>
+    </message>
+    <message>
+        <source>the dataset has no values.</source>
+        <translation>veri kümesinde değer yok.</translation>
+    </message>
+    <message>
+        <source>GDAL has no %1 writer.</source>
+        <translation>GDAL %1 yazamıyor.</translation>
     </message>
 </context>
 <context>

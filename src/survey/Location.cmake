@@ -3,4 +3,7 @@
 list(APPEND LOCATION_CORE_SOURCES
     location/LocalTangentPlane.cpp
     location/Georeference.cpp
-    location/AnomalyDetector.cpp)
+    location/AnomalyDetector.cpp
+    export/GdalContext.cpp
+    export/AnomalyExport.cpp
+    export/GeoTiffExport.cpp)

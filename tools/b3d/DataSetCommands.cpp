@@ -1,5 +1,6 @@
 // b3d info / export / sample: dataset files without a window.
 #include "Command.h"
+#include "CommandSupport.h"
 
 #include "datasets/DataSetFile.h"
 #include "datasets/SyntheticField.h"
@@ -13,53 +14,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace {
 
-// The reader's and writer's debug trace would bury the one line that a
-// failing command prints on standard error.
-void dropDebugLines(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        QTextStream(stderr) << message << "\n";
-}
-
-class QuietDebug
-{
-public:
-    QuietDebug() : m_previous(qInstallMessageHandler(dropDebugLines)) {}
-    ~QuietDebug() { qInstallMessageHandler(m_previous); }
-
-private:
-    QtMessageHandler m_previous;
-};
-
-int fail(const QString& command, const QString& text)
-{
-    QTextStream(stderr) << "b3d " << command << ": " << text.simplified() << "\n";
-    return 1;
-}
-
-// Reads FILE, the one argument of a command, and runs the command on it;
-// reports a missing argument or an unreadable file on standard error.
-int onDataSetFile(const QString& command, const QStringList& args,
-                  const std::function<int(const DataSetFile::ReadResult&)>& run)
-{
-    if (args.size() != 1) {
-        QTextStream(stderr) << "usage: b3d " << command << " FILE.b3d\n";
-        return 2;
-    }
-    DataSetFile::ReadResult result;
-    {
-        const QuietDebug quiet;
-        result = DataSetFile::read(args.first());
-    }
-    if (result.status != DataSetFile::Status::Ok)
-        return fail(command, result.message);
-    return run(result);
-}
+using CommandSupport::fail;
+using CommandSupport::onDataSetFile;
 
 // The shortest decimal text that reads back as the same float.
 std::string floatText(float value)
@@ -157,18 +117,17 @@ int exportCsv(const DataSetFile::ReadResult& r)
 // with a GPS position at the start and at every row change.
 int sample(const QStringList& args)
 {
-    if (args.size() != 1) {
-        QTextStream(stderr) << "usage: b3d sample OUT.b3d\n";
-        return 2;
-    }
-    const QuietDebug quiet;
+    if (args.size() != 1)
+        return CommandSupport::usage("sample OUT.b3d");
+    const CommandSupport::QuietDebug quiet;
     constexpr int kRows = 12, kSamples = 150, kSensors = 4;
     SyntheticField field(6, 20);
     DataSet ds = field.makeDataSet("Sample field", kRows, kSamples, kSensors);
     const double lat0 = 47.5, lon0 = 9.75, metresPerDegree = 111320.0;
     std::vector<float> positions;
     for (int row = 0; row <= kRows; ++row) {
-        const double across = row * field.widthMetres() / kRows;
+        // The walker stands on the centre line of the row just walked.
+        const double across = (row == 0 ? 0.5 : row - 0.5) * field.widthMetres() / kRows;
         const double along = row % 2 == 0 ? 0 : field.lengthMetres();
         positions.push_back(float(lat0 + along / metresPerDegree));
         positions.push_back(

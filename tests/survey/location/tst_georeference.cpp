@@ -50,10 +50,13 @@ void TestGeoreference::tangentPlaneMatchesTheEllipsoid()
     QVERIFY2(std::abs(LocalTangentPlane::distance(origin, {45.01, 10}) - 1111.3188) < 0.01,
              qPrintable(QString::number(LocalTangentPlane::distance(origin, {45.01, 10}))));
     QVERIFY(std::abs(LocalTangentPlane::distance(origin, {45, 10.01}) - 788.4681) < 0.01);
-    QCOMPARE(std::lround(LocalTangentPlane::bearing(origin, {45.01, 10})), 0L);
-    QCOMPARE(std::lround(LocalTangentPlane::bearing(origin, {45, 10.01})), 90L);
-    QCOMPARE(std::lround(LocalTangentPlane::bearing(origin, {44.99, 10})), 180L);
-    QCOMPARE(std::lround(LocalTangentPlane::bearing(origin, {45, 9.99})), 270L);
+    QVERIFY(std::abs(std::remainder(LocalTangentPlane::bearing(origin, {45.01, 10}), 360)) < 0.01);
+    QVERIFY(std::abs(std::remainder(LocalTangentPlane::bearing(origin, {45, 10.01}) - 90, 360)) <
+            0.01);
+    QVERIFY(std::abs(std::remainder(LocalTangentPlane::bearing(origin, {44.99, 10}) - 180, 360)) <
+            0.01);
+    QVERIFY(std::abs(std::remainder(LocalTangentPlane::bearing(origin, {45, 9.99}) - 270, 360)) <
+            0.01);
 
     // Both ways round, south and west of the date line too.
     for (const GeoPoint& o : {GeoPoint{45, 10}, GeoPoint{-33.9, -70.6}, GeoPoint{64.1, 179.999}}) {

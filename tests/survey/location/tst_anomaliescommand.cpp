@@ -1,0 +1,142 @@
+#include "B3dRun.h"
+#include "TestBase.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+class TestAnomaliesCommand : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void sampleAnomaliesAsGeoJson();
+    void withoutPositionsPlacesAreNull();
+    void writesFilesByExtension();
+    void badInput_data();
+    void badInput();
+};
+
+// The sample walk: its four objects first, each a Point near the sample's
+// place, with the properties in the field frame of `b3d export`.
+void TestAnomaliesCommand::sampleAnomaliesAsGeoJson()
+{
+    const QString sample = appDir() + "/sample.b3d";
+    QCOMPARE(runB3d({"sample", sample}).exitCode, 0);
+    const B3dRun r = runB3d({"anomalies", sample});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.err.isEmpty());
+    QJsonParseError parseError;
+    const QJsonObject collection = QJsonDocument::fromJson(r.out, &parseError).object();
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    QCOMPARE(collection["type"].toString(), QString("FeatureCollection"));
+    const QJsonArray features = collection["features"].toArray();
+    QVERIFY(features.size() >= 4);
+    double previous = INFINITY;
+    for (int i = 0; i < features.size(); ++i) {
+        const QJsonObject f = features[i].toObject();
+        QCOMPARE(f["type"].toString(), QString("Feature"));
+        const QJsonObject p = f["properties"].toObject();
+        QCOMPARE(p["rank"].toInt(), i + 1);
+        const double strength = std::abs(p["strength"].toDouble());
+        QVERIFY(strength <= previous);
+        previous = strength;
+        const double across = p["across_m"].toDouble(), along = p["along_m"].toDouble();
+        QVERIFY(across > 0 && across < 6 && along > 0 && along < 20);
+        QCOMPARE(p["x"].toInt(), int(across / 0.5));
+        QCOMPARE(p["y"].toInt(), int(along / (20.0 / 150)));
+        QVERIFY(p["radius_m"].toDouble() > 0);
+        const QJsonObject geometry = f["geometry"].toObject();
+        QCOMPARE(geometry["type"].toString(), QString("Point"));
+        const QJsonArray lonLat = geometry["coordinates"].toArray();
+        QCOMPARE(lonLat.size(), 2);
+        // The sample lies north-east of 47.5° N, 9.75° E, within its 6 x 20 m.
+        const double east = (lonLat[0].toDouble() - 9.75) * 111320 * std::cos(47.5 * M_PI / 180);
+        const double north = (lonLat[1].toDouble() - 47.5) * 111320;
+        QVERIFY2(
+            std::abs(east - across) < 1 && std::abs(north - along) < 1,
+            qPrintable(QString("%1 %2 for %3 %4").arg(east).arg(north).arg(across).arg(along)));
+    }
+    // The strongest: the 1400 object at 70 % across, 55 % along (shifted
+    // along by its dipole's tilt).
+    const QJsonObject top = features[0].toObject()["properties"].toObject();
+    QVERIFY(std::abs(top["across_m"].toDouble() - 4.2) < 0.5);
+    QVERIFY(std::abs(top["along_m"].toDouble() - 11.3) < 0.5);
+
+    // One sensor: the same objects, the field read from that sensor only.
+    const B3dRun one = runB3d({"anomalies", sample, "--sensor", "4"});
+    QCOMPARE(one.exitCode, 0);
+    QVERIFY(QJsonDocument::fromJson(one.out).object()["features"].toArray().size() >= 4);
+    QVERIFY(one.out != r.out);
+}
+
+void TestAnomaliesCommand::withoutPositionsPlacesAreNull()
+{
+    const B3dRun r = runB3d({"anomalies", dataPath("datasets/acker-v1.b3d")});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonArray features = QJsonDocument::fromJson(r.out).object()["features"].toArray();
+    for (const QJsonValue& f : features)
+        QVERIFY(f.toObject()["geometry"].isNull());
+}
+
+void TestAnomaliesCommand::writesFilesByExtension()
+{
+    const QString sample = appDir() + "/sample.b3d";
+    QCOMPARE(runB3d({"sample", sample}).exitCode, 0);
+    for (const QString suffix : {"geojson", "kml", "gpx", "gpkg", "csv"}) {
+        const QString out = appDir() + "/list." + suffix;
+        const B3dRun r = runB3d({"anomalies", sample, "--output", out});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.out.startsWith("wrote "));
+        QVERIFY(QFileInfo(out).size() > 100);
+    }
+    const QString tif = appDir() + "/grid.tif";
+    const B3dRun r = runB3d({"geotiff", sample, tif});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains("EPSG:32632"), r.out.constData());
+    QVERIFY(QFileInfo(tif).size() > 1000);
+}
+
+void TestAnomaliesCommand::badInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString withoutPositions = dataPath("datasets/acker-v1.b3d");
+    QTest::newRow("no file") << QStringList{"anomalies"} << 2 << "usage: b3d anomalies";
+    QTest::newRow("missing file") << QStringList{"anomalies", "/nonexistent/x.b3d"} << 1
+                                  << "b3d anomalies: ";
+    QTest::newRow("unknown option")
+        << QStringList{"anomalies", withoutPositions, "--fast"} << 2 << "usage: b3d anomalies";
+    QTest::newRow("sensor 0") << QStringList{"anomalies", withoutPositions, "--sensor", "0"} << 2
+                              << "usage: b3d anomalies";
+    QTest::newRow("sensor beyond")
+        << QStringList{"anomalies", withoutPositions, "--sensor", "99"} << 1 << "sensors, not 99";
+    QTest::newRow("GPX without positions")
+        << QStringList{"anomalies", withoutPositions, "--output", "/tmp/x.gpx"} << 1
+        << "not georeferenced";
+    QTest::newRow("unknown format")
+        << QStringList{"anomalies", withoutPositions, "--output", "/tmp/x.xyz"} << 1
+        << "Unknown file type";
+    QTest::newRow("GeoTIFF without positions")
+        << QStringList{"geotiff", withoutPositions, "/tmp/x.tif"} << 1 << "not georeferenced";
+    QTest::newRow("GeoTIFF without output")
+        << QStringList{"geotiff", withoutPositions} << 2 << "usage: b3d geotiff";
+}
+
+// One line on standard error, nothing on standard output, a non-zero exit.
+void TestAnomaliesCommand::badInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const B3dRun r = runB3d(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(QString(r.err).contains(message), r.err.constData());
+    QCOMPARE(r.err.count('\n'), 1);
+}
+
+QTEST_GUILESS_MAIN(TestAnomaliesCommand)
+#include "tst_anomaliescommand.moc"
