@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         size_t vertices = 0;
 #pragma omp parallel for schedule(dynamic) reduction(+ : vertices)
         for (int i = 0; i < int(nodes.size()); ++i)
-            vertices += mesh.nodeVertices(nodes[size_t(i)]).vertices.size();
+            vertices += mesh.nodeVertices(nodes[size_t(i)]).size();
         sink = sink + float(vertices);
     };
 

@@ -1,6 +1,7 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
 #include "common/Settings.h"
+#include "datasets/SyntheticField.h"
 #include "terrain/controls/SoilButtonWidget.h"
 #include "terrain/mesh/DepthRuler.h"
 #include "terrain/view3d/DepthScaleWidgetChina.h"
@@ -24,6 +25,7 @@ private slots:
     void soilPanelFitsTheWindowWidth();
     void windowDrawsBoxAndRuler();
     void soilPanelStaysAtTheLowerLeftCorner();
+    void nodeSeamsLeaveNoWallsOrPinkLines();
 };
 
 void TestDepthScale::rulerLabels_data()
@@ -215,6 +217,36 @@ void TestDepthScale::soilPanelStaysAtTheLowerLeftCorner()
     QTRY_COMPARE(panel->pos(), window.soilPanelPosition());
     QCOMPARE(panel->pos().y(), window.mapToGlobal(QPoint(0, 0)).y() + 500 -
                                    int(0.8 * panel->minimumSizeHint().height()));
+}
+
+void TestDepthScale::nodeSeamsLeaveNoWallsOrPinkLines()
+{
+    // A field of several mesh nodes with tall peaks, seen from the side
+    // through the box. Anything hanging below the surface at a seam between
+    // nodes would show beside the field, and the orange grid would be
+    // blended onto it as pink lines.
+    SyntheticField field(6, 20);
+    DataSet d = field.makeDataSet("Sample field", 12, 150, 4);
+    d.currentSensor = d.nSensors;
+    DepthScaleWidgetChina window(QColor(0, 0, 0), &d, 1);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto pinkPixels = [&window] {
+        window.repaint();
+        const QImage image = window.grabImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 180 && c.blue() > 150 && c.green() < c.red() - 25;
+            }
+        return n;
+    };
+    QCOMPARE(pinkPixels(), 0);
+    window.setXRotation(window.xRotation() + 16 * 15);
+    QCOMPARE(pinkPixels(), 0);
 }
 
 QTEST_MAIN(TestDepthScale)

@@ -55,7 +55,9 @@ private slots:
     void levelsTileTheMeshAndBoundItsValues();
     void selectionFollowsDistanceAndView();
     void nodeVerticesAreTheMeshVertices();
-    void skirtsHangOnlyFromInnerEdges();
+    void stitchedGridCoversTheNodeWithTheNeighboursEdge_data();
+    void stitchedGridCoversTheNodeWithTheNeighboursEdge();
+    void neighboursMeetWithoutCracks();
 };
 
 void TestMeshLevels::init()
@@ -193,15 +195,14 @@ void TestMeshLevels::nodeVerticesAreTheMeshVertices()
 
     const MeshLevels& levels = mesh.levels();
     for (const MeshLevels::Node& node : {levels.node(0, 1, 1), levels.node(2, 0, 0)}) {
-        const TerrainMesh::NodeVertices built = mesh.nodeVertices(node);
+        const std::vector<MeshVertex> built = mesh.nodeVertices(node);
         const int width = node.quadsX() + 1;
-        QVERIFY(int(built.vertices.size()) >= width * (node.quadsY() + 1));
+        QCOMPARE(int(built.size()), width * (node.quadsY() + 1));
         for (int b = 0; b <= node.quadsY(); b += 7)
             for (int a = 0; a <= node.quadsX(); a += 5) {
-                const MeshVertex& v = built.vertices[size_t(b * width + a)];
+                const MeshVertex& v = built[size_t(b * width + a)];
                 QCOMPARE(int(v.column), a);
                 QCOMPARE(int(v.row), b);
-                QCOMPARE(int(v.skirt), 0);
                 const int r = node.rowAt(b);
                 const int c = node.columnAt(a);
                 QCOMPARE(v.value, mesh.value(r, c));
@@ -213,34 +214,118 @@ void TestMeshLevels::nodeVerticesAreTheMeshVertices()
     }
 }
 
-void TestMeshLevels::skirtsHangOnlyFromInnerEdges()
+void TestMeshLevels::stitchedGridCoversTheNodeWithTheNeighboursEdge_data()
+{
+    QTest::addColumn<int>("quadsX");
+    QTest::addColumn<int>("quadsY");
+    QTest::addColumn<QVector<int>>("stitch"); // top, bottom, left, right
+    QTest::newRow("alone") << 64 << 64 << QVector<int>{1, 1, 1, 1};
+    QTest::newRow("coarser above") << 64 << 64 << QVector<int>{2, 1, 1, 1};
+    QTest::newRow("three sides") << 64 << 40 << QVector<int>{1, 4, 2, 8};
+    QTest::newRow("short last node") << 17 << 5 << QVector<int>{8, 8, 4, 16};
+    QTest::newRow("one quad tall") << 64 << 1 << QVector<int>{2, 64, 1, 1};
+}
+
+void TestMeshLevels::stitchedGridCoversTheNodeWithTheNeighboursEdge()
+{
+    QFETCH(int, quadsX);
+    QFETCH(int, quadsY);
+    QFETCH(QVector<int>, stitch);
+    const MeshLevels::Stitch s{stitch[0], stitch[1], stitch[2], stitch[3]};
+    const std::vector<std::uint16_t> triangles = MeshLevels::nodeIndices(quadsX, quadsY, s, false);
+    QCOMPARE(triangles.size() % 3, size_t(0));
+    const int w = quadsX + 1;
+
+    // Every triangle keeps the grid's turn and together they cover the node
+    // once: no hole and no fold where edge vertices gave way.
+    long long doubleArea = 0;
+    std::set<int> used;
+    for (size_t t = 0; t < triangles.size(); t += 3) {
+        int x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+            used.insert(triangles[t + k]);
+            x[k] = triangles[t + k] % w;
+            y[k] = triangles[t + k] / w;
+        }
+        const int cross = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+        QVERIFY2(cross > 0, qPrintable(QString("triangle %1").arg(t / 3)));
+        doubleArea += cross;
+    }
+    QCOMPARE(doubleArea, 2LL * quadsX * quadsY);
+
+    // On a stitched edge only the neighbour's vertices (every m-th and the
+    // last) are used; inside, every vertex is.
+    for (int v = 0; v < w * (quadsY + 1); ++v) {
+        const int a = v % w;
+        const int b = v / w;
+        bool kept = true;
+        auto onEdge = [&](bool edge, int i, int quads, int m) {
+            if (edge && i % m != 0 && i != quads)
+                kept = false;
+        };
+        onEdge(b == 0, a, quadsX, s.top);
+        onEdge(b == quadsY, a, quadsX, s.bottom);
+        onEdge(a == 0, b, quadsY, s.left);
+        onEdge(a == quadsX, b, quadsY, s.right);
+        QVERIFY2(used.count(v) == (kept ? 1u : 0u), qPrintable(QString("%1,%2").arg(a).arg(b)));
+    }
+
+    // The wireframe keeps to the same vertices.
+    for (std::uint16_t v : MeshLevels::nodeIndices(quadsX, quadsY, s, true))
+        QVERIFY(used.count(v));
+}
+
+void TestMeshLevels::neighboursMeetWithoutCracks()
 {
     DataSet d = bumpField();
     TerrainMesh mesh(&d, 0, false);
     QCOMPARE(mesh.createData(1), 0);
     QCOMPARE(mesh.fitToField(), 0);
     const MeshLevels& levels = mesh.levels();
+    // Looking along the field: levels change from near to far.
+    const std::vector<MeshLevels::Node> nodes = levels.select(viewFrom(2.5f, 70), mesh.placement());
+    const std::vector<MeshLevels::Stitch> stitching = levels.stitching(nodes);
+    QCOMPARE(stitching.size(), nodes.size());
 
-    QCOMPARE(mesh.skirtEdges(levels.top()), 0);
-    const MeshLevels::Node corner = levels.node(0, 0, 0);
-    QCOMPARE(mesh.skirtEdges(corner), 2 | 8);
-    const MeshLevels::Node inner = levels.node(0, 1, 1);
-    QCOMPARE(mesh.skirtEdges(inner), 1 | 2 | 4 | 8);
+    // The mesh vertices on its border that each node's triangles use.
+    auto borderVertices = [&](const std::vector<MeshLevels::Stitch>& stitch) {
+        std::vector<std::set<std::pair<int, int>>> border(nodes.size());
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const MeshLevels::Node& n = nodes[i];
+            const int w = n.quadsX() + 1;
+            for (std::uint16_t v :
+                 MeshLevels::nodeIndices(n.quadsX(), n.quadsY(), stitch[i], false)) {
+                const int c = n.columnAt(v % w);
+                const int r = n.rowAt(v / w);
+                if (c == n.x0 || c == n.x1 || r == n.y0 || r == n.y1)
+                    border[i].insert({c, r});
+            }
+        }
+        return border;
+    };
+    // Two nodes that share an edge use the same vertices along it.
+    auto cracks = [&](const std::vector<std::set<std::pair<int, int>>>& border) {
+        int found = 0;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            for (size_t j = 0; j < nodes.size(); ++j) {
+                const MeshLevels::Node& o = nodes[j];
+                if (i == j)
+                    continue;
+                for (const auto& [c, r] : border[i])
+                    if (c >= o.x0 && c <= o.x1 && r >= o.y0 && r <= o.y1 &&
+                        !border[j].count({c, r}))
+                        ++found;
+            }
+        return found;
+    };
 
-    const TerrainMesh::NodeVertices built = mesh.nodeVertices(corner);
-    const size_t grid = size_t(corner.quadsX() + 1) * (corner.quadsY() + 1);
-    // Bottom and right edges, each with its vertices once.
-    QCOMPARE(built.vertices.size(), grid + size_t(corner.quadsX() + 1 + corner.quadsY() + 1));
-    // The skirt does not hang where it meets the border of the mesh.
-    QCOMPARE(int(built.vertices[grid].skirt), 0);
-    QCOMPARE(int(built.vertices[grid + 1].skirt), 1);
-    QVERIFY(built.skirtDepth > 0);
-
-    // Wireframes have no skirts.
-    TerrainMesh lines(&d, 0, true);
-    QCOMPARE(lines.createData(1), 0);
-    QCOMPARE(lines.fitToField(), 0);
-    QCOMPARE(lines.skirtEdges(lines.levels().node(0, 0, 0)), 0);
+    int stitched = 0;
+    for (const MeshLevels::Stitch& s : stitching)
+        stitched += (s.top > 1) + (s.bottom > 1) + (s.left > 1) + (s.right > 1);
+    QVERIFY(stitched > 0);
+    QCOMPARE(cracks(borderVertices(stitching)), 0);
+    // Unstitched, the finer nodes' extra edge vertices would open cracks.
+    QVERIFY(cracks(borderVertices(std::vector<MeshLevels::Stitch>(nodes.size()))) > 0);
 }
 
 QTEST_GUILESS_MAIN(TestMeshLevels)

@@ -178,3 +178,102 @@ std::vector<MeshLevels::Node> MeshLevels::select(const View& view, const Placeme
         visit(top(), view, placement, nodes);
     return nodes;
 }
+
+std::vector<MeshLevels::Stitch> MeshLevels::stitching(const std::vector<Node>& nodes) const
+{
+    std::vector<Stitch> result(nodes.size());
+    if (m_levels.empty())
+        return result;
+    // Which node covers each node of level 0.
+    const int blocksX = m_levels.front().nodesX;
+    const int blocksY = m_levels.front().nodesY;
+    std::vector<int> cover(size_t(blocksX) * blocksY, -1);
+    auto blockOf = [](int vertex, int blocks) {
+        return std::clamp(vertex / kNodeQuads, 0, blocks - 1);
+    };
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node& n = nodes[i];
+        for (int b = blockOf(n.y0, blocksY); b <= blockOf(std::max(n.y1 - 1, n.y0), blocksY); ++b)
+            for (int a = blockOf(n.x0, blocksX); a <= blockOf(std::max(n.x1 - 1, n.x0), blocksX);
+                 ++a)
+                cover[size_t(b) * blocksX + a] = int(i);
+    }
+    // A coarser neighbour spans the whole edge, so one place beyond the
+    // edge's middle finds it.
+    auto ratio = [&](const Node& n, int column, int row, bool alongX) {
+        const int found = cover[size_t(blockOf(row, blocksY)) * blocksX + blockOf(column, blocksX)];
+        if (found < 0)
+            return 1;
+        const Node& other = nodes[size_t(found)];
+        const int r = alongX ? other.stepX / n.stepX : other.stepY / n.stepY;
+        return std::clamp(r, 1, kNodeQuads);
+    };
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node& n = nodes[i];
+        const int midX = (n.x0 + n.x1) / 2;
+        const int midY = (n.y0 + n.y1) / 2;
+        Stitch& s = result[i];
+        if (n.y0 > 0)
+            s.top = ratio(n, midX, n.y0 - 1, true);
+        if (n.y1 < m_ny - 1)
+            s.bottom = ratio(n, midX, n.y1, true);
+        if (n.x0 > 0)
+            s.left = ratio(n, n.x0 - 1, midY, false);
+        if (n.x1 < m_nx - 1)
+            s.right = ratio(n, n.x1, midY, false);
+    }
+    return result;
+}
+
+std::vector<std::uint16_t> MeshLevels::nodeIndices(int quadsX, int quadsY, const Stitch& stitch,
+                                                   bool lines)
+{
+    // The vertex that edge vertex i of quads gives way to when a neighbour
+    // has only every m-th one (and the last).
+    auto kept = [](int i, int quads, int m) {
+        if (m <= 1 || i % m == 0 || i == quads)
+            return i;
+        const int lower = i - i % m;
+        const int upper = std::min(lower + m, quads);
+        return i - lower <= upper - i ? lower : upper;
+    };
+    const int w = quadsX + 1;
+    auto at = [&](int a, int b) {
+        if (b == 0)
+            a = kept(a, quadsX, stitch.top);
+        else if (b == quadsY)
+            a = kept(a, quadsX, stitch.bottom);
+        if (a == 0)
+            b = kept(b, quadsY, stitch.left);
+        else if (a == quadsX)
+            b = kept(b, quadsY, stitch.right);
+        return std::uint16_t(b * w + a);
+    };
+    std::vector<std::uint16_t> indices;
+    auto add = [&indices](std::initializer_list<std::uint16_t> corners) {
+        // A triangle or segment whose corners gave way to one another is empty.
+        for (auto i = corners.begin(); i != corners.end(); ++i)
+            for (auto j = i + 1; j != corners.end(); ++j)
+                if (*i == *j)
+                    return;
+        indices.insert(indices.end(), corners);
+    };
+    if (lines) {
+        for (int b = 0; b <= quadsY; ++b)
+            for (int a = 0; a < quadsX; ++a)
+                add({at(a, b), at(a + 1, b)});
+        for (int b = 0; b < quadsY; ++b)
+            for (int a = 0; a <= quadsX; ++a)
+                add({at(a, b), at(a, b + 1)});
+        return indices;
+    }
+    // Each quad split from its upper left to its lower right corner, as the
+    // rows' triangle strips split it; both turn the same way.
+    indices.reserve(size_t(quadsX) * quadsY * 6);
+    for (int b = 0; b < quadsY; ++b)
+        for (int a = 0; a < quadsX; ++a) {
+            add({at(a, b + 1), at(a, b), at(a + 1, b + 1)});
+            add({at(a, b), at(a + 1, b), at(a + 1, b + 1)});
+        }
+    return indices;
+}

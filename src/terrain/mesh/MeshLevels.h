@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 // Levels of detail over a mesh of nx by ny vertices. Level 0 is the mesh
@@ -91,6 +92,30 @@ public:
     // The nodes to draw for a view: those in sight, each at the coarsest
     // level whose vertices lie at most the threshold apart on screen.
     std::vector<Node> select(const View& view, const Placement& placement) const;
+
+    // How the edges of a drawn node meet coarser neighbours: for each edge,
+    // how many of the node's quads one quad of the neighbour spans there
+    // (1 where the neighbour is as fine, finer, or not drawn).
+    struct Stitch
+    {
+        int top = 1;
+        int bottom = 1;
+        int left = 1;
+        int right = 1;
+        bool operator<(const Stitch& o) const
+        {
+            return std::tie(top, bottom, left, right) < std::tie(o.top, o.bottom, o.left, o.right);
+        }
+    };
+    // The stitching of each of the nodes, as select() gives them, in their order.
+    std::vector<Stitch> stitching(const std::vector<Node>& nodes) const;
+    // The triangles (or, for a wireframe, the line segments) of a node's
+    // grid of quadsX by quadsY quads, as indices of its vertices row by row.
+    // Along an edge that meets a coarser neighbour only the vertices that
+    // the neighbour has are used, the others give way to the nearest of
+    // them: both then share one edge and no crack opens between them.
+    static std::vector<std::uint16_t> nodeIndices(int quadsX, int quadsY, const Stitch& stitch,
+                                                  bool lines);
     // The box of a node in the scene: low and high corner.
     std::pair<QVector3D, QVector3D> bounds(const Node& node, const Placement& placement) const;
 

@@ -478,22 +478,12 @@ MeshLevels::Placement TerrainMesh::placement() const
     return {m_sx, m_sy, map.valueLow, map.base, map.gain};
 }
 
-int TerrainMesh::skirtEdges(const MeshLevels::Node& node) const
-{
-    if (m_wireframe)
-        return 0;
-    return (node.y0 > 0 ? 1 : 0) | (node.y1 < m_ny - 1 ? 2 : 0) | (node.x0 > 0 ? 4 : 0) |
-           (node.x1 < m_nx - 1 ? 8 : 0);
-}
-
-TerrainMesh::NodeVertices TerrainMesh::nodeVertices(const MeshLevels::Node& node) const
+std::vector<MeshVertex> TerrainMesh::nodeVertices(const MeshLevels::Node& node) const
 {
     const int na = node.quadsX();
     const int nb = node.quadsY();
-    const int edges = skirtEdges(node);
-    NodeVertices result;
-    std::vector<MeshVertex>& out = result.vertices;
-    out.reserve(size_t(na + 1) * (nb + 1) + 2 * size_t(na + nb + 2));
+    std::vector<MeshVertex> out;
+    out.reserve(size_t(na + 1) * (nb + 1));
     const float gain = m_normalGain;
 
     // Values of the node's vertices and, for the normals, of their
@@ -526,7 +516,7 @@ TerrainMesh::NodeVertices TerrainMesh::nodeVertices(const MeshLevels::Node& node
             for (int a = 0; a <= na; ++a) {
                 const int c = node.columnAt(a);
                 const float* w = &window[size_t(r - wy0) * width + (c - wx0)];
-                MeshVertex v{std::uint8_t(a), std::uint8_t(b), 0, 0, *w, 0, 0};
+                MeshVertex v{std::uint8_t(a), std::uint8_t(b), {}, *w, 0, 0};
                 if (m_shading)
                     normalOf(w, width, r, c, v);
                 out.push_back(v);
@@ -538,7 +528,7 @@ TerrainMesh::NodeVertices TerrainMesh::nodeVertices(const MeshLevels::Node& node
             const int r = node.rowAt(b);
             for (int a = 0; a <= na; ++a) {
                 const int c = node.columnAt(a);
-                MeshVertex v{std::uint8_t(a), std::uint8_t(b), 0, 0, value(r, c), 0, 0};
+                MeshVertex v{std::uint8_t(a), std::uint8_t(b), {}, value(r, c), 0, 0};
                 if (m_shading) {
                     float near[9] = {0, 0, 0, 0, v.value, 0, 0, 0, 0};
                     for (int dy = -1; dy <= 1; ++dy) {
@@ -556,37 +546,7 @@ TerrainMesh::NodeVertices TerrainMesh::nodeVertices(const MeshLevels::Node& node
         }
     }
 
-    // A skirt hangs as deep as its edge's values spread, which bounds the
-    // seam to any coarser neighbour; where it meets the border of the mesh
-    // it does not hang at all, so that it never shows beside the field.
-    auto addSkirt = [&](int a0, int b0, int da, int db, int count) {
-        float low = std::numeric_limits<float>::infinity();
-        float high = -low;
-        for (int i = 0; i <= count; ++i) {
-            const float value = out[size_t(b0 + i * db) * (na + 1) + (a0 + i * da)].value;
-            low = std::min(low, value);
-            high = std::max(high, value);
-        }
-        result.skirtDepth = std::max(result.skirtDepth, high - low);
-        for (int i = 0; i <= count; ++i) {
-            const int a = a0 + i * da;
-            const int b = b0 + i * db;
-            MeshVertex v = out[size_t(b) * (na + 1) + a];
-            const int r = node.rowAt(b);
-            const int c = node.columnAt(a);
-            v.skirt = (r == 0 || r == m_ny - 1 || c == 0 || c == m_nx - 1) ? 0 : 1;
-            out.push_back(v);
-        }
-    };
-    if (edges & 1)
-        addSkirt(0, 0, 1, 0, na);
-    if (edges & 2)
-        addSkirt(0, nb, 1, 0, na);
-    if (edges & 4)
-        addSkirt(0, 0, 0, 1, nb);
-    if (edges & 8)
-        addSkirt(na, 0, 0, 1, nb);
-    return result;
+    return out;
 }
 
 float TerrainMesh::colorRangeMin() const

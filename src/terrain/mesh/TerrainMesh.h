@@ -36,15 +36,13 @@ struct TerrainGrid
 };
 
 // One vertex of a mesh node as the views upload it: its place in the node's
-// grid (or on the skirt that hangs below the node's edge to hide the seam
-// with a neighbour of another level), its value, and the x and y parts of its
-// unit normal (the height part is positive).
+// grid, its value, and the x and y parts of its unit normal (the height part
+// is positive).
 struct MeshVertex
 {
     std::uint8_t column;
     std::uint8_t row;
-    std::uint8_t skirt;
-    std::uint8_t unused;
+    std::uint8_t unused[2];
     float value;
     std::int16_t normalX;
     std::int16_t normalY;
@@ -143,18 +141,8 @@ public:
 
     const MeshLevels& levels() const { return m_levels; }
     MeshLevels::Placement placement() const;
-    // The vertices of a node: its grid row by row, then the skirts of its
-    // inner edges (top, bottom, left, right), each edge's vertices in order.
-    // Inner edges are those not on the border of the mesh. A skirt hangs
-    // skirtDepth (in values) below its edge.
-    struct NodeVertices
-    {
-        std::vector<MeshVertex> vertices;
-        float skirtDepth = 0;
-    };
-    NodeVertices nodeVertices(const MeshLevels::Node& node) const;
-    // Which edges of a node get a skirt: 1 top, 2 bottom, 4 left, 8 right.
-    int skirtEdges(const MeshLevels::Node& node) const;
+    // The vertices of a node: its grid row by row.
+    std::vector<MeshVertex> nodeVertices(const MeshLevels::Node& node) const;
 
     std::vector<TerrainLabel> getLabels() const;
     // (x0, yTop, lowest height) and (xN, yBottom, highest height).

@@ -149,7 +149,7 @@ void Terrain::ensureNodes(const std::vector<MeshLevels::Node>& nodes)
     if (missing.empty())
         return;
     // Values and normals of the new nodes on all threads, then the uploads.
-    std::vector<NodeVertices> built(missing.size());
+    std::vector<std::vector<MeshVertex>> built(missing.size());
 #pragma omp parallel for schedule(dynamic)
     for (int i = 0; i < int(missing.size()); ++i)
         built[size_t(i)] = nodeVertices(*missing[size_t(i)]);
@@ -157,12 +157,11 @@ void Terrain::ensureNodes(const std::vector<MeshLevels::Node>& nodes)
         CachedNode& cached = m_nodes[missing[i]->key()];
         cached.buffer.create();
         cached.buffer.bind();
-        const std::vector<MeshVertex>& vertices = built[i].vertices;
+        const std::vector<MeshVertex>& vertices = built[i];
         const int bytes = int(vertices.size() * sizeof(MeshVertex));
         cached.buffer.allocate(vertices.data(), bytes);
         cached.buffer.release();
         cached.vertexCount = int(vertices.size());
-        cached.skirtDepth = built[i].skirtDepth;
         cached.lastFrame = m_frame;
         m_cachedBytes += size_t(bytes);
     }
@@ -248,8 +247,10 @@ void Terrain::drawSurface(TerrainRenderer& gl, const View& view,
                   TerrainRenderer::NormalAttribute})
         gl.glEnableVertexAttribArray(GLuint(a));
     const int stride = sizeof(MeshVertex);
+    const std::vector<MeshLevels::Stitch> stitching = levels().stitching(nodes);
     int drawnNodes = 0;
-    for (const MeshLevels::Node& node : nodes) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const MeshLevels::Node& node = nodes[i];
         CachedNode& cached = m_nodes[node.key()];
         cached.buffer.bind();
         gl.glVertexAttribPointer(TerrainRenderer::GridAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE,
@@ -260,9 +261,8 @@ void Terrain::drawSurface(TerrainRenderer& gl, const View& view,
                                  reinterpret_cast<void*>(offsetof(MeshVertex, normalX)));
         program.setUniformValue("node", QVector4D(node.x0, node.y0, node.stepX, node.stepY));
         program.setUniformValue("nodeEnd", QVector2D(node.x1, node.y1));
-        program.setUniformValue("skirtDrop", std::abs(map.gain) * cached.skirtDepth);
         const int count =
-            gl.bindNodeIndices(node.quadsX(), node.quadsY(), skirtEdges(node), wireframe());
+            gl.bindNodeIndices(node.quadsX(), node.quadsY(), stitching[i], wireframe());
         gl.glDrawElements(wireframe() ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
         m_verticesDrawn += cached.vertexCount;
         // A software renderer holds the whole frame's triangles until it is

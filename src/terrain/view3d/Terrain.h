@@ -68,7 +68,6 @@ private:
     {
         QOpenGLBuffer buffer{QOpenGLBuffer::VertexBuffer};
         int vertexCount = 0;
-        float skirtDepth = 0;
         std::uint64_t lastFrame = 0;
     };
     struct GridLines

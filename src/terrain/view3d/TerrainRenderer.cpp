@@ -23,7 +23,6 @@ uniform vec2 meshSize;  // vertex columns and rows
 uniform vec2 spacing;   // scene units between columns and rows
 uniform vec4 heightMap; // lowest value, its height, gain, height of a lifted zero
 uniform bool liftZero;
-uniform float skirtDrop;
 uniform float normalRatio;
 uniform bool lit;
 out vec2 meshPosition;
@@ -39,7 +38,6 @@ void main()
     float h = heightMap.y + heightMap.z * (value - heightMap.x);
     if (liftZero && h == 0.0)
         h = heightMap.w;
-    h -= grid.z * skirtDrop;
     vec4 eye = modelView * vec4((column - meshSize.x * 0.5) * spacing.x,
                                 (meshSize.y * 0.5 - row) * spacing.y, h, 1.0);
     gl_Position = projection * eye;
@@ -266,54 +264,17 @@ bool TerrainRenderer::build(QOpenGLShaderProgram& program, const char* vertex, c
     return ok;
 }
 
-int TerrainRenderer::bindNodeIndices(int quadsX, int quadsY, int skirts, bool lines)
+int TerrainRenderer::bindNodeIndices(int quadsX, int quadsY, const MeshLevels::Stitch& stitch,
+                                     bool lines)
 {
-    const auto key = std::make_tuple(quadsX, quadsY, skirts, lines);
-    auto& entry = m_indices[key];
+    auto& entry = m_indices[std::make_tuple(quadsX, quadsY, stitch, lines)];
     if (!entry) {
         entry = std::make_unique<Indices>();
-        const int w = quadsX + 1;
-        std::vector<GLushort> indices;
-        auto at = [w](int a, int b) { return GLushort(b * w + a); };
-        if (lines) {
-            for (int b = 0; b <= quadsY; ++b)
-                for (int a = 0; a < quadsX; ++a)
-                    indices.insert(indices.end(), {at(a, b), at(a + 1, b)});
-            for (int b = 0; b < quadsY; ++b)
-                for (int a = 0; a <= quadsX; ++a)
-                    indices.insert(indices.end(), {at(a, b), at(a, b + 1)});
-        } else {
-            // Each quad split from its upper left to its lower right corner,
-            // as the rows' triangle strips split it.
-            for (int b = 0; b < quadsY; ++b)
-                for (int a = 0; a < quadsX; ++a)
-                    indices.insert(indices.end(), {at(a, b + 1), at(a, b), at(a + 1, b + 1),
-                                                   at(a, b), at(a + 1, b + 1), at(a + 1, b)});
-            int offset = w * (quadsY + 1);
-            const struct
-            {
-                int mask;
-                int a0, b0, da, db, count;
-            } edges[] = {{1, 0, 0, 1, 0, quadsX},
-                         {2, 0, quadsY, 1, 0, quadsX},
-                         {4, 0, 0, 0, 1, quadsY},
-                         {8, quadsX, 0, 0, 1, quadsY}};
-            for (const auto& e : edges) {
-                if (!(skirts & e.mask))
-                    continue;
-                for (int i = 0; i < e.count; ++i) {
-                    const GLushort g0 = at(e.a0 + i * e.da, e.b0 + i * e.db);
-                    const GLushort g1 = at(e.a0 + (i + 1) * e.da, e.b0 + (i + 1) * e.db);
-                    const GLushort s0 = GLushort(offset + i);
-                    const GLushort s1 = GLushort(offset + i + 1);
-                    indices.insert(indices.end(), {g0, s0, g1, s0, s1, g1});
-                }
-                offset += e.count + 1;
-            }
-        }
+        const std::vector<std::uint16_t> indices =
+            MeshLevels::nodeIndices(quadsX, quadsY, stitch, lines);
         entry->buffer.create();
         entry->buffer.bind();
-        entry->buffer.allocate(indices.data(), int(indices.size() * sizeof(GLushort)));
+        entry->buffer.allocate(indices.data(), int(indices.size() * sizeof(std::uint16_t)));
         entry->count = int(indices.size());
         return entry->count;
     }

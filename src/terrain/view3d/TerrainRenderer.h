@@ -1,5 +1,7 @@
 #pragma once
 
+#include "terrain/mesh/MeshLevels.h"
+
 #include <QOpenGLBuffer>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
@@ -38,11 +40,10 @@ public:
     QOpenGLShaderProgram& lines() { return m_lines; }
     QOpenGLShaderProgram& sphere() { return m_sphere; }
 
-    // Binds the index buffer of a node grid of quadsX by quadsY quads with
-    // skirts on the given edges (1 top, 2 bottom, 4 left, 8 right), as
-    // triangles or, for a wireframe, as the grid's lines; returns the count
-    // of indices.
-    int bindNodeIndices(int quadsX, int quadsY, int skirts, bool lines);
+    // Binds the index buffer of a node grid of quadsX by quadsY quads,
+    // stitched to its coarser neighbours, as triangles or, for a wireframe,
+    // as the grid's lines; returns the count of indices.
+    int bindNodeIndices(int quadsX, int quadsY, const MeshLevels::Stitch& stitch, bool lines);
     // Draws the start sphere (radius 0.1) with the sphere program bound.
     void drawSphere();
     // Binds the texture of the four colour ramps, one row each, of
@@ -64,7 +65,7 @@ private:
         QOpenGLBuffer buffer{QOpenGLBuffer::IndexBuffer};
         int count = 0;
     };
-    std::map<std::tuple<int, int, int, bool>, std::unique_ptr<Indices>> m_indices;
+    std::map<std::tuple<int, int, MeshLevels::Stitch, bool>, std::unique_ptr<Indices>> m_indices;
     QOpenGLBuffer m_sphereVertices{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer m_sphereIndices{QOpenGLBuffer::IndexBuffer};
     int m_sphereIndexCount = 0;
