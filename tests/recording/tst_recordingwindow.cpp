@@ -30,6 +30,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -161,6 +162,7 @@ private slots:
     void failedConnectionOffersRetry();
     void closingWhileConnectingClosesTheNewLink();
     void dimensionsAndAutoRepeat();
+    void dimensionArrowsReadLeftToRight();
     void stopWithoutRowsKeepsWindowOpen();
     void closeDuringRecordingAsks();
     void journalKeepsEveryFinishedRow();
@@ -361,6 +363,32 @@ void TestRecordingWindow::dimensionsAndAutoRepeat()
     const int height = window->fieldHeightValue();
     QTest::qWait(RecordingWindow::kRepeatStartMs + 200);
     QCOMPARE(window->fieldHeightValue(), height); // no more steps once let go
+}
+
+void TestRecordingWindow::dimensionArrowsReadLeftToRight()
+{
+    // In Persian the window is laid out from the right; "<" must still sit
+    // left of the value and ">" right of it.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QGuiApplication::setLayoutDirection(direction);
+        DemoRig rig;
+        auto window = openWindow(rig);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto left = [](const QWidget* widget) { return widget->mapToGlobal(QPoint()).x(); };
+        for (const auto& [decrease, value, increase] :
+             {std::make_tuple(1, window->widthValueLabel(), 0),
+              std::make_tuple(3, window->heightValueLabel(), 2)}) {
+            QCOMPARE(window->dimensionButton(decrease)->text(), QString("<"));
+            QCOMPARE(window->dimensionButton(increase)->text(), QString(">"));
+            QVERIFY(left(window->dimensionButton(decrease)) < left(value));
+            QVERIFY(left(value) < left(window->dimensionButton(increase)));
+        }
+        // The row's name stays on the side where the language starts reading.
+        QCOMPARE(left(window->widthLabel()) > left(window->dimensionButton(1)),
+                 direction == Qt::RightToLeft);
+    }
 }
 
 void TestRecordingWindow::stopWithoutRowsKeepsWindowOpen()

@@ -188,14 +188,25 @@ void RecordingWindow::buildLayout()
         timer->setSingleShot(true);
         m_repeatTimers[size_t(i)] = timer;
     }
-    grid->addWidget(m_widthLabel, 1, 1);
-    grid->addWidget(m_dimensionButtons[DecreaseWidth], 1, 2);
-    grid->addWidget(m_widthValueLabel, 1, 3);
-    grid->addWidget(m_dimensionButtons[IncreaseWidth], 1, 4);
-    grid->addWidget(heightLabel, 2, 1);
-    grid->addWidget(m_dimensionButtons[DecreaseHeight], 2, 2);
-    grid->addWidget(m_heightValueLabel, 2, 3);
-    grid->addWidget(m_dimensionButtons[IncreaseHeight], 2, 4);
+    // "<" value ">" reads like a number line, left to right, in every
+    // language: mirrored in a right-to-left layout, the arrows would point at
+    // the value from both sides.
+    const auto addStepper = [this, grid](int row, QLabel* label, QPushButton* decrease,
+                                         QLabel* value, QPushButton* increase) {
+        auto* stepper = new QWidget(this);
+        stepper->setLayoutDirection(Qt::LeftToRight);
+        auto* layout = new QHBoxLayout(stepper);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(decrease);
+        layout->addWidget(value, 1);
+        layout->addWidget(increase);
+        grid->addWidget(label, row, 1);
+        grid->addWidget(stepper, row, 2, 1, 3);
+    };
+    addStepper(1, m_widthLabel, m_dimensionButtons[DecreaseWidth], m_widthValueLabel,
+               m_dimensionButtons[IncreaseWidth]);
+    addStepper(2, heightLabel, m_dimensionButtons[DecreaseHeight], m_heightValueLabel,
+               m_dimensionButtons[IncreaseHeight]);
 
     for (int i = 0; i < 4; ++i) {
         const RepeatSlots& repeat = repeatSlots(RepeatButton(i));
