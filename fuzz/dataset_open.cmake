@@ -1,5 +1,5 @@
 # Each input builds a mesh, a preview and a map twice: fewer of them.
-# runs: 6000
+# runs: 1500
 b3d_add_fuzzer(NAME dataset_open SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataSetOpenFuzzer.cpp
                QT Widgets
                PROJECT_SOURCES common/AppDirectory.cpp common/Dialogs.cpp common/Settings.cpp

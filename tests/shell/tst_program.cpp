@@ -1,10 +1,12 @@
 #include "ProgramRunner.h"
 #include "TestBase.h"
+#include "datasets/DataSetFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
@@ -145,16 +147,44 @@ void TestProgram::fileSizeLimitIsNoDeath()
 {
     // Under a limit on the size of files the program writes, opening the
     // recording window (whose sound library meets the limit) used to end
-    // the program with SIGXFSZ.
-    m_program.writeSettings("[demo]\nreceiver=true\n");
-    auto running = m_program.start({}, {}, {"prlimit", "--fsize=16384"});
+    // the program with SIGXFSZ, and so did writing a dataset past it.
+    m_program.writeSettings("[app]\nlanguage=en\n\n"
+                            "[demo]\nreceiver=true\nsensors=10\nsensorControls=true\nspeed=10\n");
+    // 4 KiB: a dataset of ten sensors passes it after about ten rows.
+    auto running = m_program.start({}, {}, {"prlimit", "--fsize=4096"});
     QVERIFY2(running->waitForStarted(10000), "prlimit is missing (package util-linux)");
     QVERIFY2(m_program.openRecordingWindow(*running, 30000),
              qPrintable(m_program.output(*running)));
-    // The receiver link is handed over once the window is fully set up.
-    QVERIFY2(m_program.waitForOutput(*running, "PConnection", 30000),
+    QVERIFY2(m_program.waitForOutput(*running, "Receiver connected", 30000),
              qPrintable(m_program.output(*running)));
+
+    // The walk outgrows the limit: it goes on, and the journal keeps its
+    // last state that fitted.
+    m_program.keys("Record Dataset", {"space"});
+    QVERIFY2(m_program.waitForOutput(*running, "Walk journal not written: ", 120000),
+             qPrintable(m_program.output(*running)));
+    const QString log = m_program.output(*running);
+    QVERIFY2(log.contains("The file would be larger than the system allows."), qPrintable(log));
+    static const QRegularExpression written("Walk journal: (\\d+) rows in (.*)\n");
+    QRegularExpressionMatch last;
+    for (auto it = written.globalMatch(log); it.hasNext();)
+        last = it.next();
+    QVERIFY2(last.hasMatch(), qPrintable(log));
+    const QString journal = last.captured(2);
+    const int rowsKept = last.captured(1).toInt();
+
+    // Stop and a name: the dataset's backup cannot be written either, and
+    // the program says so at once instead of dying.
+    m_program.keys("Record Dataset", {"space"});
+    QVERIFY2(m_program.waitForWindow("Dataset Name", 20000),
+             qPrintable(m_program.output(*running) + m_program.windowNames()));
+    m_program.keys("Dataset Name", {"Return"});
+    QVERIFY2(m_program.waitForWindow("Backup Failed", 20000),
+             qPrintable(m_program.output(*running) + m_program.windowNames()));
     QCOMPARE(running->state(), QProcess::Running);
+    const DataSetFile::ReadResult kept = DataSetFile::read(journal);
+    QCOMPARE(int(kept.status), int(DataSetFile::Status::Ok));
+    QCOMPARE(kept.dataSet.width, rowsKept);
     m_program.kill(*running);
 }
 

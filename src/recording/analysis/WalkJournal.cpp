@@ -105,6 +105,8 @@ void WalkJournal::run()
                 << QStringLiteral("Walk journal: %1 rows in %2").arg(walk.rowCount()).arg(path);
             emit written(path, walk.rowCount());
         } else {
+            qDebug().noquote()
+                << QStringLiteral("Walk journal not written: %1: %2").arg(path, reason);
             emit failed(path, reason);
         }
 
