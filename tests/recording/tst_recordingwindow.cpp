@@ -19,6 +19,7 @@
 #include "terrain/images/ImageWidget.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -368,22 +369,28 @@ void TestRecordingWindow::dimensionsAndAutoRepeat()
 void TestRecordingWindow::dimensionArrowsReadLeftToRight()
 {
     // In Persian the window is laid out from the right; "<" must still sit
-    // left of the value and ">" right of it.
+    // left of the value and ">" right of it, drawn as they are in English.
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QList<QImage> leftToRight;
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         QGuiApplication::setLayoutDirection(direction);
         DemoRig rig;
         auto window = openWindow(rig);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const auto left = [](const QWidget* widget) { return widget->mapToGlobal(QPoint()).x(); };
         for (const auto& [decrease, value, increase] :
              {std::make_tuple(1, window->widthValueLabel(), 0),
               std::make_tuple(3, window->heightValueLabel(), 2)}) {
-            QCOMPARE(window->dimensionButton(decrease)->text(), QString("<"));
-            QCOMPARE(window->dimensionButton(increase)->text(), QString(">"));
             QVERIFY(left(window->dimensionButton(decrease)) < left(value));
             QVERIFY(left(value) < left(window->dimensionButton(increase)));
+        }
+        for (int i = 0; i < 4; ++i) {
+            const QImage drawn = window->dimensionButton(i)->grab().toImage();
+            if (direction == Qt::LeftToRight)
+                leftToRight << drawn;
+            else
+                QCOMPARE(drawn, leftToRight.at(i));
         }
         // The row's name stays on the side where the language starts reading.
         QCOMPARE(left(window->widthLabel()) > left(window->dimensionButton(1)),

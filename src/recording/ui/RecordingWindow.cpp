@@ -182,8 +182,11 @@ void RecordingWindow::buildLayout()
     m_heightValueLabel->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 4; ++i) {
         const bool increase = i % 2 == 0;
-        m_dimensionButtons[size_t(i)] =
-            new QPushButton(increase ? QStringLiteral(">") : QStringLiteral("<"), this);
+        // Between left-to-right marks the arrow is not mirrored in a
+        // right-to-left language.
+        const QChar mark(0x200E);
+        m_dimensionButtons[size_t(i)] = new QPushButton(
+            mark + (increase ? QStringLiteral(">") : QStringLiteral("<")) + mark, this);
         auto* timer = new QTimer(this);
         timer->setSingleShot(true);
         m_repeatTimers[size_t(i)] = timer;
