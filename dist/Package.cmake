@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build folder writes
 # bramelin3d_<version>_amd64.deb, installing under /usr. Its dependencies come
 # from dpkg-shlibdeps (package dpkg-dev), plus the Qt plug-ins the program
-# loads at run time, which no linker sees.
+# loads at run time, which no linker sees, and Leaflet for the map page.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bramelin3d)
 set(CPACK_PACKAGE_VENDOR "Bramelin3D")
@@ -22,7 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${B3D_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5multimedia5-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5multimedia5-plugins, libjs-leaflet")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qttranslations5-l10n, libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)

@@ -574,6 +574,33 @@ Erstellt mit Qt %2.</translation>
     </message>
 </context>
 <context>
+    <name>MapView</name>
+    <message>
+        <source>Map tiles are unavailable (no connection to %1). The walk and the anomalies are shown on a plain background.</source>
+        <translation>Kartenkacheln sind nicht verfügbar (keine Verbindung zu %1). Der Weg und die Anomalien werden auf einfachem Hintergrund gezeigt.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End of row %1</source>
+        <translation>Ende von Reihe %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.</source>
+        <translation>Die Karte kann nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Its script %1 is missing. Install the program again, or install the Debian package libjs-leaflet.</source>
+        <translation>Ihr Skript %1 fehlt. Installieren Sie das Programm erneut oder installieren Sie das Debian-Paket libjs-leaflet.</translation>
+    </message>
+</context>
+<context>
     <name>MapWindow</name>
     <message>
         <source>The map could not be loaded.</source>

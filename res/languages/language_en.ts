@@ -574,6 +574,33 @@ Built with Qt %2.</translation>
     </message>
 </context>
 <context>
+    <name>MapView</name>
+    <message>
+        <source>Map tiles are unavailable (no connection to %1). The walk and the anomalies are shown on a plain background.</source>
+        <translation>Map tiles are unavailable (no connection to %1). The walk and the anomalies are shown on a plain background.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End of row %1</source>
+        <translation>End of row %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.</source>
+        <translation>The map cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Its script %1 is missing. Install the program again, or install the Debian package libjs-leaflet.</source>
+        <translation>Its script %1 is missing. Install the program again, or install the Debian package libjs-leaflet.</translation>
+    </message>
+</context>
+<context>
     <name>MapWindow</name>
     <message>
         <source>The map could not be loaded.</source>

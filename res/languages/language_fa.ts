@@ -574,6 +574,33 @@ Built with Qt %2.</source>
     </message>
 </context>
 <context>
+    <name>MapView</name>
+    <message>
+        <source>Map tiles are unavailable (no connection to %1). The walk and the anomalies are shown on a plain background.</source>
+        <translation>کاشی‌های نقشه در دسترس نیستند (اتصال به %1 برقرار نیست). مسیر پیمایش و ناهنجاری‌ها روی زمینه‌ای ساده نشان داده می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>شروع</translation>
+    </message>
+    <message>
+        <source>End of row %1</source>
+        <translation>پایان ردیف %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>شما</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.</source>
+        <translation>نقشه را نمی‌توان نشان داد.</translation>
+    </message>
+    <message>
+        <source>Its script %1 is missing. Install the program again, or install the Debian package libjs-leaflet.</source>
+        <translation>اسکریپت آن (%1) وجود ندارد. برنامه را دوباره نصب کنید یا بستهٔ دبیان libjs-leaflet را نصب کنید.</translation>
+    </message>
+</context>
+<context>
     <name>MapWindow</name>
     <message>
         <source>The map could not be loaded.</source>

@@ -574,6 +574,33 @@ Qt %2 ile derlendi.</translation>
     </message>
 </context>
 <context>
+    <name>MapView</name>
+    <message>
+        <source>Map tiles are unavailable (no connection to %1). The walk and the anomalies are shown on a plain background.</source>
+        <translation>Harita karoları kullanılamıyor (%1 ile bağlantı yok). Yürüyüş ve anomaliler düz bir arka plan üzerinde gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>End of row %1</source>
+        <translation>%1. sıranın sonu</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Siz</translation>
+    </message>
+    <message>
+        <source>The map cannot be shown.</source>
+        <translation>Harita gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>Its script %1 is missing. Install the program again, or install the Debian package libjs-leaflet.</source>
+        <translation>Betiği %1 eksik. Programı yeniden kurun veya Debian paketi libjs-leaflet'i kurun.</translation>
+    </message>
+</context>
+<context>
     <name>MapWindow</name>
     <message>
         <source>The map could not be loaded.</source>

@@ -3,6 +3,7 @@
 #include "common/AppDirectory.h"
 
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -60,10 +61,28 @@ void clampRanges(QSettings& settings)
     }
 }
 
+void checkTexts(QSettings& settings)
+{
+    const auto reset = [&settings](const char* key, const char* value, auto usable) {
+        if (settings.contains(key) && !usable(settings.value(key).toString().trimmed()))
+            settings.setValue(key, value);
+    };
+    reset(kMapProviderKey, kMapProviderLeaflet, [](const QString& provider) {
+        return provider == kMapProviderLeaflet || provider == kMapProviderGoogle;
+    });
+    reset(kMapTilesKey, kDefaultMapTiles, [](const QString& tiles) {
+        const QUrl url(tiles);
+        return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") &&
+               !url.host().isEmpty() && tiles.contains("{z}") && tiles.contains("{x}") &&
+               tiles.contains("{y}");
+    });
+}
+
 std::unique_ptr<QSettings> open()
 {
     auto settings = std::make_unique<QSettings>(AppDirectory::settingsFile(), QSettings::IniFormat);
     clampRanges(*settings);
+    checkTexts(*settings);
     return settings;
 }
 

@@ -21,6 +21,11 @@ std::unique_ptr<QSettings> open();
 // stays missing; one that holds no number counts as 0, as for its readers.
 void clampRanges(QSettings& settings);
 
+// Resets texts of the program's keys that it cannot use to their defaults,
+// and stores them: a map page of an unknown kind (map/provider), a tile
+// address that is not a web address with {z}, {x} and {y} in it (map/tiles).
+void checkTexts(QSettings& settings);
+
 // The user's documents folder, or the application folder when there is none.
 QString defaultDocumentsPath();
 
@@ -38,5 +43,12 @@ inline constexpr int kDefaultBackground = 15;
 inline constexpr int kMaxButtonScale = 8;
 // Field sides in metres, as the recording window sets them.
 inline constexpr int kMaxFieldSide = 1000;
+// The map page: drawn with Leaflet and map tiles from a server ("leaflet"), or
+// the map provider's own page ("google").
+inline constexpr char kMapProviderKey[] = "map/provider";
+inline constexpr char kMapProviderLeaflet[] = "leaflet";
+inline constexpr char kMapProviderGoogle[] = "google";
+inline constexpr char kMapTilesKey[] = "map/tiles";
+inline constexpr char kDefaultMapTiles[] = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
 
 } // namespace Settings

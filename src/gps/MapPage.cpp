@@ -1,8 +1,18 @@
 #include "gps/MapPage.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
+#include <QUrl>
+
+#include "common/Settings.h"
 
 namespace {
+
+constexpr char kAttributionKey[] = "map/attribution";
+constexpr char kOpenStreetMapHost[] = "tile.openstreetmap.org";
+constexpr char kOpenStreetMapAttribution[] = "&copy; OpenStreetMap contributors";
 
 QString number(float value)
 {
@@ -10,6 +20,59 @@ QString number(float value)
 }
 
 } // namespace
+
+MapTiles MapTiles::fromSettings(const QSettings& settings)
+{
+    MapTiles tiles;
+    tiles.urlTemplate =
+        settings.value(Settings::kMapTilesKey, Settings::kDefaultMapTiles).toString().trimmed();
+    if (tiles.urlTemplate.isEmpty())
+        tiles.urlTemplate = Settings::kDefaultMapTiles;
+    // Whoever names another tile server names its credit with it.
+    tiles.attribution = QUrl(tiles.urlTemplate).host() == kOpenStreetMapHost
+                            ? QString(kOpenStreetMapAttribution)
+                            : settings.value(kAttributionKey).toString().toHtmlEscaped();
+    return tiles;
+}
+
+bool MapPage::usesProviderPage(const QSettings& settings)
+{
+    return settings.value(Settings::kMapProviderKey).toString().trimmed() ==
+           Settings::kMapProviderGoogle;
+}
+
+QString MapPage::buildLeaflet(const MapLayers& layers, const MapTiles& tiles,
+                              const QVariantMap& texts, bool rightToLeft)
+{
+    QJsonArray walk;
+    for (size_t i = 0; i + 1 < layers.positions.size(); i += 2)
+        walk.append(QJsonArray{double(layers.positions[i]), double(layers.positions[i + 1])});
+    QJsonArray anomalies;
+    for (const MapAnomaly& anomaly : layers.anomalies)
+        anomalies.append(QJsonObject{{"number", anomaly.number},
+                                     {"position", QJsonArray{anomaly.latitude, anomaly.longitude}},
+                                     {"text", anomaly.text}});
+    QJsonObject data{
+        {"walk", walk},
+        {"anomalies", anomalies},
+        {"selected", layers.selected},
+        {"tiles", QJsonObject{{"url", tiles.urlTemplate}, {"attribution", tiles.attribution}}},
+        {"texts", QJsonObject::fromVariantMap(texts)}};
+    if (layers.operatorPosition)
+        data.insert("operator",
+                    QJsonArray{layers.operatorPosition->first, layers.operatorPosition->second});
+    // Inside a script element, "</" could end it early.
+    const QString json =
+        QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)).replace("</", "<\\/");
+    return QString("<!DOCTYPE html><html dir=\"%1\"><head><meta charset=\"utf-8\">"
+                   "<link rel=\"stylesheet\" href=\"../leaflet/leaflet.css\">"
+                   "<link rel=\"stylesheet\" href=\"map.css\">"
+                   "<script src=\"../leaflet/leaflet.js\"></script>"
+                   "<script src=\"map.js\"></script></head>"
+                   "<body><div id=\"map\"></div><div id=\"notice\" hidden></div>"
+                   "<script>b3dMap.show(%2);</script></body></html>")
+        .arg(rightToLeft ? "rtl" : "ltr", json);
+}
 
 QString MapPage::host(const QSettings& settings)
 {

@@ -1,6 +1,7 @@
 #include "gps/MapWindow.h"
 
 #include "gps/MapPage.h"
+#include "gps/MapView.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -51,15 +52,48 @@ QString failurePage(const std::vector<float>& positions, const QString& host)
 
 } // namespace
 
+namespace {
+
+QString windowTitle()
+{
+    return QCoreApplication::translate("MapWindow", "GPS Positions on the Map");
+}
+
+// A window of its own: nothing keeps it, it lives until the user closes it.
+void placeWindow(QWebEngineView* view)
+{
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setWindowTitle(windowTitle());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    view->setGeometry(static_cast<int>(available.width() * 0.5 - 400),
+                      static_cast<int>(available.height() * 0.5 - 300), MapWindow::kWidth,
+                      MapWindow::kHeight);
+    view->show();
+}
+
+} // namespace
+
+MapView* MapWindow::showLayers(const MapLayers& layers, const MapTiles& tiles)
+{
+    auto* view = new MapView;
+    view->showLayers(layers, tiles);
+    placeWindow(view);
+    return view;
+}
+
+QWebEngineView* MapWindow::show(const MapLayers& layers, const QSettings& settings)
+{
+    if (MapPage::usesProviderPage(settings))
+        return show(layers.positions, MapPage::host(settings));
+    return showLayers(layers, MapTiles::fromSettings(settings));
+}
+
 QWebEngineView* MapWindow::show(const std::vector<float>& positions, const QString& host)
 {
     const QString page = MapPage::build(positions, host);
     if (page.isEmpty())
         return nullptr;
-    // A window of its own: nothing keeps it, it lives until the user closes it.
     auto* view = new QWebEngineView;
-    view->setAttribute(Qt::WA_DeleteOnClose);
-    view->setWindowTitle(QCoreApplication::translate("MapWindow", "GPS Positions on the Map"));
     // Once the page has loaded, the map provider's script must be there;
     // without it (no network) the page would stay blank.
     auto check = std::make_shared<QMetaObject::Connection>();
@@ -82,9 +116,6 @@ QWebEngineView* MapWindow::show(const std::vector<float>& positions, const QStri
                                       });
                               });
     view->setHtml(page, QUrl());
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    view->setGeometry(static_cast<int>(available.width() * 0.5 - 400),
-                      static_cast<int>(available.height() * 0.5 - 300), kWidth, kHeight);
-    view->show();
+    placeWindow(view);
     return view;
 }

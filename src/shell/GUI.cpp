@@ -510,7 +510,9 @@ void GUI::showMapData()
 {
     if (m_positions.size() < 2)
         return;
-    MapWindow::show(m_positions, MapPage::host(*m_settings));
+    MapLayers layers;
+    layers.positions = m_positions;
+    MapWindow::show(layers, *m_settings);
 }
 
 void GUI::help()

@@ -22,7 +22,7 @@ field() { dpkg-deb -f "$DEB" "$1"; }
 [ "$(field Version)" = "$VERSION" ] || fail "version $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "architecture $(field Architecture)"
 # Libraries found by dpkg-shlibdeps, and the plug-ins no linker sees.
-for dep in libqt5core5a libqt5webenginewidgets5 libfftw3-double3 libqt5multimedia5-plugins; do
+for dep in libqt5core5a libqt5webenginewidgets5 libfftw3-double3 libqt5multimedia5-plugins libjs-leaflet; do
     field Depends | grep -q "\b$dep\b" || fail "Depends lacks $dep: $(field Depends)"
 done
 
@@ -65,6 +65,9 @@ done
 for shader in vertex fragment; do
     [ -s "$LIB/res/shader/$shader.glsl" ] || fail "no $shader shader"
 done
+[ "$(readlink "$LIB/res/leaflet")" = /usr/share/javascript/leaflet ] ||
+    fail "the map page's Leaflet does not lead to Debian's: $(ls -l "$LIB/res/leaflet" 2>&1)"
+[ -s "$LIB/res/map/map.js" ] || fail "no map page script"
 for dir in config backup; do
     [ ! -e "$LIB/$dir" ] || fail "$dir/ in the package"
 done

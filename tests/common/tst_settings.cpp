@@ -69,6 +69,22 @@ void TestSettings::numbersAreBroughtIntoRange_data()
                                 << "-1" << QVariant(0);
     QTest::newRow("wireframe 2") << "view/wireframe"
                                  << "2" << QVariant(1);
+    // Texts the map page cannot use go back to their defaults.
+    const QString osm = Settings::kDefaultMapTiles;
+    QTest::newRow("map provider unknown") << "map/provider"
+                                          << "atlas" << QVariant("leaflet");
+    QTest::newRow("map provider google stays") << "map/provider"
+                                               << "google" << QVariant("google");
+    QTest::newRow("tiles without {y}") << "map/tiles"
+                                       << "https://tiles.example.org/{z}/{x}.png" << QVariant(osm);
+    QTest::newRow("tiles from a file") << "map/tiles"
+                                       << "file:///tmp/{z}/{x}/{y}.png" << QVariant(osm);
+    QTest::newRow("tiles empty") << "map/tiles"
+                                 << "" << QVariant(osm);
+    QTest::newRow("own tile server stays")
+        << "map/tiles"
+        << "http://192.168.1.5:8080/tiles/{z}/{x}/{y}.png"
+        << QVariant("http://192.168.1.5:8080/tiles/{z}/{x}/{y}.png");
     QTest::newRow("other keys are left alone") << "map/host"
                                                << "7" << QVariant("7");
 }
