@@ -464,6 +464,90 @@ Erstellt mit Qt %2.</translation>
     </message>
 </context>
 <context>
+    <name>GuidanceWindow</name>
+    <message>
+        <source>N</source>
+        <extracomment>North on the compass: one letter or a short word.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Guide Me to Anomaly %1</source>
+        <translation>Zur Anomalie %1 führen</translation>
+    </message>
+    <message>
+        <source>Anomaly %1</source>
+        <translation>Anomalie %1</translation>
+    </message>
+    <message>
+        <source>Anomaly %1 (%2)</source>
+        <translation>Anomalie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Waiting for a position from the GPS receiver…</source>
+        <translation>Warte auf eine Position vom GPS-Empfänger…</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>Nordost</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>Südost</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>Südwest</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>West</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>Nordwest</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>You are there, as far as the GPS can tell.</source>
+        <translation>Sie sind da, so genau das GPS es sagen kann.</translation>
+    </message>
+    <message>
+        <source>No new GPS position for %1 s. Is the GPS receiver still connected and under open sky?</source>
+        <translation>Seit %1 s keine neue GPS-Position. Ist der GPS-Empfänger noch angeschlossen und unter freiem Himmel?</translation>
+    </message>
+    <message>
+        <source>Last GPS position: %1 s ago</source>
+        <translation>Letzte GPS-Position: vor %1 s</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Bramelin3D Help</source>

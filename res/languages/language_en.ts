@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Unknown file type &quot;%1&quot;: use .geojson, .kml, .gpx, .gpkg or .csv.</source>
-        <translation>Unknown file type "%1": use .geojson, .kml, .gpx, .gpkg or .csv.</translation>
+        <translation>Unknown file type &quot;%1&quot;: use .geojson, .kml, .gpx, .gpkg or .csv.</translation>
     </message>
     <message>
         <source>%1 files need places, but the dataset is not georeferenced: %2</source>
@@ -461,6 +461,90 @@ Built with Qt %2.</translation>
     <message>
         <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
         <translation>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</translation>
+    </message>
+</context>
+<context>
+    <name>GuidanceWindow</name>
+    <message>
+        <source>N</source>
+        <extracomment>North on the compass: one letter or a short word.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Guide Me to Anomaly %1</source>
+        <translation>Guide Me to Anomaly %1</translation>
+    </message>
+    <message>
+        <source>Anomaly %1</source>
+        <translation>Anomaly %1</translation>
+    </message>
+    <message>
+        <source>Anomaly %1 (%2)</source>
+        <translation>Anomaly %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Waiting for a position from the GPS receiver…</source>
+        <translation>Waiting for a position from the GPS receiver…</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>north-east</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>east</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>south-east</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>south</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>south-west</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>west</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>north-west</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>You are there, as far as the GPS can tell.</source>
+        <translation>You are there, as far as the GPS can tell.</translation>
+    </message>
+    <message>
+        <source>No new GPS position for %1 s. Is the GPS receiver still connected and under open sky?</source>
+        <translation>No new GPS position for %1 s. Is the GPS receiver still connected and under open sky?</translation>
+    </message>
+    <message>
+        <source>Last GPS position: %1 s ago</source>
+        <translation>Last GPS position: %1 s ago</translation>
     </message>
 </context>
 <context>

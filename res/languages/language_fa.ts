@@ -464,6 +464,90 @@ Built with Qt %2.</source>
     </message>
 </context>
 <context>
+    <name>GuidanceWindow</name>
+    <message>
+        <source>N</source>
+        <extracomment>North on the compass: one letter or a short word.</extracomment>
+        <translation>ش</translation>
+    </message>
+    <message>
+        <source>Guide Me to Anomaly %1</source>
+        <translation>راهنمایی تا ناهنجاری %1</translation>
+    </message>
+    <message>
+        <source>Anomaly %1</source>
+        <translation>ناهنجاری %1</translation>
+    </message>
+    <message>
+        <source>Anomaly %1 (%2)</source>
+        <translation>ناهنجاری %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <source>Waiting for a position from the GPS receiver…</source>
+        <translation>در انتظار موقعیت از گیرندهٔ GPS…</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 کیلومتر</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 متر</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>شمال</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>شمال شرقی</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>شرق</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>جنوب شرقی</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>جنوب</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>جنوب غربی</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>غرب</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>شمال غربی</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>You are there, as far as the GPS can tell.</source>
+        <translation>تا جایی که GPS می‌تواند بگوید، به آنجا رسیده‌اید.</translation>
+    </message>
+    <message>
+        <source>No new GPS position for %1 s. Is the GPS receiver still connected and under open sky?</source>
+        <translation>%1 ثانیه است که موقعیت تازه‌ای از GPS نرسیده است. آیا گیرندهٔ GPS هنوز وصل است و زیر آسمان باز قرار دارد؟</translation>
+    </message>
+    <message>
+        <source>Last GPS position: %1 s ago</source>
+        <translation>آخرین موقعیت GPS، %1 ثانیه پیش</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Bramelin3D Help</source>

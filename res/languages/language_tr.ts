@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Unknown file type &quot;%1&quot;: use .geojson, .kml, .gpx, .gpkg or .csv.</source>
-        <translation>Bilinmeyen dosya türü "%1": .geojson, .kml, .gpx, .gpkg veya .csv kullanın.</translation>
+        <translation>Bilinmeyen dosya türü &quot;%1&quot;: .geojson, .kml, .gpx, .gpkg veya .csv kullanın.</translation>
     </message>
     <message>
         <source>%1 files need places, but the dataset is not georeferenced: %2</source>
@@ -464,6 +464,90 @@ Qt %2 ile derlendi.</translation>
     </message>
 </context>
 <context>
+    <name>GuidanceWindow</name>
+    <message>
+        <source>N</source>
+        <extracomment>North on the compass: one letter or a short word.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Guide Me to Anomaly %1</source>
+        <translation>Beni %1 numaralı anomaliye götür</translation>
+    </message>
+    <message>
+        <source>Anomaly %1</source>
+        <translation>Anomali %1</translation>
+    </message>
+    <message>
+        <source>Anomaly %1 (%2)</source>
+        <translation>Anomali %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Waiting for a position from the GPS receiver…</source>
+        <translation>GPS alıcısından konum bekleniyor…</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>kuzey</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>kuzeydoğu</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>doğu</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>güneydoğu</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>güney</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>güneybatı</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>batı</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>kuzeybatı</translation>
+    </message>
+    <message>
+        <source>%1° %2</source>
+        <translation>%1° %2</translation>
+    </message>
+    <message>
+        <source>You are there, as far as the GPS can tell.</source>
+        <translation>GPS'in söyleyebildiği kadarıyla oradasınız.</translation>
+    </message>
+    <message>
+        <source>No new GPS position for %1 s. Is the GPS receiver still connected and under open sky?</source>
+        <translation>%1 sn'dir yeni GPS konumu yok. GPS alıcısı hâlâ bağlı ve açık gökyüzü altında mı?</translation>
+    </message>
+    <message>
+        <source>Last GPS position: %1 s ago</source>
+        <translation>Son GPS konumu: %1 sn önce</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Bramelin3D Help</source>
@@ -597,7 +681,7 @@ Qt %2 ile derlendi.</translation>
     </message>
     <message>
         <source>Its script %1 is missing. Install the program again, or install the Debian package libjs-leaflet.</source>
-        <translation>Betiği %1 eksik. Programı yeniden kurun veya Debian paketi libjs-leaflet'i kurun.</translation>
+        <translation>Betiği %1 eksik. Programı yeniden kurun veya Debian paketi libjs-leaflet&apos;i kurun.</translation>
     </message>
 </context>
 <context>

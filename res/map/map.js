@@ -90,7 +90,7 @@ var b3dMap = (function () {
     if (!operatorMarker) {
       operatorMarker = L.circleMarker(p, {radius: 9, color: '#ffffff', weight: 3,
                                           fillColor: '#0a84ff', fillOpacity: 1})
-        .bindTooltip(texts.you || '', {permanent: true, direction: 'right', offset: [10, 0]})
+        .bindTooltip(texts.you || '', {permanent: true, direction: 'top', offset: [0, -10]})
         .addTo(map);
     } else {
       operatorMarker.setLatLng(p);

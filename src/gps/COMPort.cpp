@@ -192,6 +192,7 @@ void COMPort::read()
         data = readBytes();
         waitForNextCharacter();
     }
+    const int positions = m_parser->getGPSInfo().positionCount;
     m_parser->parseBuffer(data.constData(), static_cast<unsigned int>(data.size()));
     const GPSInfo& info = m_parser->getGPSInfo();
     {
@@ -199,6 +200,8 @@ void COMPort::read()
         m_latitude = info.latitude;
         m_longitude = info.longitude;
     }
+    if (info.positionCount != positions)
+        emit positionReceived(info.latitude, info.longitude);
     printLine("Values: " + data + "Satelites: " + QByteArray::number(info.satellites) +
               ", Signal Quality: " + QByteArray::number(info.fixQuality) +
               ", lat: " + QByteArray::number(info.latitude, 'g', 6) +

@@ -57,6 +57,9 @@ signals:
     // port number without one) and the reason in words. Emitted on the
     // reader's thread.
     void openFailed(const QString& device, const QString& reason);
+    // A poll brought a new position (a GPRMC sentence), in degrees. Emitted
+    // on the reader's thread.
+    void positionReceived(double latitude, double longitude);
 
 public slots:
     void read();

@@ -1,4 +1,5 @@
 #include "NmeaSentences.h"
+#include "PseudoTerminal.h"
 #include "TestBase.h"
 #include "common/Settings.h"
 #include "gps/COMPort.h"
@@ -30,67 +31,6 @@ const QByteArray kNorthEast = framedSentence(kNorthEastRmc);
 const QByteArray kSouthWest = framedSentence(kSouthWestRmc);
 const std::pair<double, double> kNorthEastPosition{kNorthEastLatitude, kNorthEastLongitude};
 const std::pair<double, double> kSouthWestPosition{kSouthWestLatitude, kSouthWestLongitude};
-
-// A receiver stand-in: the test writes to the master side, the reader opens
-// the slave device. The slave stays open here as well, or the master side
-// fails once the reader closes it.
-class PseudoTerminal
-{
-public:
-    PseudoTerminal()
-    {
-        char name[256] = {};
-        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
-            return;
-        for (int fd : {m_master, m_slave}) {
-            termios settings;
-            tcgetattr(fd, &settings);
-            cfmakeraw(&settings);
-            tcsetattr(fd, TCSANOW, &settings);
-        }
-        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-        m_path = name;
-    }
-    ~PseudoTerminal()
-    {
-        closeMaster();
-        if (m_slave >= 0)
-            ::close(m_slave);
-    }
-
-    QString slavePath() const { return m_path; }
-
-    // Writes everything unless the line stays full for a second.
-    bool write(const QByteArray& data)
-    {
-        int done = 0;
-        while (done < data.size()) {
-            const ssize_t n = ::write(m_master, data.constData() + done, data.size() - done);
-            if (n > 0) {
-                done += static_cast<int>(n);
-                continue;
-            }
-            pollfd request = {m_master, POLLOUT, 0};
-            if (n < 0 && errno != EAGAIN)
-                return false;
-            if (::poll(&request, 1, 1000) <= 0)
-                return false;
-        }
-        return true;
-    }
-
-    void closeMaster()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-        m_master = -1;
-    }
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_path;
-};
 
 // Sends sentences without pause, as fast as the reader takes them.
 class Feeder

@@ -1,0 +1,3 @@
+# The way back to an anomaly in the field (ui/GuidanceWindow), beside the
+# location widgets.
+list(APPEND LOCATION_UI_SOURCES ui/GuidanceWindow.cpp)
