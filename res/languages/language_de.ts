@@ -45,6 +45,115 @@
     </message>
 </context>
 <context>
+    <name>AnomalyPanel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Quer</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>Längs</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>How far the anomaly stands above (+) or below (−) the ground&apos;s level, in the units the probe measures in</source>
+        <translation>Wie weit die Anomalie über (+) oder unter (−) dem Niveau des Bodens liegt, in den Einheiten, in denen die Sonde misst</translation>
+    </message>
+    <message>
+        <source>Metres across the rows from the edge of the first row</source>
+        <translation>Meter quer zu den Reihen ab dem Rand der ersten Reihe</translation>
+    </message>
+    <message>
+        <source>Metres along the rows from the edge where they begin</source>
+        <translation>Meter längs der Reihen ab dem Rand, an dem sie beginnen</translation>
+    </message>
+    <message>
+        <source>Guide me</source>
+        <translation>Führe mich hin</translation>
+    </message>
+    <message>
+        <source>Leads you to the chosen anomaly with the GPS receiver</source>
+        <translation>Führt Sie mit dem GPS-Empfänger zur gewählten Anomalie</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Writes the anomalies (GeoJSON, KML, GPX, GeoPackage, CSV) or the grid (GeoTIFF) for GIS programs and handheld GPS receivers</source>
+        <translation>Schreibt die Anomalien (GeoJSON, KML, GPX, GeoPackage, CSV) oder das Raster (GeoTIFF) für GIS-Programme und GPS-Handgeräte</translation>
+    </message>
+    <message>
+        <source>No dataset is shown.</source>
+        <translation>Es wird kein Datensatz angezeigt.</translation>
+    </message>
+    <message>
+        <source>Looking for anomalies in “%1”…</source>
+        <translation>Suche Anomalien in „%1“…</translation>
+    </message>
+    <message>
+        <source>Anomalies in “%1”: %2.</source>
+        <translation>Anomalien in „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions.</source>
+        <translation>Lage auf der Erde aus %1 GPS-Positionen.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions, to about %2 m.</source>
+        <translation>Lage auf der Erde aus %1 GPS-Positionen, auf etwa %2 m genau.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Needs a dataset recorded with GPS positions</source>
+        <translation>Braucht einen mit GPS-Positionen aufgezeichneten Datensatz</translation>
+    </message>
+    <message>
+        <source>Grid as GeoTIFF (*.tif *.tiff)</source>
+        <translation>Raster als GeoTIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Export Anomalies</source>
+        <translation>Anomalien exportieren</translation>
+    </message>
+    <message>
+        <source>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</source>
+        <translation>Der Dateityp von %1 ist unbekannt. Wählen Sie einen Namen, der auf .geojson, .kml, .gpx, .gpkg, .csv oder .tif endet.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.
+
+%2</source>
+        <translation>%1 konnte nicht geschrieben werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Strength
+(receiver units)</source>
+        <translation>Stärke
+(Empfängereinheiten)</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The disk is full.</source>
@@ -419,6 +528,10 @@ Built with Qt %2.</source>
 Zeichnet Begehungen mit der Bodensonde auf und zeigt sie als 3D-Landschaft, als 2D-Anomaliekarte und mit Tiefenmaßstab.
 
 Erstellt mit Qt %2.</translation>
+    </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>Anomalien</translation>
     </message>
 </context>
 <context>

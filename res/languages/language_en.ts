@@ -45,6 +45,115 @@
     </message>
 </context>
 <context>
+    <name>AnomalyPanel</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>Along</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>How far the anomaly stands above (+) or below (−) the ground&apos;s level, in the units the probe measures in</source>
+        <translation>How far the anomaly stands above (+) or below (−) the ground&apos;s level, in the units the probe measures in</translation>
+    </message>
+    <message>
+        <source>Metres across the rows from the edge of the first row</source>
+        <translation>Metres across the rows from the edge of the first row</translation>
+    </message>
+    <message>
+        <source>Metres along the rows from the edge where they begin</source>
+        <translation>Metres along the rows from the edge where they begin</translation>
+    </message>
+    <message>
+        <source>Guide me</source>
+        <translation>Guide me</translation>
+    </message>
+    <message>
+        <source>Leads you to the chosen anomaly with the GPS receiver</source>
+        <translation>Leads you to the chosen anomaly with the GPS receiver</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Writes the anomalies (GeoJSON, KML, GPX, GeoPackage, CSV) or the grid (GeoTIFF) for GIS programs and handheld GPS receivers</source>
+        <translation>Writes the anomalies (GeoJSON, KML, GPX, GeoPackage, CSV) or the grid (GeoTIFF) for GIS programs and handheld GPS receivers</translation>
+    </message>
+    <message>
+        <source>No dataset is shown.</source>
+        <translation>No dataset is shown.</translation>
+    </message>
+    <message>
+        <source>Looking for anomalies in “%1”…</source>
+        <translation>Looking for anomalies in “%1”…</translation>
+    </message>
+    <message>
+        <source>Anomalies in “%1”: %2.</source>
+        <translation>Anomalies in “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions.</source>
+        <translation>Place on Earth from %1 GPS positions.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions, to about %2 m.</source>
+        <translation>Place on Earth from %1 GPS positions, to about %2 m.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Needs a dataset recorded with GPS positions</source>
+        <translation>Needs a dataset recorded with GPS positions</translation>
+    </message>
+    <message>
+        <source>Grid as GeoTIFF (*.tif *.tiff)</source>
+        <translation>Grid as GeoTIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Export Anomalies</source>
+        <translation>Export Anomalies</translation>
+    </message>
+    <message>
+        <source>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</source>
+        <translation>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.
+
+%2</source>
+        <translation>%1 could not be written.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Strength
+(receiver units)</source>
+        <translation>Strength
+(receiver units)</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The disk is full.</source>
@@ -419,6 +528,10 @@ Built with Qt %2.</source>
 Records walks with the ground-scanning probe and shows them as a 3D landscape, a 2D anomaly map and a depth scale.
 
 Built with Qt %2.</translation>
+    </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>Anomalies</translation>
     </message>
 </context>
 <context>

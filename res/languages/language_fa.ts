@@ -45,6 +45,115 @@
     </message>
 </context>
 <context>
+    <name>AnomalyPanel</name>
+    <message>
+        <source>No.</source>
+        <translation>شماره</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>عرضی</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>طولی</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>How far the anomaly stands above (+) or below (−) the ground&apos;s level, in the units the probe measures in</source>
+        <translation>میزان بالاتر (+) یا پایین‌تر (−) بودن ناهنجاری از سطح زمین، با واحدی که کاوشگر اندازه می‌گیرد</translation>
+    </message>
+    <message>
+        <source>Metres across the rows from the edge of the first row</source>
+        <translation>متر در عرض ردیف‌ها از لبهٔ ردیف نخست</translation>
+    </message>
+    <message>
+        <source>Metres along the rows from the edge where they begin</source>
+        <translation>متر در طول ردیف‌ها از لبه‌ای که آغاز می‌شوند</translation>
+    </message>
+    <message>
+        <source>Guide me</source>
+        <translation>راهنمایی‌ام کن</translation>
+    </message>
+    <message>
+        <source>Leads you to the chosen anomaly with the GPS receiver</source>
+        <translation>شما را با گیرندهٔ GPS به ناهنجاری انتخاب‌شده می‌رساند</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>صدور…</translation>
+    </message>
+    <message>
+        <source>Writes the anomalies (GeoJSON, KML, GPX, GeoPackage, CSV) or the grid (GeoTIFF) for GIS programs and handheld GPS receivers</source>
+        <translation>ناهنجاری‌ها (GeoJSON، KML، GPX، GeoPackage، CSV) یا شبکه (GeoTIFF) را برای برنامه‌های GIS و گیرنده‌های دستی GPS می‌نویسد</translation>
+    </message>
+    <message>
+        <source>No dataset is shown.</source>
+        <translation>هیچ مجموعه‌داده‌ای نمایش داده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Looking for anomalies in “%1”…</source>
+        <translation>در جست‌وجوی ناهنجاری‌ها در «%1»…</translation>
+    </message>
+    <message>
+        <source>Anomalies in “%1”: %2.</source>
+        <translation>ناهنجاری‌ها در «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions.</source>
+        <translation>جای روی زمین از %1 موقعیت GPS.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions, to about %2 m.</source>
+        <translation>جای روی زمین از %1 موقعیت GPS، با دقت حدود %2 متر.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 متر</translation>
+    </message>
+    <message>
+        <source>Needs a dataset recorded with GPS positions</source>
+        <translation>به مجموعه‌داده‌ای نیاز دارد که با موقعیت‌های GPS ضبط شده باشد</translation>
+    </message>
+    <message>
+        <source>Grid as GeoTIFF (*.tif *.tiff)</source>
+        <translation>شبکه به صورت GeoTIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Export Anomalies</source>
+        <translation>صدور ناهنجاری‌ها</translation>
+    </message>
+    <message>
+        <source>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</source>
+        <translation>نوع پروندهٔ %1 شناخته نیست. نامی برگزینید که به .geojson، .kml، .gpx، .gpkg، .csv یا .tif پایان یابد.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>نوشته شد: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.
+
+%2</source>
+        <translation>%1 را نمی‌توان نوشت.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Strength
+(receiver units)</source>
+        <translation>شدت
+(واحد گیرنده)</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The disk is full.</source>
@@ -419,6 +528,10 @@ Built with Qt %2.</source>
 پیمایش‌ها را با کاوشگر زمین ضبط می‌کند و آن‌ها را به صورت چشم‌انداز سه‌بعدی، نقشه ناهنجاری دوبعدی و مقیاس عمق نشان می‌دهد.
 
 ساخته‌شده با Qt %2.</translation>
+    </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>ناهنجاری‌ها</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,115 @@
     </message>
 </context>
 <context>
+    <name>AnomalyPanel</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Enine</translation>
+    </message>
+    <message>
+        <source>Along</source>
+        <translation>Boyuna</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Enlem</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>How far the anomaly stands above (+) or below (−) the ground&apos;s level, in the units the probe measures in</source>
+        <translation>Anomalinin zemin seviyesinin ne kadar üstünde (+) veya altında (−) olduğu, sondanın ölçtüğü birimlerle</translation>
+    </message>
+    <message>
+        <source>Metres across the rows from the edge of the first row</source>
+        <translation>İlk sıranın kenarından sıralara dik metre</translation>
+    </message>
+    <message>
+        <source>Metres along the rows from the edge where they begin</source>
+        <translation>Sıraların başladığı kenardan sıralar boyunca metre</translation>
+    </message>
+    <message>
+        <source>Guide me</source>
+        <translation>Beni götür</translation>
+    </message>
+    <message>
+        <source>Leads you to the chosen anomaly with the GPS receiver</source>
+        <translation>Sizi GPS alıcısıyla seçilen anomaliye götürür</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Dışa aktar…</translation>
+    </message>
+    <message>
+        <source>Writes the anomalies (GeoJSON, KML, GPX, GeoPackage, CSV) or the grid (GeoTIFF) for GIS programs and handheld GPS receivers</source>
+        <translation>Anomalileri (GeoJSON, KML, GPX, GeoPackage, CSV) veya ızgarayı (GeoTIFF) CBS programları ve el GPS alıcıları için yazar</translation>
+    </message>
+    <message>
+        <source>No dataset is shown.</source>
+        <translation>Gösterilen veri kümesi yok.</translation>
+    </message>
+    <message>
+        <source>Looking for anomalies in “%1”…</source>
+        <translation>“%1” içinde anomaliler aranıyor…</translation>
+    </message>
+    <message>
+        <source>Anomalies in “%1”: %2.</source>
+        <translation>“%1” içindeki anomaliler: %2.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions.</source>
+        <translation>Yeryüzündeki yeri %1 GPS konumundan.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions, to about %2 m.</source>
+        <translation>Yeryüzündeki yeri %1 GPS konumundan, yaklaşık %2 m doğrulukla.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Needs a dataset recorded with GPS positions</source>
+        <translation>GPS konumlarıyla kaydedilmiş bir veri kümesi gerekir</translation>
+    </message>
+    <message>
+        <source>Grid as GeoTIFF (*.tif *.tiff)</source>
+        <translation>GeoTIFF olarak ızgara (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Export Anomalies</source>
+        <translation>Anomalileri dışa aktar</translation>
+    </message>
+    <message>
+        <source>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</source>
+        <translation>%1 dosyasının türü bilinmiyor. .geojson, .kml, .gpx, .gpkg, .csv veya .tif ile biten bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Yazıldı: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.
+
+%2</source>
+        <translation>%1 yazılamadı.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Strength
+(receiver units)</source>
+        <translation>Şiddet
+(alıcı birimleri)</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>The disk is full.</source>
@@ -420,6 +529,10 @@ Zemin tarama sondasıyla yapılan yürüyüşleri kaydeder ve bunları 3B arazi,
 
 Qt %2 ile derlendi.</translation>
     </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>Anomaliler</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -536,11 +649,11 @@ Qt %2 ile derlendi.</translation>
     </message>
     <message>
         <source>You are there, as far as the GPS can tell.</source>
-        <translation>GPS'in söyleyebildiği kadarıyla oradasınız.</translation>
+        <translation>GPS&apos;in söyleyebildiği kadarıyla oradasınız.</translation>
     </message>
     <message>
         <source>No new GPS position for %1 s. Is the GPS receiver still connected and under open sky?</source>
-        <translation>%1 sn'dir yeni GPS konumu yok. GPS alıcısı hâlâ bağlı ve açık gökyüzü altında mı?</translation>
+        <translation>%1 sn&apos;dir yeni GPS konumu yok. GPS alıcısı hâlâ bağlı ve açık gökyüzü altında mı?</translation>
     </message>
     <message>
         <source>Last GPS position: %1 s ago</source>

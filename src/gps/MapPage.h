@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -70,3 +71,6 @@ public:
     // empty when there is not one whole pair.
     static QString build(const std::vector<float>& positions, const QString& host);
 };
+
+Q_DECLARE_METATYPE(MapAnomaly)
+Q_DECLARE_METATYPE(MapLayers)

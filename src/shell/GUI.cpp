@@ -6,10 +6,13 @@
 #include "datasets/DataSetController.h"
 #include "gps/COMPort.h"
 #include "gps/MapPage.h"
+#include "gps/MapView.h"
 #include "gps/MapWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWidget.h"
 #include "shell/OptionsWindow.h"
+#include "survey/ui/AnomalyPanel.h"
+#include "survey/ui/GuidanceWindow.h"
 #include "terrain/mesh/Colormap.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -72,6 +76,7 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
     m_gpsPort = std::make_unique<COMPort>();
     connect(m_gpsPort.get(), &COMPort::openFailed, this, &GUI::gpsOpenFailed);
 
+    createAnomalyPanel();
     createMenus();
 
     m_mainToolBar = new QToolBar(tr("Options"), this);
@@ -133,6 +138,7 @@ void GUI::createMenus()
     edit->addAction(QIcon(":res/images/printer.png"), tr("Print 3D View"), this, &GUI::printView,
                     QKeySequence(Qt::CTRL + Qt::Key_P));
     edit->addAction(tr("Simplified 2D View"), m_mainWidget, &MainWidget::simplified2DView);
+    edit->addAction(qobject_cast<QDockWidget*>(m_anomalyPanel->parentWidget())->toggleViewAction());
     m_languageMenu = edit->addMenu(tr("Language"));
     createLanguageMenu();
 
@@ -511,8 +517,56 @@ void GUI::showMapData()
     if (m_positions.size() < 2)
         return;
     MapLayers layers;
+    if (m_anomalyPanel->dataSetId() == m_mainWidget->selectedId())
+        layers = m_anomalyPanel->mapLayers();
     layers.positions = m_positions;
-    MapWindow::show(layers, *m_settings);
+    QWebEngineView* view = MapWindow::show(layers, *m_settings);
+    if (auto* map = qobject_cast<MapView*>(view))
+        m_mapViews.emplace_back(map);
+}
+
+void GUI::createAnomalyPanel()
+{
+    m_anomalyPanel = new AnomalyPanel;
+    auto* dock = new QDockWidget(tr("Anomalies"), this);
+    dock->setObjectName("anomalyDock");
+    dock->setWidget(m_anomalyPanel);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    connect(m_mainWidget, &MainWidget::terrainShown, this, &GUI::showAnomaliesOfSelection);
+    connect(m_mainWidget->controller(), &DataSetController::DataSetErased, this, [this](int id) {
+        if (id == m_anomalyPanel->dataSetId())
+            m_anomalyPanel->setDataSet(nullptr);
+    });
+    connect(m_anomalyPanel, &AnomalyPanel::anomalyChosen, m_mainWidget, &MainWidget::markAnomaly);
+    connect(m_anomalyPanel, &AnomalyPanel::anomalyChosen, this, [this](int number) {
+        for (const QPointer<MapView>& map : m_mapViews)
+            if (map)
+                map->selectAnomaly(number);
+    });
+    connect(m_anomalyPanel, &AnomalyPanel::guideRequested, this, &GUI::guideTo);
+    connect(m_anomalyPanel, &AnomalyPanel::message, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+}
+
+void GUI::showAnomaliesOfSelection()
+{
+    // A new terrain of the same dataset (another sensor, another colormap)
+    // keeps the list and the choice.
+    if (m_mainWidget->selectedId() != m_anomalyPanel->dataSetId())
+        m_anomalyPanel->setDataSet(
+            m_mainWidget->controller()->dataSetById(m_mainWidget->selectedId()));
+}
+
+GuidanceWindow* GUI::guideTo(const MapAnomaly& target, const MapLayers& layers)
+{
+    // The way is measured from the receiver's fixes.
+    if (!gpsSearching())
+        searchGPS();
+    auto* window = new GuidanceWindow(target, layers, MapTiles::fromSettings(*m_settings));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_gpsPort.get(), &COMPort::positionReceived, window, &GuidanceWindow::updatePosition);
+    window->show();
+    return window;
 }
 
 void GUI::help()

@@ -10,7 +10,12 @@
 #include <memory>
 #include <vector>
 
+class AnomalyPanel;
 class COMPort;
+class GuidanceWindow;
+class MapView;
+struct MapAnomaly;
+struct MapLayers;
 class MainWidget;
 class QAction;
 class QActionGroup;
@@ -48,6 +53,10 @@ public:
     const std::vector<float>& mapPositions() const { return m_positions; }
     bool gpsSearching() const;
     HelpWindow* helpWindow() const { return m_helpWindow; }
+    AnomalyPanel* anomalyPanel() const { return m_anomalyPanel; }
+    // Opens a window that leads to the target with the GPS receiver, and
+    // starts the GPS search when it is not running.
+    GuidanceWindow* guideTo(const MapAnomaly& target, const MapLayers& layers);
     // The user asked to end the program and start it again (a new language).
     bool restartRequested() const { return m_restartRequested; }
 
@@ -93,6 +102,8 @@ private:
     void about();
     void stopGPSSearch();
     void gpsOpenFailed(const QString& device, const QString& reason);
+    void createAnomalyPanel();
+    void showAnomaliesOfSelection();
 
     QApplication* m_application;
     QTranslator m_translator;
@@ -114,5 +125,8 @@ private:
     std::unique_ptr<COMPort> m_gpsPort;
     std::vector<float> m_positions;
     QPointer<HelpWindow> m_helpWindow;
+    AnomalyPanel* m_anomalyPanel = nullptr;
+    // Open map windows, which mark the anomaly chosen in the panel.
+    std::vector<QPointer<MapView>> m_mapViews;
     bool m_restartRequested = false;
 };

@@ -783,9 +783,20 @@ void MainWidget::simplified2DView()
     if (!dataSet)
         return;
     auto* window = new Simplified2DView(dataSet, 1);
+    window->setMarkedAnomaly(m_anomalyMark.number, m_anomalyMark.column, m_anomalyMark.row);
     openWindow(window, dataSet->id);
     connect(window, &Simplified2DView::positionHovered, this, &MainWidget::positionUnderMouse);
     showCentred(window, window->preferredSize(screenShare(kWindowShare)));
+}
+
+void MainWidget::markAnomaly(int number, int column, int row)
+{
+    m_anomalyMark = {number, column, row};
+    m_glWindow->setMarkedAnomaly(number, column, row);
+    for (const DataSetWindow& entry : m_dataSetWindows)
+        if (auto* view = qobject_cast<Simplified2DView*>(entry.window.data()))
+            if (entry.dataSetId == m_selectedId)
+                view->setMarkedAnomaly(number, column, row);
 }
 
 void MainWidget::resizeEvent(QResizeEvent*) {}

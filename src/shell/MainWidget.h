@@ -95,6 +95,9 @@ public slots:
     void showLastRecordedDataset();
     // Opens the files handed over while a recording window was open.
     void openPendingFiles();
+    // Marks an anomaly of the selected dataset (number 0: none) at dataset
+    // cell (column walked, sample along it) in the 3D view and its 2D views.
+    void markAnomaly(int number, int column, int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -157,6 +160,13 @@ private:
         int dataSetId;
     };
     std::vector<DataSetWindow> m_dataSetWindows;
+    struct AnomalyMark
+    {
+        int number = 0;
+        int column = 0;
+        int row = 0;
+    };
+    AnomalyMark m_anomalyMark;
     // Files handed over during a walk, which owns the GUI thread until its
     // window closes.
     QStringList m_pendingFiles;

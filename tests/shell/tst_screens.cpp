@@ -186,7 +186,9 @@ QStringList faults(QWidget* window, const QString& code, const QString& part = Q
     // Persian has no Latin letters: a Latin word there is one the program
     // never handed to the translation, beyond names and abbreviations.
     const QRegularExpression latinWord("[A-Za-z]{2,}");
-    const QRegularExpression names("North meadow|Bramelin3D|GPS|PNG|Ctrl|Qt|http\\S*|/\\S*");
+    const QRegularExpression names(
+        "North meadow|Bramelin3D|GPS|PNG|Ctrl|Qt|GeoJSON|KML|GPX|GeoPackage|CSV|GeoTIFF|GIS|"
+        "http\\S*|/\\S*");
     for (const QString& text : texts) {
         if (english.contains(shown(text)) ||
             (code == "fa" && QString(shown(text)).remove(names).contains(latinWord)))
@@ -348,7 +350,9 @@ void TestScreens::mapWindowWithoutNetwork()
 {
     QFETCH(QString, code);
     auto gui = showProgram(code);
-    // Nothing listens on port 1 here: the map cannot load.
+    // The map provider's page, and nothing listens on port 1 here: the map
+    // cannot load.
+    gui->settings()->setValue("map/provider", "google");
     gui->settings()->setValue("map/host", "http://127.0.0.1:1");
     expectLog(QRegularExpression("google is not defined"));
     gui->activateShowMapData({48.1173f, 11.5167f, 48.118f, 11.517f});

@@ -17,6 +17,7 @@ private slots:
     void description();
     void placeOnTheMesh_data();
     void placeOnTheMesh();
+    void cellsFoundOnTheMesh();
 };
 
 namespace {
@@ -164,6 +165,20 @@ void TestFieldPosition::placeOnTheMesh()
     // With positions at the ends of every row walked, the walk is placed.
     d.positions = walkedField(corner, true).positions;
     QVERIFY(FieldPosition::onMesh(mesh, meshPosition).hasGps);
+}
+
+void TestFieldPosition::cellsFoundOnTheMesh()
+{
+    // The centre of every cell leads back to that cell, with every row of the
+    // mesh kept and with a wireframe's fewer rows.
+    DataSet d = makeDataSet(4, 30, 2, [](int s, int x, int y) { return 100.0f * s + 10 * x + y; });
+    for (bool wireframe : {false, true}) {
+        TerrainMesh mesh(&d, 0, wireframe);
+        QCOMPARE(mesh.createData(0), 0);
+        for (int x = 0; x < d.width; ++x)
+            for (int y = 0; y < d.height; y += mesh.rowStep())
+                QCOMPARE(mesh.cellOf(FieldPosition::meshPositionOfCell(mesh, x, y)), QPoint(x, y));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFieldPosition)

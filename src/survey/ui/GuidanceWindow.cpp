@@ -1,6 +1,7 @@
 #include "survey/ui/GuidanceWindow.h"
 
 #include "gps/MapView.h"
+#include "survey/location/LocalTangentPlane.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@ namespace {
 class CompassRose : public QWidget
 {
 public:
-    explicit CompassRose(const std::optional<GeoCourse>& course) : m_course(course)
+    explicit CompassRose(const std::optional<GuidanceWindow::Course>& course) : m_course(course)
     {
         setMinimumSize(220, 220);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -68,7 +69,7 @@ protected:
     }
 
 private:
-    const std::optional<GeoCourse>& m_course;
+    const std::optional<GuidanceWindow::Course>& m_course;
 };
 
 QLabel* bigLabel(int pixelSize, bool bold)
@@ -145,7 +146,13 @@ QString GuidanceWindow::bearingText(double bearing)
                                          QT_TR_NOOP("south"), QT_TR_NOOP("south-west"),
                                          QT_TR_NOOP("west"),  QT_TR_NOOP("north-west")};
     const int degrees = static_cast<int>(std::lround(bearing)) % 360;
-    return tr("%1\u00B0 %2").arg(degrees).arg(tr(points[GeoCourse::compassPoint(bearing)]));
+    return tr("%1\u00B0 %2").arg(degrees).arg(tr(points[compassPoint(bearing)]));
+}
+
+int GuidanceWindow::compassPoint(double bearing)
+{
+    const double normal = std::fmod(std::fmod(bearing, 360.0) + 360.0, 360.0);
+    return static_cast<int>(std::floor(normal / 45.0 + 0.5)) % 8;
 }
 
 QString GuidanceWindow::distanceText() const
@@ -168,7 +175,10 @@ void GuidanceWindow::updatePosition(double latitude, double longitude)
     // (0, 0) is what the receiver reports before its first fix.
     if (latitude == 0.0 && longitude == 0.0)
         return;
-    m_course = GeoCourse::between(latitude, longitude, m_target.latitude, m_target.longitude);
+    const GeoPoint here{latitude, longitude};
+    const GeoPoint there{m_target.latitude, m_target.longitude};
+    m_course =
+        Course{LocalTangentPlane::distance(here, there), LocalTangentPlane::bearing(here, there)};
     m_distance->setText(distanceText(m_course->distance));
     m_direction->setText(m_course->distance < kArrivedDistance
                              ? tr("You are there, as far as the GPS can tell.")

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gps/GeoCourse.h"
 #include "gps/MapPage.h"
 
 #include <QElapsedTimer>
@@ -21,6 +20,13 @@ class GuidanceWindow : public QWidget
     Q_OBJECT
 
 public:
+    // The way from the operator to the target.
+    struct Course
+    {
+        double distance = 0.0; // metres
+        double bearing = 0.0;  // degrees clockwise from true north, 0 up to 360
+    };
+
     // Closer than this (metres), the operator is there as far as a consumer
     // GPS can tell.
     static constexpr double kArrivedDistance = 3.0;
@@ -33,7 +39,7 @@ public:
 
     const MapAnomaly& target() const { return m_target; }
     // The way from the latest fix to the target; none before the first fix.
-    const std::optional<GeoCourse>& course() const { return m_course; }
+    const std::optional<Course>& course() const { return m_course; }
     QString distanceText() const;
     QString directionText() const;
     QString statusText() const;
@@ -42,6 +48,8 @@ public:
     // "47° north-east": the bearing with its nearest compass point.
     static QString bearingText(double bearing);
     static QString distanceText(double metres);
+    // The nearest of the eight compass points: 0 north, 1 north-east, ...
+    static int compassPoint(double bearing);
 
 public slots:
     // A new fix of the operator, in degrees.
@@ -51,7 +59,7 @@ private:
     void showFixAge();
 
     MapAnomaly m_target;
-    std::optional<GeoCourse> m_course;
+    std::optional<Course> m_course;
     QLabel* m_distance = nullptr;
     QLabel* m_direction = nullptr;
     QLabel* m_status = nullptr;

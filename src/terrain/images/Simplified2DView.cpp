@@ -1,6 +1,7 @@
 #include "terrain/images/Simplified2DView.h"
 
 #include "datasets/DataSet.h"
+#include "terrain/images/AnomalyMarker.h"
 #include "terrain/mesh/FieldPosition.h"
 
 #include <QFontMetrics>
@@ -109,6 +110,8 @@ void Simplified2DView::paintEvent(QPaintEvent*)
         painter.drawLine(line);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(overlay.startMarker);
+    if (m_markNumber > 0)
+        AnomalyMarker::paint(painter, markedAnomalyPoint(), m_markNumber);
 
     // The bar takes the window's height, so that a flat map still gets a
     // bar that reads.
@@ -116,6 +119,18 @@ void Simplified2DView::paintEvent(QPaintEvent*)
                     m_colorBar.preferredWidth(m_font), height() - 2 * AnomalyMap::kMargin);
     painter.setLayoutDirection(layoutDirection());
     m_colorBar.paint(painter, bar, m_font, text);
+}
+
+void Simplified2DView::setMarkedAnomaly(int number, int column, int row)
+{
+    m_markNumber = number;
+    m_markCell = QPoint(column, row);
+    update();
+}
+
+QPoint Simplified2DView::markedAnomalyPoint() const
+{
+    return pictureRect().topLeft() + m_map.mapCell(m_markCell.x(), m_markCell.y());
 }
 
 void Simplified2DView::mouseMoveEvent(QMouseEvent* event)

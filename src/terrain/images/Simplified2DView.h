@@ -21,6 +21,13 @@ public:
     ~Simplified2DView() override;
 
     const AnomalyMap& map() const { return m_map; }
+    const DataSet* dataSet() const { return m_dataSet; }
+    // Marks an anomaly chosen in the anomaly list with its number at dataset
+    // cell (column walked, sample along it); number 0 takes the mark away.
+    void setMarkedAnomaly(int number, int column, int row);
+    int markedAnomaly() const { return m_markNumber; }
+    // Where the mark's centre is in the window.
+    QPoint markedAnomalyPoint() const;
     const ColorBar& colorBar() const { return m_colorBar; }
     // Where the map lies in the window.
     QRect pictureRect() const;
@@ -50,4 +57,6 @@ private:
     ColorBar m_colorBar;
     QFont m_font;
     bool m_hovering = false;
+    int m_markNumber = 0;
+    QPoint m_markCell;
 };

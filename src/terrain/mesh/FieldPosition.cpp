@@ -98,6 +98,16 @@ FieldPoint onMesh(const TerrainMesh& mesh, const QPointF& meshPosition)
     return point;
 }
 
+QPointF meshPositionOfCell(const TerrainMesh& mesh, int column, int row)
+{
+    // Vertex column 0 is the field's edge; each dataset column then has
+    // verticesPerColumn() of them. A wireframe keeps every rowStep()-th row.
+    const double x = 1 + (column + 0.5) * mesh.verticesPerColumn();
+    const double y = mesh.wireframe() ? double(row) / mesh.rowStep() : row;
+    return QPointF(std::clamp(x, 0.0, double(std::max(mesh.columns() - 1, 0))),
+                   std::clamp(y, 0.0, double(std::max(mesh.rows() - 1, 0))));
+}
+
 QString describe(const FieldPoint& point)
 {
     const double value = point.value;

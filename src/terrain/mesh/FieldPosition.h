@@ -47,6 +47,10 @@ float meanValue(const DataSet& dataSet, int column, int row);
 // the GPS position along the walk.
 FieldPoint onMesh(const TerrainMesh& mesh, const QPointF& meshPosition);
 
+// The mesh position, as (column, row), at the centre of dataset cell
+// (column walked, sample along it): the inverse of the mesh's cellOf.
+QPointF meshPositionOfCell(const TerrainMesh& mesh, int column, int row);
+
 // One line for the status bar, e.g. "Across 2.5 m, along 10.0 m   Value 2034
 // Latitude 47.500090°, longitude 9.750120°".
 QString describe(const FieldPoint& point);

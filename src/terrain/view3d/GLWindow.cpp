@@ -2,6 +2,7 @@
 
 #include "common/AppDirectory.h"
 #include "datasets/DataSet.h"
+#include "terrain/images/AnomalyMarker.h"
 #include "terrain/mesh/FieldPosition.h"
 #include "terrain/mesh/LabelLayout.h"
 #include "terrain/view3d/Terrain.h"
@@ -421,6 +422,20 @@ void GLWindow::drawTexts(QPainter& painter, const QColor& color,
             painter.drawText(text.point, text.text);
 }
 
+void GLWindow::setMarkedAnomaly(int number, int column, int row)
+{
+    m_mark = {number, column, row};
+    update();
+}
+
+std::optional<QPoint> GLWindow::markedAnomalyPoint()
+{
+    if (m_mark.number <= 0 || !m_terrain || !m_terrain->isBuilt())
+        return std::nullopt;
+    const QPointF mesh = FieldPosition::meshPositionOfCell(*m_terrain, m_mark.column, m_mark.row);
+    return widgetPoint(m_terrain->vertex(int(std::lround(mesh.y())), int(std::lround(mesh.x()))));
+}
+
 void GLWindow::writeCameraToDataSet()
 {
     if (!m_dataSet)
@@ -449,10 +464,13 @@ void GLWindow::paintEvent(QPaintEvent*)
     renderScene();
     writeCameraToDataSet();
     const std::vector<PlacedText> labels = projectLabels();
+    const std::optional<QPoint> mark = markedAnomalyPoint();
     painter.endNativePainting();
     QColor pen(255, 76, 0);
     pen.setAlpha(int(m_terrain->getGridTransluency() * 255));
     drawTexts(painter, pen, labels);
+    if (mark)
+        AnomalyMarker::paint(painter, *mark, m_mark.number);
     painter.end();
     if (m_moving)
         adaptToFrameTime(frame.nsecsElapsed() / 1e6);

@@ -56,6 +56,12 @@ public:
     // The dataset cell (column walked, sample along it) under a widget
     // pixel, if the terrain is there.
     std::optional<QPoint> cellAt(QPoint widgetPosition) const;
+    // Marks an anomaly chosen in the anomaly list with its number at dataset
+    // cell (column walked, sample along it); number 0 takes the mark away.
+    void setMarkedAnomaly(int number, int column, int row);
+    int markedAnomaly() const { return m_mark.number; }
+    // The widget pixel of the mark's centre, if there is a mark and a terrain.
+    std::optional<QPoint> markedAnomalyPoint();
     struct PlacedText
     {
         QPoint point;
@@ -160,4 +166,11 @@ private:
     bool m_hovering = false;
     float m_motionCoarseness = 1;
     QTimer m_restTimer;
+    struct Mark
+    {
+        int number = 0;
+        int column = 0;
+        int row = 0;
+    };
+    Mark m_mark;
 };

@@ -4,8 +4,8 @@
 #include "WebEngineTestMain.h"
 #include "common/Settings.h"
 #include "gps/COMPort.h"
-#include "gps/GeoCourse.h"
 #include "gps/MapView.h"
+#include "survey/location/LocalTangentPlane.h"
 #include "survey/ui/GuidanceWindow.h"
 
 #include <QDir>
@@ -58,8 +58,6 @@ class TestGuidanceWindow : public TestBase
 
 private slots:
     void init();
-    void courseBetweenPlaces_data();
-    void courseBetweenPlaces();
     void bearingAndDistanceTexts_data();
     void bearingAndDistanceTexts();
     void walkingTowardsTheSpotOverTheReceiver();
@@ -73,44 +71,6 @@ void TestGuidanceWindow::init()
     for (const char* dir : {"map", "leaflet"})
         QVERIFY(
             QFile::link(QString(B3D_APP_DIR) + "/res/" + dir, appDir() + "/res/" + QString(dir)));
-}
-
-void TestGuidanceWindow::courseBetweenPlaces_data()
-{
-    QTest::addColumn<double>("fromLatitude");
-    QTest::addColumn<double>("fromLongitude");
-    QTest::addColumn<double>("toLatitude");
-    QTest::addColumn<double>("toLongitude");
-    QTest::addColumn<double>("distance"); // metres
-    QTest::addColumn<double>("bearing");  // degrees
-    // One thousandth of a degree of latitude is 111.2 m everywhere.
-    QTest::newRow("north") << 48.1 << 11.5 << 48.101 << 11.5 << 111.195 << 0.0;
-    QTest::newRow("south") << 48.101 << 11.5 << 48.1 << 11.5 << 111.195 << 180.0;
-    // Along the equator a degree of longitude is as long as one of latitude.
-    QTest::newRow("east on the equator") << 0.0 << 10.0 << 0.0 << 10.001 << 111.195 << 90.0;
-    QTest::newRow("west across the date line")
-        << 0.0 << -179.9995 << 0.0 << 179.9995 << 111.195 << 270.0;
-    // At 60 degrees north a degree of longitude is half as long.
-    QTest::newRow("north-east at 60 N") << 60.0 << 5.0 << 60.001 << 5.002 << 157.25 << 45.0;
-    QTest::newRow("south-west in the south")
-        << -33.0 << 151.0 << -33.001 << 150.99880747 << 157.25 << 225.0;
-    QTest::newRow("same place") << 48.1 << 11.5 << 48.1 << 11.5 << 0.0 << 0.0;
-}
-
-void TestGuidanceWindow::courseBetweenPlaces()
-{
-    QFETCH(double, fromLatitude);
-    QFETCH(double, fromLongitude);
-    QFETCH(double, toLatitude);
-    QFETCH(double, toLongitude);
-    QFETCH(double, distance);
-    QFETCH(double, bearing);
-    const GeoCourse course =
-        GeoCourse::between(fromLatitude, fromLongitude, toLatitude, toLongitude);
-    QVERIFY2(std::abs(course.distance - distance) < 0.05 + distance * 1e-3,
-             qPrintable(QString::number(course.distance)));
-    QVERIFY2(std::abs(course.bearing - bearing) < 0.1, qPrintable(QString::number(course.bearing)));
-    QVERIFY(course.bearing >= 0.0 && course.bearing < 360.0);
 }
 
 void TestGuidanceWindow::bearingAndDistanceTexts_data()
@@ -171,7 +131,7 @@ void TestGuidanceWindow::walkingTowardsTheSpotOverTheReceiver()
         const double longitude = start[1] + part * (target.longitude - start[1]);
         QVERIFY(receiver.write(rmcSentence(latitude, longitude)));
         const double expected =
-            GeoCourse::between(latitude, longitude, target.latitude, target.longitude).distance;
+            LocalTangentPlane::distance({latitude, longitude}, {target.latitude, target.longitude});
         QTRY_VERIFY_WITH_TIMEOUT(
             window.course() && std::abs(window.course()->distance - expected) < 0.5, 10000);
         QVERIFY2(window.course()->distance < previous,

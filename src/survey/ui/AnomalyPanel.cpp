@@ -1,0 +1,332 @@
+#include "survey/ui/AnomalyPanel.h"
+
+#include "common/Dialogs.h"
+#include "datasets/DataSet.h"
+#include "survey/export/AnomalyExport.h"
+#include "survey/export/GeoTiffExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// What the worker found in a dataset.
+struct Detection
+{
+    unsigned generation = 0;
+    std::vector<Anomaly> anomalies;
+    Georeference georeference;
+};
+
+struct Written
+{
+    bool ok = false;
+    QString path;
+    QString error;
+};
+
+bool isGeoTiff(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "tif" || suffix == "tiff";
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(int(alignment | Qt::AlignVCenter));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+// A signed number reads left to right in a right-to-left table too.
+QString leftToRight(const QString& text)
+{
+    return QChar(0x202A) + text + QChar(0x202C);
+}
+
+QString degrees(double value)
+{
+    return leftToRight(QString::number(value, 'f', 6) + QChar(0x00B0));
+}
+
+QString signedValue(double value)
+{
+    return (value > 0 ? "+" : "") + QString::number(value, 'f', 1);
+}
+
+} // namespace
+
+AnomalyPanel::AnomalyPanel(QWidget* parent) : QWidget(parent)
+{
+    qRegisterMetaType<MapAnomaly>();
+    qRegisterMetaType<MapLayers>();
+    m_summary = new QLabel;
+    m_summary->setObjectName("anomalySummary");
+    m_summary->setWordWrap(true);
+    m_table = new QTableWidget(0, ColumnCount);
+    m_table->setHorizontalHeaderLabels({tr("No."), tr("Strength\n(receiver units)"), tr("Across"),
+                                        tr("Along"), tr("Latitude"), tr("Longitude")});
+    m_table->horizontalHeaderItem(StrengthColumn)
+        ->setToolTip(tr("How far the anomaly stands above (+) or below (\u2212) the ground's "
+                        "level, in the units the probe measures in"));
+    m_table->horizontalHeaderItem(AcrossColumn)
+        ->setToolTip(tr("Metres across the rows from the edge of the first row"));
+    m_table->horizontalHeaderItem(AlongColumn)
+        ->setToolTip(tr("Metres along the rows from the edge where they begin"));
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this,
+            &AnomalyPanel::tableSelectionChanged);
+
+    m_guide = new QPushButton(tr("Guide me"));
+    m_guide->setToolTip(tr("Leads you to the chosen anomaly with the GPS receiver"));
+    connect(m_guide, &QPushButton::clicked, this, &AnomalyPanel::guide);
+    m_export = new QPushButton(tr("Export\u2026"));
+    m_export->setToolTip(tr("Writes the anomalies (GeoJSON, KML, GPX, GeoPackage, CSV) or the "
+                            "grid (GeoTIFF) for GIS programs and handheld GPS receivers"));
+    connect(m_export, &QPushButton::clicked, this, &AnomalyPanel::exportFile);
+
+    // One above the other: the panel stays narrow beside the views.
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(m_guide);
+    buttons->addWidget(m_export);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+    setDataSet(nullptr);
+}
+
+AnomalyPanel::~AnomalyPanel()
+{
+    if (m_worker) {
+        m_worker->wait();
+        delete m_worker;
+    }
+}
+
+template <typename Work, typename Done> void AnomalyPanel::runInBackground(Work work, Done done)
+{
+    auto start = [this, work, done] {
+        m_worker = QThread::create([this, work, done] {
+            auto result = std::make_shared<decltype(work())>(work());
+            // Reaches the panel after the worker: the panel waits for it.
+            QMetaObject::invokeMethod(
+                this, [result, done] { done(*result); }, Qt::QueuedConnection);
+        });
+        connect(m_worker, &QThread::finished, this, &AnomalyPanel::workerFinished);
+        m_worker->start();
+    };
+    if (m_worker)
+        m_queued = start;
+    else
+        start();
+}
+
+void AnomalyPanel::workerFinished()
+{
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    if (m_queued) {
+        const auto next = std::move(m_queued);
+        m_queued = nullptr;
+        next();
+    }
+    updateButtons();
+}
+
+void AnomalyPanel::setDataSet(const DataSet* dataSet)
+{
+    const unsigned generation = ++m_generation;
+    m_dataSet =
+        dataSet && dataSet->hasValues() ? std::make_shared<const DataSet>(*dataSet) : nullptr;
+    m_anomalies.clear();
+    m_georeference = Georeference();
+    m_chosen = 0;
+    m_table->setRowCount(0);
+    emit anomalyChosen(0, 0, 0);
+    if (!m_dataSet) {
+        m_summary->setText(tr("No dataset is shown."));
+        updateButtons();
+        emit listed();
+        return;
+    }
+    m_summary->setText(tr("Looking for anomalies in \u201C%1\u201D\u2026").arg(m_dataSet->name));
+    updateButtons();
+    const std::shared_ptr<const DataSet> copy = m_dataSet;
+    runInBackground(
+        [copy, generation] {
+            Detection detection;
+            detection.generation = generation;
+            detection.georeference = Georeference::fit(*copy);
+            detection.anomalies = AnomalyDetector().detect(*copy);
+            return detection;
+        },
+        [this](Detection& detection) {
+            // A dataset given meanwhile makes this one out of date.
+            if (detection.generation != m_generation)
+                return;
+            m_anomalies = std::move(detection.anomalies);
+            m_georeference = std::move(detection.georeference);
+            fillTable();
+            emit listed();
+        });
+}
+
+QSize AnomalyPanel::sizeHint() const
+{
+    // Rank, strength, two distances and two coordinates of six decimals.
+    return {std::min(fontMetrics().averageCharWidth() * 64, 600), QWidget::sizeHint().height()};
+}
+
+int AnomalyPanel::dataSetId() const
+{
+    return m_dataSet ? m_dataSet->id : -1;
+}
+
+void AnomalyPanel::fillTable()
+{
+    const bool placed = m_georeference.isValid();
+    QString summary =
+        tr("Anomalies in \u201C%1\u201D: %2.").arg(m_dataSet->name).arg(m_anomalies.size());
+    if (placed)
+        summary +=
+            ' ' +
+            (std::isnan(m_georeference.accuracy())
+                 ? tr("Place on Earth from %1 GPS positions.").arg(m_georeference.usedFixCount())
+                 : tr("Place on Earth from %1 GPS positions, to about %2 m.")
+                       .arg(m_georeference.usedFixCount())
+                       .arg(m_georeference.accuracy(), 0, 'f', 1));
+    if (!m_georeference.problem().isEmpty())
+        summary += ' ' + m_georeference.problem();
+    m_summary->setText(summary);
+
+    m_table->setRowCount(int(m_anomalies.size()));
+    for (int row = 0; row < int(m_anomalies.size()); ++row) {
+        const Anomaly& anomaly = m_anomalies[size_t(row)];
+        m_table->setItem(row, RankColumn, cell(QString::number(anomaly.rank), Qt::AlignCenter));
+        m_table->setItem(row, StrengthColumn, cell(leftToRight(signedValue(anomaly.strength))));
+        m_table->setItem(row, AcrossColumn, cell(tr("%1 m").arg(anomaly.across, 0, 'f', 1)));
+        m_table->setItem(row, AlongColumn, cell(tr("%1 m").arg(anomaly.along, 0, 'f', 1)));
+        if (placed) {
+            const GeoPoint point = m_georeference.toGeo(QPointF(anomaly.across, anomaly.along));
+            m_table->setItem(row, LatitudeColumn, cell(degrees(point.latitude)));
+            m_table->setItem(row, LongitudeColumn, cell(degrees(point.longitude)));
+        } else {
+            m_table->setItem(row, LatitudeColumn, cell(QString(QChar(0x2014)), Qt::AlignCenter));
+            m_table->setItem(row, LongitudeColumn, cell(QString(QChar(0x2014)), Qt::AlignCenter));
+        }
+    }
+    updateButtons();
+}
+
+void AnomalyPanel::tableSelectionChanged()
+{
+    const QList<QTableWidgetItem*> selected = m_table->selectedItems();
+    const int row = selected.isEmpty() ? -1 : selected.first()->row();
+    const Anomaly* anomaly =
+        row >= 0 && row < int(m_anomalies.size()) ? &m_anomalies[size_t(row)] : nullptr;
+    m_chosen = anomaly ? anomaly->rank : 0;
+    updateButtons();
+    if (anomaly)
+        emit anomalyChosen(anomaly->rank, anomaly->x, anomaly->y);
+    else
+        emit anomalyChosen(0, 0, 0);
+}
+
+void AnomalyPanel::updateButtons()
+{
+    m_guide->setEnabled(m_chosen > 0 && m_georeference.isValid());
+    m_guide->setToolTip(m_georeference.isValid() || !m_dataSet
+                            ? tr("Leads you to the chosen anomaly with the GPS receiver")
+                            : tr("Needs a dataset recorded with GPS positions"));
+    m_export->setEnabled(m_dataSet && !isBusy());
+}
+
+MapAnomaly AnomalyPanel::mapAnomaly(const Anomaly& anomaly) const
+{
+    const GeoPoint point = m_georeference.toGeo(QPointF(anomaly.across, anomaly.along));
+    return {anomaly.rank, point.latitude, point.longitude, signedValue(anomaly.strength)};
+}
+
+MapLayers AnomalyPanel::mapLayers() const
+{
+    MapLayers layers;
+    if (m_dataSet)
+        layers.positions = m_dataSet->positions;
+    if (m_georeference.isValid())
+        for (const Anomaly& anomaly : m_anomalies)
+            layers.anomalies.push_back(mapAnomaly(anomaly));
+    layers.selected = m_chosen;
+    return layers;
+}
+
+void AnomalyPanel::guide()
+{
+    for (const Anomaly& anomaly : m_anomalies)
+        if (anomaly.rank == m_chosen && m_georeference.isValid()) {
+            emit guideRequested(mapAnomaly(anomaly), mapLayers());
+            return;
+        }
+}
+
+void AnomalyPanel::exportFile()
+{
+    if (!m_dataSet)
+        return;
+    QStringList filters = AnomalyExport::fileFilters();
+    filters << tr("Grid as GeoTIFF (*.tif *.tiff)");
+    QString path = Dialogs::instance().saveFileName(
+        tr("Export Anomalies"), m_dataSet->name + ".geojson", filters.join(";;"), this);
+    if (path.isEmpty())
+        return;
+    AnomalyExport::Format format;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".geojson";
+    if (!isGeoTiff(path) && !AnomalyExport::formatOf(path, format)) {
+        Dialogs::instance().message(
+            Dialogs::Severity::Warning, tr("Export Anomalies"),
+            tr("The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, "
+               ".gpkg, .csv or .tif.")
+                .arg(QFileInfo(path).fileName()),
+            this);
+        return;
+    }
+    const std::shared_ptr<const DataSet> copy = m_dataSet;
+    runInBackground(
+        [copy, path, anomalies = m_anomalies, georeference = m_georeference] {
+            Written written;
+            written.path = path;
+            written.ok = isGeoTiff(path)
+                             ? GeoTiffExport::write(path, *copy, georeference, -1, &written.error)
+                             : AnomalyExport::write(path, anomalies, georeference, copy->name,
+                                                    &written.error);
+            return written;
+        },
+        [this](Written& written) {
+            if (written.ok) {
+                emit message(tr("Written: %1").arg(QDir::toNativeSeparators(written.path)));
+                return;
+            }
+            Dialogs::instance().message(
+                Dialogs::Severity::Warning, tr("Export Anomalies"),
+                tr("%1 could not be written.\n\n%2")
+                    .arg(QDir::toNativeSeparators(written.path), written.error),
+                this);
+        });
+    updateButtons();
+}

@@ -1,0 +1,245 @@
+#include "SurveyWalk.h"
+#include "TestBase.h"
+#include "datasets/DataSet.h"
+#include "survey/location/LocalTangentPlane.h"
+#include "survey/ui/AnomalyPanel.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// A field turned 30° from north with two planted objects, the stronger one
+// buried low (negative).
+SurveyWalk walkWithObjects()
+{
+    SurveyWalk walk;
+    walk.rows = 16;
+    walk.width = 8;
+    walk.length = 20;
+    walk.samples = 100;
+    walk.noise = 3;
+    walk.objects = {{2.5, 5.0, -200, 0.45}, {6.0, 14.0, 120, 0.5}};
+    return walk;
+}
+
+// The cell's text without the marks that keep it left to right.
+QString text(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text().remove(QChar(0x202A)).remove(QChar(0x202C)) : QString();
+}
+
+double degrees(const QString& text)
+{
+    QString number = text;
+    number.remove(QChar(0x00B0));
+    return number.toDouble();
+}
+
+} // namespace
+
+class TestAnomalyPanel : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void listsAnomaliesWithTheirPlaces();
+    void withoutPositionsThereIsNoPlaceAndNoGuide();
+    void choosingMarksAndGuides();
+    void exportsByExtension_data();
+    void exportsByExtension();
+    void refusedExportsAreSaid();
+    void latestDataSetWins();
+};
+
+void TestAnomalyPanel::listsAnomaliesWithTheirPlaces()
+{
+    const SurveyWalk walk = walkWithObjects();
+    const DataSet dataSet = walk.record();
+    AnomalyPanel panel;
+    QSignalSpy listed(&panel, &AnomalyPanel::listed);
+    panel.setDataSet(&dataSet);
+    QVERIFY(listed.wait(10000));
+    const QTableWidget* table = panel.table();
+    QVERIFY(table->rowCount() >= 2);
+    QCOMPARE(table->columnCount(), int(AnomalyPanel::ColumnCount));
+    QCOMPARE(text(table, 0, AnomalyPanel::RankColumn), QString("1"));
+    QCOMPARE(text(table, 1, AnomalyPanel::RankColumn), QString("2"));
+    // The strongest is the low one: a sign on every strength.
+    QVERIFY2(text(table, 0, AnomalyPanel::StrengthColumn).startsWith("-"),
+             qPrintable(text(table, 0, AnomalyPanel::StrengthColumn)));
+    QVERIFY(text(table, 1, AnomalyPanel::StrengthColumn).startsWith("+"));
+    QVERIFY(text(table, 0, AnomalyPanel::AcrossColumn).endsWith(" m"));
+
+    // Each listed place lies within a metre of where the object was buried.
+    for (int i = 0; i < 2; ++i) {
+        const SurveyWalk::Object& object = walk.objects[size_t(i)];
+        const GeoPoint buried = walk.geo(object.lateral, object.forward);
+        const GeoPoint listedAt{degrees(text(table, i, AnomalyPanel::LatitudeColumn)),
+                                degrees(text(table, i, AnomalyPanel::LongitudeColumn))};
+        const double off = LocalTangentPlane::distance(buried, listedAt);
+        QVERIFY2(off < 1.0, qPrintable(QString("anomaly %1 is %2 m off").arg(i + 1).arg(off)));
+    }
+    const QString summary = panel.findChild<QLabel*>("anomalySummary")->text();
+    QVERIFY2(summary.contains("Place on Earth from 17 GPS positions"), qPrintable(summary));
+    QTRY_VERIFY(panel.exportButton()->isEnabled());
+    QVERIFY(!panel.guideButton()->isEnabled()); // nothing chosen yet
+    QCOMPARE(panel.dataSetId(), dataSet.id);
+}
+
+void TestAnomalyPanel::withoutPositionsThereIsNoPlaceAndNoGuide()
+{
+    SurveyWalk walk = walkWithObjects();
+    walk.positionCount = 0;
+    const DataSet dataSet = walk.record();
+    AnomalyPanel panel;
+    QSignalSpy listed(&panel, &AnomalyPanel::listed);
+    panel.setDataSet(&dataSet);
+    QVERIFY(listed.wait(10000));
+    QVERIFY(panel.table()->rowCount() >= 2);
+    for (int column : {AnomalyPanel::LatitudeColumn, AnomalyPanel::LongitudeColumn})
+        QCOMPARE(text(panel.table(), 0, column), QString(QChar(0x2014)));
+    panel.table()->selectRow(0);
+    QCOMPARE(panel.chosenRank(), 1);
+    QVERIFY(!panel.guideButton()->isEnabled());
+    QVERIFY(panel.mapLayers().anomalies.empty());
+    QTRY_VERIFY(panel.exportButton()->isEnabled());
+
+    panel.setDataSet(nullptr);
+    QCOMPARE(panel.table()->rowCount(), 0);
+    QCOMPARE(panel.dataSetId(), -1);
+    QVERIFY(!panel.exportButton()->isEnabled());
+}
+
+void TestAnomalyPanel::choosingMarksAndGuides()
+{
+    const SurveyWalk walk = walkWithObjects();
+    const DataSet dataSet = walk.record();
+    AnomalyPanel panel;
+    QSignalSpy listed(&panel, &AnomalyPanel::listed);
+    QSignalSpy chosen(&panel, &AnomalyPanel::anomalyChosen);
+    QSignalSpy guided(&panel, &AnomalyPanel::guideRequested);
+    panel.setDataSet(&dataSet);
+    QVERIFY(listed.wait(10000));
+    chosen.clear();
+
+    panel.table()->selectRow(1);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen[0][0].toInt(), 2);
+    const Anomaly& second = panel.anomalies()[1];
+    QCOMPARE(chosen[0][1].toInt(), second.x);
+    QCOMPARE(chosen[0][2].toInt(), second.y);
+    QVERIFY(panel.guideButton()->isEnabled());
+
+    QTest::mouseClick(panel.guideButton(), Qt::LeftButton);
+    QCOMPARE(guided.size(), 1);
+    const auto target = guided[0][0].value<MapAnomaly>();
+    const auto layers = guided[0][1].value<MapLayers>();
+    QCOMPARE(target.number, 2);
+    const GeoPoint buried = walk.geo(walk.objects[1].lateral, walk.objects[1].forward);
+    QVERIFY(LocalTangentPlane::distance(buried, {target.latitude, target.longitude}) < 1.0);
+    QCOMPARE(layers.selected, 2);
+    QCOMPARE(layers.anomalies.size(), panel.anomalies().size());
+    QCOMPARE(layers.positions, dataSet.positions);
+
+    panel.table()->clearSelection();
+    QCOMPARE(chosen.last()[0].toInt(), 0);
+    QVERIFY(!panel.guideButton()->isEnabled());
+}
+
+void TestAnomalyPanel::exportsByExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("starts"); // the file's first bytes
+    QTest::newRow("GeoJSON") << "list.geojson" << QByteArray("{");
+    QTest::newRow("KML") << "list.kml" << QByteArray("<?xml");
+    QTest::newRow("GPX") << "list.gpx" << QByteArray("<?xml");
+    QTest::newRow("GeoPackage") << "list.gpkg" << QByteArray("SQLite format 3");
+    QTest::newRow("CSV") << "list.csv" << QByteArray("rank");
+    QTest::newRow("GeoTIFF grid") << "grid.tif" << QByteArray("II*");
+    QTest::newRow("no extension: GeoJSON") << "list" << QByteArray("{");
+}
+
+void TestAnomalyPanel::exportsByExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, starts);
+    const DataSet dataSet = walkWithObjects().record();
+    AnomalyPanel panel;
+    QSignalSpy listed(&panel, &AnomalyPanel::listed);
+    QSignalSpy written(&panel, &AnomalyPanel::message);
+    panel.setDataSet(&dataSet);
+    QVERIFY(listed.wait(10000));
+    QTRY_VERIFY(panel.exportButton()->isEnabled());
+
+    const QString path = appDir() + "/" + name;
+    const QString file = QFileInfo(path).suffix().isEmpty() ? path + ".geojson" : path;
+    dialogs().answerSaveFile(path);
+    QTest::mouseClick(panel.exportButton(), Qt::LeftButton);
+    QVERIFY(written.wait(20000));
+    QVERIFY2(written[0][0].toString().contains(file), qPrintable(written[0][0].toString()));
+    QFile exported(file);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QByteArray content = exported.readAll();
+    QVERIFY2(content.startsWith(starts), content.left(40).constData());
+    if (file.endsWith(".geojson"))
+        QCOMPARE(QJsonDocument::fromJson(content).object().value("features").toArray().size(),
+                 int(panel.anomalies().size()));
+}
+
+void TestAnomalyPanel::refusedExportsAreSaid()
+{
+    SurveyWalk walk = walkWithObjects();
+    walk.positionCount = 0;
+    const DataSet dataSet = walk.record();
+    AnomalyPanel panel;
+    QSignalSpy listed(&panel, &AnomalyPanel::listed);
+    panel.setDataSet(&dataSet);
+    QVERIFY(listed.wait(10000));
+    QTRY_VERIFY(panel.exportButton()->isEnabled());
+
+    // An unknown type is named before anything is written.
+    dialogs().answerSaveFile(appDir() + "/list.txt");
+    dialogs().expectMessage(Dialogs::Severity::Warning, "Export Anomalies");
+    QTest::mouseClick(panel.exportButton(), Qt::LeftButton);
+    QVERIFY(dialogs().failures().isEmpty());
+    QVERIFY(!QFile::exists(appDir() + "/list.txt"));
+
+    // Waypoints need places: without positions the exporter refuses.
+    dialogs().answerSaveFile(appDir() + "/list.gpx");
+    dialogs().expectMessage(Dialogs::Severity::Warning, "Export Anomalies");
+    QTest::mouseClick(panel.exportButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogs().failures().isEmpty(), 20000);
+    QVERIFY(!QFile::exists(appDir() + "/list.gpx"));
+}
+
+void TestAnomalyPanel::latestDataSetWins()
+{
+    SurveyWalk walk = walkWithObjects();
+    const DataSet first = walk.record();
+    walk.objects.resize(1);
+    DataSet second = walk.record();
+    second.id = first.id + 1;
+    second.name = "second";
+    AnomalyPanel panel;
+    QSignalSpy listed(&panel, &AnomalyPanel::listed);
+    panel.setDataSet(&first);
+    panel.setDataSet(&second);
+    QVERIFY(listed.wait(10000));
+    QTRY_VERIFY(!panel.isBusy());
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(panel.dataSetId(), second.id);
+    QVERIFY(panel.findChild<QLabel*>("anomalySummary")->text().contains("second"));
+    QCOMPARE(panel.table()->rowCount(), int(panel.anomalies().size()));
+}
+
+QTEST_MAIN(TestAnomalyPanel)
+#include "tst_anomalypanel.moc"
