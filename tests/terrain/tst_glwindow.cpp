@@ -399,6 +399,11 @@ void TestGLWindow::gridThinsOutWithFieldSizeAndZoom()
     QCOMPARE(Terrain::gridIntervalFor(4), 2);
     QCOMPARE(Terrain::gridIntervalFor(1.2f), 5);
     QCOMPARE(Terrain::gridIntervalFor(0.3f), 20);
+    // Arrows stay on every column while every line is drawn, and once lines
+    // thin out keep about 40 pixels apart.
+    QCOMPARE(Terrain::arrowIntervalFor(6), 1);
+    QCOMPARE(Terrain::arrowIntervalFor(4), 10);
+    QCOMPARE(Terrain::arrowIntervalFor(0.3f), 200);
 
     // 400 walked rows on 640 pixels: every line would merge into a sheet.
     DataSet d = makeFlatDataSet(400, 30, 450);
@@ -406,6 +411,7 @@ void TestGLWindow::gridThinsOutWithFieldSizeAndZoom()
     const QImage wide = render();
     const int interval = view().terrain()->gridInterval();
     QVERIFY(interval >= 5);
+    QVERIFY(view().terrain()->arrowInterval() > interval);
     // Between two drawn lines the terrain shows.
     const Terrain& terrain = *view().terrain();
     const float z = terrain.gridHeight();

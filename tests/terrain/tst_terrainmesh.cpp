@@ -403,7 +403,7 @@ void TestTerrainMesh::gridThinsOutByWholeColumns()
     d.walkingDirection = 0;
     TerrainMesh mesh(&d, 0, false);
     QCOMPARE(mesh.createData(0), 0);
-    QCOMPARE(mesh.setSize(2, 3), 0);
+    QCOMPARE(mesh.setSize(20, 3), 0);
     auto boundaryXs = [&](const TerrainGrid& grid) {
         std::set<float> xs;
         // Column boundaries run from the top edge to the bottom edge.
@@ -423,15 +423,29 @@ void TestTerrainMesh::gridThinsOutByWholeColumns()
     const std::set<float> tenth = boundaryXs(mesh.gridGeometry(10));
     QCOMPARE(tenth, (std::set<float>{columnX(0), columnX(10), columnX(20), columnX(25)}));
 
-    // A zig-zag walk keeps its arrows in pairs of neighbours, so that the turn
-    // shows; a parallel walk keeps one per interval.
+    // Arrows thin out further than lines. Along a zig-zag walk each arrow
+    // has a partner of the other direction halfway to the next, so that the
+    // turns still show; a parallel walk keeps one per arrow interval.
+    const TerrainGrid sparse = mesh.gridGeometry(5, 10);
     QString seen;
-    for (bool down : mesh.gridGeometry(10).arrowsDown)
+    for (bool down : sparse.arrowsDown)
         seen += down ? 'd' : 'u';
-    QCOMPARE(seen, QString("dudu"
-                           "du"));
+    QCOMPARE(seen, QString("dudud"));
+    std::set<float> tips;
+    for (size_t i = sparse.lines.size() - 6 * sparse.arrowsDown.size(); i < sparse.lines.size();
+         i += 6)
+        tips.insert(sparse.lines[i].x());
+    auto middleX = [&](int column) { return mesh.vertex(0, column * 6 + 3).x(); };
+    QCOMPARE(tips,
+             (std::set<float>{middleX(0), middleX(5), middleX(10), middleX(15), middleX(20)}));
+    // Their heads grow with the room between them.
+    auto headSize = [](const TerrainGrid& grid) {
+        const size_t tip = grid.lines.size() - 6;
+        return (grid.lines[tip + 1] - grid.lines[tip]).length();
+    };
+    QVERIFY(headSize(sparse) > 1.5f * headSize(mesh.gridGeometry(1)));
     d.parallel = true;
-    QCOMPARE(mesh.gridGeometry(10).arrowsDown.size(), size_t(3));
+    QCOMPARE(mesh.gridGeometry(5, 10).arrowsDown.size(), size_t(3));
 }
 
 void TestTerrainMesh::rayMeetsTheSurface()

@@ -678,12 +678,13 @@ void TerrainMesh::addArrowHead(std::vector<QVector3D>& lines, const QVector3D& f
     lines.insert(lines.end(), {tip, corner1, corner1, corner2, corner2, tip});
 }
 
-TerrainGrid TerrainMesh::gridGeometry(int interval) const
+TerrainGrid TerrainMesh::gridGeometry(int interval, int arrowInterval) const
 {
     TerrainGrid grid;
     if (!m_dataSet || !m_samples)
         return grid;
     interval = std::max(interval, 1);
+    arrowInterval = std::max(arrowInterval, interval);
     const DataSet& d = *m_dataSet;
     const auto [z, x0, xN, yTop, yBottom] = frame();
     const float halfRows = m_ny / 2.0f;
@@ -721,11 +722,13 @@ TerrainGrid TerrainMesh::gridGeometry(int interval) const
     }
     const float yA = 0.01f * m_sy * halfRows;
     const float yB = 0.01f * m_sy * (halfRows - gridRows() - 1);
-    const float size = 0.5f * std::max(m_k * m_sx, m_sy);
+    // The partner sits an odd number of columns on, so it points the other way.
+    const int partner = (arrowInterval / 2) | 1;
+    const float size = 0.5f * std::max(m_k * m_sx * std::max(1, partner / 2), m_sy);
     int column = 0;
     for (int j = m_k / 2; j < m_nx; j += m_k, ++column) {
-        const int place = column % interval;
-        if (place == 0 || (!d.parallel && place == 1)) {
+        const int place = column % arrowInterval;
+        if (place == 0 || (!d.parallel && place == partner)) {
             const float x = (j - m_nx / 2.0f) * m_sx;
             const QVector3D upper(x, yA, z);
             const QVector3D lower(x, yB, z);

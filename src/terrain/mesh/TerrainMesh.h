@@ -148,9 +148,11 @@ public:
     // (x0, yTop, lowest height) and (xN, yBottom, highest height).
     std::pair<QVector3D, QVector3D> getBoundingBox() const;
     // Grid lines at every interval-th column boundary (both outer edges
-    // always) with the walking-direction arrows of those columns; along a
-    // zig-zag walk the arrows come in pairs, so that their turn shows.
-    TerrainGrid gridGeometry(int interval = 1) const;
+    // always) and walking-direction arrows at every arrowInterval-th column
+    // (at least every interval-th). Along a zig-zag walk each such arrow has
+    // a partner of the other direction halfway to the next one, so that the
+    // turns show; arrow heads grow with the room between them.
+    TerrainGrid gridGeometry(int interval = 1, int arrowInterval = 1) const;
     // Height of the grid, labels and start sphere.
     float gridHeight() const;
     // Colour range of the surface for the current boundary factor.

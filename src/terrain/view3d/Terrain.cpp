@@ -23,6 +23,21 @@ constexpr int kNodesPerFlush = 4;
 // Grid lines are 2.5 pixels wide: keep them two widths apart, so that
 // they never cover more than half of the field.
 constexpr float kMinGridSpacing = 5.0f;
+// Pixels between thinned-out arrows.
+constexpr float kMinArrowSpacing = 40.0f;
+
+// Every n-th column, n from 1, 2, 5, 10, 20, 50, ... as small as keeps them
+// the given number of pixels apart.
+int intervalFor(float pixelsPerColumn, float spacing)
+{
+    if (!(pixelsPerColumn > 0))
+        return 1;
+    for (int decade = 1; decade < 100000000; decade *= 10)
+        for (int n : {decade, 2 * decade, 5 * decade})
+            if (n * pixelsPerColumn >= spacing)
+                return n;
+    return 100000000;
+}
 
 } // namespace
 
@@ -85,13 +100,13 @@ void Terrain::setGridOcclude(int occlude)
 
 int Terrain::gridIntervalFor(float pixelsPerColumn)
 {
-    if (!(pixelsPerColumn > 0))
-        return 1;
-    for (int decade = 1; decade < 100000000; decade *= 10)
-        for (int n : {decade, 2 * decade, 5 * decade})
-            if (n * pixelsPerColumn >= kMinGridSpacing)
-                return n;
-    return 100000000;
+    return intervalFor(pixelsPerColumn, kMinGridSpacing);
+}
+
+int Terrain::arrowIntervalFor(float pixelsPerColumn)
+{
+    const int lines = gridIntervalFor(pixelsPerColumn);
+    return lines == 1 ? 1 : std::max(lines, intervalFor(pixelsPerColumn, kMinArrowSpacing));
 }
 
 void Terrain::uploadCells(TerrainRenderer& gl)
@@ -289,11 +304,13 @@ void Terrain::drawGrid(TerrainRenderer& gl, const View& view)
     const QVector3D eye = view.modelView.inverted().map(QVector3D(0, 0, 0));
     const float distance = std::max((eye - QVector3D(0, 0, gridHeight())).length(), 1e-3f);
     const float pixelsPerUnit = view.projection(1, 1) * view.viewport.height() / 2.0f;
-    m_gridInterval = gridIntervalFor(verticesPerColumn() * spacingX() * pixelsPerUnit / distance);
+    const float pixelsPerColumn = verticesPerColumn() * spacingX() * pixelsPerUnit / distance;
+    m_gridInterval = gridIntervalFor(pixelsPerColumn);
+    m_arrowInterval = arrowIntervalFor(pixelsPerColumn);
 
-    GridLines& lines = m_gridLines[m_gridInterval];
+    GridLines& lines = m_gridLines[{m_gridInterval, m_arrowInterval}];
     if (!lines.buffer.isCreated()) {
-        const TerrainGrid grid = gridGeometry(m_gridInterval);
+        const TerrainGrid grid = gridGeometry(m_gridInterval, m_arrowInterval);
         const float z = gridHeight();
         std::vector<float> points;
         for (const QVector3D& p : grid.lines)

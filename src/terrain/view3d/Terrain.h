@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 class DataSet;
 class TerrainRenderer;
@@ -59,9 +60,13 @@ public:
     int nodesBuilt() const { return m_nodesBuilt; }
     int verticesDrawn() const { return m_verticesDrawn; }
     int gridInterval() const { return m_gridInterval; }
+    int arrowInterval() const { return m_arrowInterval; }
     // Lines at every n-th column boundary, n from 1, 2, 5, 10, 20, 50, ...
-    // as small as keeps them this many pixels apart.
+    // as small as keeps them apart on screen.
     static int gridIntervalFor(float pixelsPerColumn);
+    // Arrows on every column while every line is drawn; once lines thin
+    // out, arrows thin out further, to where they read as arrows.
+    static int arrowIntervalFor(float pixelsPerColumn);
 
 private:
     struct CachedNode
@@ -92,9 +97,10 @@ private:
     bool m_exactColour = false;
     std::unordered_map<std::uint64_t, CachedNode> m_nodes;
     std::size_t m_cachedBytes = 0;
-    std::map<int, GridLines> m_gridLines;
+    std::map<std::pair<int, int>, GridLines> m_gridLines;
     std::uint64_t m_frame = 0;
     int m_nodesBuilt = 0;
     int m_verticesDrawn = 0;
     int m_gridInterval = 1;
+    int m_arrowInterval = 1;
 };
