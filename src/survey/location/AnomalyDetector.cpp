@@ -18,6 +18,8 @@ constexpr double kPeakSeparation = 0.5;
 // and within this many of its radii (plus half a metre).
 constexpr double kSideLobeShare = 0.1;
 constexpr double kSideLobeRadii = 5;
+// Anomalies that noise alone may give per field, on average.
+constexpr double kFalsePerField = 0.1;
 
 // Values of a grid, column (walked row) x at x * rows + y. NaN where none.
 struct Grid
@@ -221,8 +223,23 @@ std::vector<Anomaly> AnomalyDetector::detect(const DataSet& ds)
         if (std::isfinite(v))
             largest = std::max(largest, std::abs(v));
     m_noise = robustSigma(s.values);
+    // Noise alone reaches higher somewhere the larger the field is against
+    // the size of a smoothed noise bump: the threshold never drops below the
+    // level that noise peaks pass in one field out of ten (the expected
+    // number of maxima of a smooth random field above u per bump area is
+    // (4 ln 2) u exp(-u^2 / 2) / (2 pi)^(3/2), twice for both signs).
+    const double bump = 2.355 * std::sqrt(2.0) * m_smoothing;
+    const auto cells =
+        std::count_if(s.values.begin(), s.values.end(), [](double v) { return std::isfinite(v); });
+    const double bumps = double(cells) * s.cellAcross * s.cellAlong /
+                         (std::max(bump, s.cellAcross) * std::max(bump, s.cellAlong));
+    const double perLevel = 2 * bumps * 4 * std::log(2.0) / std::pow(2 * M_PI, 1.5);
+    double multiple = m_threshold;
+    for (int i = 0; i < 6; ++i)
+        multiple = std::sqrt(std::max(0.0, 2 * std::log(perLevel * multiple / kFalsePerField)));
+    multiple = std::max(m_threshold, multiple);
     // A field without noise still must not turn rounding into anomalies.
-    const double threshold = m_threshold * std::max(m_noise, 1e-6 * largest);
+    const double threshold = multiple * std::max(m_noise, 1e-6 * largest);
     if (!(largest > threshold))
         return {};
 

@@ -28,7 +28,9 @@ public:
 
     // A sensor index outside 0 .. nSensors - 1 uses the mean of all sensors.
     void setSensor(int sensor) { m_sensor = sensor; }
-    // Multiple of the noise level an extreme must exceed.
+    // Multiple of the noise level an extreme must exceed. Larger fields use
+    // more: the level that noise alone passes in one field of their size out
+    // of ten (about 4.2 for 12 x 30 m, 5 for 100 x 100 m).
     void setThreshold(double multiple) { m_threshold = multiple; }
     // Standard deviation in metres of the smoothing before the search.
     void setSmoothing(double metres) { m_smoothing = metres; }

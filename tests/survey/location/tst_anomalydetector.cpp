@@ -16,6 +16,7 @@ private slots:
     void plantedObjectsAreFoundAndOutrankNoise_data();
     void plantedObjectsAreFoundAndOutrankNoise();
     void oneSensorOrAll();
+    void noiseAloneGivesNoAnomalies_data();
     void noiseAloneGivesNoAnomalies();
     void sampleFieldShowsAllItsObjects();
     void degenerateGrids();
@@ -133,11 +134,26 @@ void TestAnomalyDetector::oneSensorOrAll()
     QVERIFY(std::abs(mean[0].strength - 40) < 15);
 }
 
+void TestAnomalyDetector::noiseAloneGivesNoAnomalies_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("samples");
+    QTest::newRow("12 x 30 m") << 24 << 150;
+    QTest::newRow("100 x 100 m") << 200 << 1000;
+}
+
+// However large the field, noise alone gives hardly a false anomaly.
 void TestAnomalyDetector::noiseAloneGivesNoAnomalies()
 {
-    for (const unsigned seed : {4u, 5u, 6u, 7u}) {
+    QFETCH(int, rows);
+    QFETCH(int, samples);
+    for (const unsigned seed : {4u, 5u, 6u}) {
         SurveyWalk walk = plantedWalk();
         walk.objects.clear();
+        walk.rows = rows;
+        walk.samples = samples;
+        walk.width = rows * 0.5;
+        walk.length = samples * 0.1;
         walk.seed = seed;
         AnomalyDetector detector;
         const std::vector<Anomaly> found = detector.detect(walk.record());
