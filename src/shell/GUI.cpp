@@ -602,6 +602,9 @@ void GUI::about()
 
 void GUI::endApplication()
 {
+    // However the program ends, only backups that this run made obsolete go;
+    // unsaved datasets keep theirs for the next start.
+    m_mainWidget->controller()->removeObsoleteBackups();
     emit exitRequested(0);
     if (m_application)
         m_application->exit(0);
@@ -628,9 +631,6 @@ void GUI::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // Only backups that this run made obsolete go; unsaved datasets keep
-    // theirs for the next start.
-    m_mainWidget->controller()->removeObsoleteBackups();
     event->accept();
     endApplication();
 }

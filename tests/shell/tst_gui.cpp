@@ -72,6 +72,7 @@ private slots:
     void positionUnderTheMouseInTheStatusBar();
     void quitAsksOnlyWithUnsavedDatasets_data();
     void quitAsksOnlyWithUnsavedDatasets();
+    void closeRemovesOnlyBackupsThisRunMadeObsolete_data();
     void closeRemovesOnlyBackupsThisRunMadeObsolete();
     void closeWithUnsavedDatasetsAsks_data();
     void closeWithUnsavedDatasetsAsks();
@@ -635,8 +636,16 @@ void TestGUI::quitAsksOnlyWithUnsavedDatasets()
     QVERIFY(stray.exists());
 }
 
+void TestGUI::closeRemovesOnlyBackupsThisRunMadeObsolete_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("File > Quit") << true;
+}
+
 void TestGUI::closeRemovesOnlyBackupsThisRunMadeObsolete()
 {
+    QFETCH(bool, quit);
     // A file of the user's and a backup declined at start-up.
     QFile stray(AppDirectory::backupDir() + "stray.b3d");
     QVERIFY(stray.open(QIODevice::WriteOnly));
@@ -659,7 +668,10 @@ void TestGUI::closeRemovesOnlyBackupsThisRunMadeObsolete()
     QVERIFY(QFile::exists(obsolete));
 
     QSignalSpy exits(gui.get(), &GUI::exitRequested);
-    QVERIFY(gui->close());
+    if (quit)
+        gui->quit();
+    else
+        QVERIFY(gui->close());
     QCOMPARE(exits.count(), 1);
     QCOMPARE(dialogs().calls().size(), 1); // the save dialog only
     QVERIFY(!QFile::exists(obsolete));

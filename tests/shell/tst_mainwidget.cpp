@@ -730,6 +730,7 @@ void TestMainWidget::unreadableFileIsReported()
     widget->openFile(junk.fileName());
     QVERIFY(waitForTerrain(*widget));
     QCOMPARE(dialogs().calls().size(), 1);
+    QVERIFY(dialogs().calls().last().text.endsWith("\n\n" + junk.fileName()));
     QCOMPARE(widget->controller()->count(), 0);
     QCOMPARE(widget->title(), QString("No Dataset selected"));
 }
