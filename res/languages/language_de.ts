@@ -533,6 +533,10 @@ Erstellt mit Qt %2.</translation>
         <source>Anomalies</source>
         <translation>Anomalien</translation>
     </message>
+    <message>
+        <source>Process…</source>
+        <translation>Verarbeiten…</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -768,6 +772,10 @@ Erstellt mit Qt %2.</translation>
     <message>
         <source>&quot;%1&quot; will open when the recording window is closed.</source>
         <translation>„%1“ wird geöffnet, sobald das Aufnahmefenster geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Select a dataset to process first.</source>
+        <translation>Wählen Sie zuerst einen Datensatz zum Verarbeiten.</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1014,183 @@ Erstellt mit Qt %2.</translation>
     <message>
         <source>Receiver lost, reconnecting…</source>
         <translation>Empfänger verloren, neue Verbindung wird gesucht…</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessDialog</name>
+    <message>
+        <source>Process</source>
+        <translation>Verarbeiten</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Steps, applied from top to bottom</source>
+        <translation>Schritte, von oben nach unten angewandt</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Remove spikes</source>
+        <translation>Ausreißer entfernen</translation>
+    </message>
+    <message>
+        <source>Level rows (destripe)</source>
+        <translation>Reihen angleichen (Streifen entfernen)</translation>
+    </message>
+    <message>
+        <source>Clip extremes</source>
+        <translation>Extreme begrenzen</translation>
+    </message>
+    <message>
+        <source>Remove trend</source>
+        <translation>Trend entfernen</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>Interpolate</source>
+        <translation>Interpolieren</translation>
+    </message>
+    <message>
+        <source>A value that stands out from its neighbours along the row by far more than the noise is replaced by the median around it.</source>
+        <translation>Ein Wert, der sich entlang der Reihe weit stärker als das Rauschen von seinen Nachbarn abhebt, wird durch den Median seiner Umgebung ersetzt.</translation>
+    </message>
+    <message>
+        <source>Threshold (times the noise):</source>
+        <translation>Schwelle (mal Rauschen):</translation>
+    </message>
+    <message>
+        <source>Every row is brought to the common level by its median, so that rows walked at different levels match.</source>
+        <translation>Jede Reihe wird über ihren Median auf das gemeinsame Niveau gebracht, damit auf verschiedenen Niveaus gelaufene Reihen zusammenpassen.</translation>
+    </message>
+    <message>
+        <source>Values beyond the mean plus or minus k standard deviations are set to that bound.</source>
+        <translation>Werte jenseits des Mittelwerts plus oder minus k Standardabweichungen werden auf diese Grenze gesetzt.</translation>
+    </message>
+    <message>
+        <source>k (standard deviations):</source>
+        <translation>k (Standardabweichungen):</translation>
+    </message>
+    <message>
+        <source>The plane fitted over the field is taken off; the mean stays.</source>
+        <translation>Die über das Feld angepasste Ebene wird abgezogen; der Mittelwert bleibt.</translation>
+    </message>
+    <message>
+        <source>Gaussian low-pass over the field.</source>
+        <translation>Gaußscher Tiefpass über das Feld.</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>A finer grid: more samples along each row and more rows across the field.</source>
+        <translation>Ein feineres Raster: mehr Messpunkte entlang jeder Reihe und mehr Reihen quer über das Feld.</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Along each row:</source>
+        <translation>Entlang jeder Reihe:</translation>
+    </message>
+    <message>
+        <source>Across the rows:</source>
+        <translation>Quer zu den Reihen:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Verfahren:</translation>
+    </message>
+    <message>
+        <source>Computing…</source>
+        <translation>Wird berechnet…</translation>
+    </message>
+    <message>
+        <source>No step is switched on.</source>
+        <translation>Kein Schritt ist eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>%1 rows × %2 samples</source>
+        <translation>%1 Reihen × %2 Messpunkte</translation>
+    </message>
+    <message>
+        <source>Spikes replaced: %1</source>
+        <translation>Ersetzte Ausreißer: %1</translation>
+    </message>
+    <message>
+        <source>Values clipped: %1</source>
+        <translation>Begrenzte Werte: %1</translation>
+    </message>
+    <message>
+        <source>Values that were no number replaced: %1</source>
+        <translation>Ersetzte Werte, die keine Zahl waren: %1</translation>
+    </message>
+    <message>
+        <source>%1 (processed)</source>
+        <translation>%1 (verarbeitet)</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingChain</name>
+    <message>
+        <source>Interpolating would give %1 samples per row; a dataset holds at most %2.</source>
+        <translation>Die Interpolation ergäbe %1 Messpunkte je Reihe; ein Datensatz fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>Interpolating would give %1 rows; a dataset holds at most %2.</source>
+        <translation>Die Interpolation ergäbe %1 Reihen; ein Datensatz fasst höchstens %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingStep</name>
+    <message>
+        <source>No processing step given.</source>
+        <translation>Kein Verarbeitungsschritt angegeben.</translation>
+    </message>
+    <message>
+        <source>Unknown processing step &quot;%1&quot;.</source>
+        <translation>Unbekannter Verarbeitungsschritt „%1“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs factors along x across the rows, each from 1 to %2, such as 2x1.</source>
+        <translation>„%1“ braucht Faktoren entlang x quer zu den Reihen, jeweils von 1 bis %2, etwa 2x1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes no value.</source>
+        <translation>„%1“ nimmt keinen Wert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one value.</source>
+        <translation>„%1“ nimmt genau einen Wert.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; must be a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>Der Wert von „%1“ muss eine Zahl von %2 bis %3 sein, nicht „%4“.</translation>
     </message>
 </context>
 <context>

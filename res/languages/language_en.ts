@@ -533,6 +533,10 @@ Built with Qt %2.</translation>
         <source>Anomalies</source>
         <translation>Anomalies</translation>
     </message>
+    <message>
+        <source>Process…</source>
+        <translation>Process…</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -768,6 +772,10 @@ Built with Qt %2.</translation>
     <message>
         <source>&quot;%1&quot; will open when the recording window is closed.</source>
         <translation>&quot;%1&quot; will open when the recording window is closed.</translation>
+    </message>
+    <message>
+        <source>Select a dataset to process first.</source>
+        <translation>Select a dataset to process first.</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1014,183 @@ Built with Qt %2.</translation>
     <message>
         <source>Receiver lost, reconnecting…</source>
         <translation>Receiver lost, reconnecting…</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessDialog</name>
+    <message>
+        <source>Process</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Steps, applied from top to bottom</source>
+        <translation>Steps, applied from top to bottom</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Remove spikes</source>
+        <translation>Remove spikes</translation>
+    </message>
+    <message>
+        <source>Level rows (destripe)</source>
+        <translation>Level rows (destripe)</translation>
+    </message>
+    <message>
+        <source>Clip extremes</source>
+        <translation>Clip extremes</translation>
+    </message>
+    <message>
+        <source>Remove trend</source>
+        <translation>Remove trend</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Interpolate</source>
+        <translation>Interpolate</translation>
+    </message>
+    <message>
+        <source>A value that stands out from its neighbours along the row by far more than the noise is replaced by the median around it.</source>
+        <translation>A value that stands out from its neighbours along the row by far more than the noise is replaced by the median around it.</translation>
+    </message>
+    <message>
+        <source>Threshold (times the noise):</source>
+        <translation>Threshold (times the noise):</translation>
+    </message>
+    <message>
+        <source>Every row is brought to the common level by its median, so that rows walked at different levels match.</source>
+        <translation>Every row is brought to the common level by its median, so that rows walked at different levels match.</translation>
+    </message>
+    <message>
+        <source>Values beyond the mean plus or minus k standard deviations are set to that bound.</source>
+        <translation>Values beyond the mean plus or minus k standard deviations are set to that bound.</translation>
+    </message>
+    <message>
+        <source>k (standard deviations):</source>
+        <translation>k (standard deviations):</translation>
+    </message>
+    <message>
+        <source>The plane fitted over the field is taken off; the mean stays.</source>
+        <translation>The plane fitted over the field is taken off; the mean stays.</translation>
+    </message>
+    <message>
+        <source>Gaussian low-pass over the field.</source>
+        <translation>Gaussian low-pass over the field.</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>A finer grid: more samples along each row and more rows across the field.</source>
+        <translation>A finer grid: more samples along each row and more rows across the field.</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Along each row:</source>
+        <translation>Along each row:</translation>
+    </message>
+    <message>
+        <source>Across the rows:</source>
+        <translation>Across the rows:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>Computing…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>No step is switched on.</source>
+        <translation>No step is switched on.</translation>
+    </message>
+    <message>
+        <source>%1 rows × %2 samples</source>
+        <translation>%1 rows × %2 samples</translation>
+    </message>
+    <message>
+        <source>Spikes replaced: %1</source>
+        <translation>Spikes replaced: %1</translation>
+    </message>
+    <message>
+        <source>Values clipped: %1</source>
+        <translation>Values clipped: %1</translation>
+    </message>
+    <message>
+        <source>Values that were no number replaced: %1</source>
+        <translation>Values that were no number replaced: %1</translation>
+    </message>
+    <message>
+        <source>%1 (processed)</source>
+        <translation>%1 (processed)</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingChain</name>
+    <message>
+        <source>Interpolating would give %1 samples per row; a dataset holds at most %2.</source>
+        <translation>Interpolating would give %1 samples per row; a dataset holds at most %2.</translation>
+    </message>
+    <message>
+        <source>Interpolating would give %1 rows; a dataset holds at most %2.</source>
+        <translation>Interpolating would give %1 rows; a dataset holds at most %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingStep</name>
+    <message>
+        <source>No processing step given.</source>
+        <translation>No processing step given.</translation>
+    </message>
+    <message>
+        <source>Unknown processing step &quot;%1&quot;.</source>
+        <translation>Unknown processing step &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs factors along x across the rows, each from 1 to %2, such as 2x1.</source>
+        <translation>&quot;%1&quot; needs factors along x across the rows, each from 1 to %2, such as 2x1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes no value.</source>
+        <translation>&quot;%1&quot; takes no value.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one value.</source>
+        <translation>&quot;%1&quot; takes one value.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; must be a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>The value of &quot;%1&quot; must be a number from %2 to %3, not &quot;%4&quot;.</translation>
     </message>
 </context>
 <context>

@@ -533,6 +533,10 @@ Built with Qt %2.</source>
         <source>Anomalies</source>
         <translation>ناهنجاری‌ها</translation>
     </message>
+    <message>
+        <source>Process…</source>
+        <translation>پردازش…</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -768,6 +772,10 @@ Built with Qt %2.</source>
     <message>
         <source>&quot;%1&quot; will open when the recording window is closed.</source>
         <translation>«%1» پس از بسته شدن پنجره ضبط باز می‌شود.</translation>
+    </message>
+    <message>
+        <source>Select a dataset to process first.</source>
+        <translation>ابتدا یک مجموعه داده را برای پردازش انتخاب کنید.</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1014,183 @@ Built with Qt %2.</source>
     <message>
         <source>Receiver lost, reconnecting…</source>
         <translation>گیرنده قطع شد، در حال اتصال دوباره…</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessDialog</name>
+    <message>
+        <source>Process</source>
+        <translation>پردازش</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>بالا</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>پایین</translation>
+    </message>
+    <message>
+        <source>Steps, applied from top to bottom</source>
+        <translation>مراحل، از بالا به پایین اعمال می‌شوند</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>پیش از پردازش</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>پس از پردازش</translation>
+    </message>
+    <message>
+        <source>Remove spikes</source>
+        <translation>حذف جهش‌ها</translation>
+    </message>
+    <message>
+        <source>Level rows (destripe)</source>
+        <translation>هم‌تراز کردن ردیف‌ها (حذف نوارها)</translation>
+    </message>
+    <message>
+        <source>Clip extremes</source>
+        <translation>بریدن مقادیر حدی</translation>
+    </message>
+    <message>
+        <source>Remove trend</source>
+        <translation>حذف روند</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>هموارسازی</translation>
+    </message>
+    <message>
+        <source>Interpolate</source>
+        <translation>درون‌یابی</translation>
+    </message>
+    <message>
+        <source>A value that stands out from its neighbours along the row by far more than the noise is replaced by the median around it.</source>
+        <translation>مقداری که در طول ردیف بسیار بیشتر از نویز از همسایگانش فاصله دارد، با میانهٔ اطرافش جایگزین می‌شود.</translation>
+    </message>
+    <message>
+        <source>Threshold (times the noise):</source>
+        <translation>آستانه (برابر نویز):</translation>
+    </message>
+    <message>
+        <source>Every row is brought to the common level by its median, so that rows walked at different levels match.</source>
+        <translation>هر ردیف با میانه‌اش به سطح مشترک آورده می‌شود تا ردیف‌هایی که در سطوح مختلف پیموده شده‌اند با هم جور شوند.</translation>
+    </message>
+    <message>
+        <source>Values beyond the mean plus or minus k standard deviations are set to that bound.</source>
+        <translation>مقادیری که فراتر از میانگین به‌علاوه یا منهای k انحراف معیار باشند، روی همان مرز قرار می‌گیرند.</translation>
+    </message>
+    <message>
+        <source>k (standard deviations):</source>
+        <translation>k (انحراف معیار):</translation>
+    </message>
+    <message>
+        <source>The plane fitted over the field is taken off; the mean stays.</source>
+        <translation>صفحهٔ برازش‌شده بر میدان کم می‌شود؛ میانگین ثابت می‌ماند.</translation>
+    </message>
+    <message>
+        <source>Gaussian low-pass over the field.</source>
+        <translation>فیلتر پایین‌گذر گاوسی روی میدان.</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>شعاع:</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> متر</translation>
+    </message>
+    <message>
+        <source>A finer grid: more samples along each row and more rows across the field.</source>
+        <translation>شبکه‌ای ریزتر: نمونه‌های بیشتر در طول هر ردیف و ردیف‌های بیشتر در عرض میدان.</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>دوخطی</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>مکعبی</translation>
+    </message>
+    <message>
+        <source>Along each row:</source>
+        <translation>در طول هر ردیف:</translation>
+    </message>
+    <message>
+        <source>Across the rows:</source>
+        <translation>در عرض ردیف‌ها:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>روش:</translation>
+    </message>
+    <message>
+        <source>Computing…</source>
+        <translation>در حال محاسبه…</translation>
+    </message>
+    <message>
+        <source>No step is switched on.</source>
+        <translation>هیچ مرحله‌ای روشن نیست.</translation>
+    </message>
+    <message>
+        <source>%1 rows × %2 samples</source>
+        <translation>%1 ردیف × %2 نمونه</translation>
+    </message>
+    <message>
+        <source>Spikes replaced: %1</source>
+        <translation>جهش‌های جایگزین‌شده: %1</translation>
+    </message>
+    <message>
+        <source>Values clipped: %1</source>
+        <translation>مقادیر بریده‌شده: %1</translation>
+    </message>
+    <message>
+        <source>Values that were no number replaced: %1</source>
+        <translation>مقادیر غیرعددیِ جایگزین‌شده: %1</translation>
+    </message>
+    <message>
+        <source>%1 (processed)</source>
+        <translation>%1 (پردازش‌شده)</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingChain</name>
+    <message>
+        <source>Interpolating would give %1 samples per row; a dataset holds at most %2.</source>
+        <translation>درون‌یابی %1 نمونه در هر ردیف می‌دهد؛ یک مجموعه داده حداکثر %2 نمونه دارد.</translation>
+    </message>
+    <message>
+        <source>Interpolating would give %1 rows; a dataset holds at most %2.</source>
+        <translation>درون‌یابی %1 ردیف می‌دهد؛ یک مجموعه داده حداکثر %2 ردیف دارد.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingStep</name>
+    <message>
+        <source>No processing step given.</source>
+        <translation>هیچ مرحلهٔ پردازشی داده نشده است.</translation>
+    </message>
+    <message>
+        <source>Unknown processing step &quot;%1&quot;.</source>
+        <translation>مرحلهٔ پردازش ناشناخته «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs factors along x across the rows, each from 1 to %2, such as 2x1.</source>
+        <translation>«%1» به ضریب‌هایی به‌صورت «در طول»x«در عرض» ردیف‌ها نیاز دارد، هر کدام از 1 تا %2، مانند 2x1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes no value.</source>
+        <translation>«%1» مقداری نمی‌پذیرد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one value.</source>
+        <translation>«%1» فقط یک مقدار می‌پذیرد.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; must be a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>مقدار «%1» باید عددی از %2 تا %3 باشد، نه «%4».</translation>
     </message>
 </context>
 <context>

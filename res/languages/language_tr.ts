@@ -533,6 +533,10 @@ Qt %2 ile derlendi.</translation>
         <source>Anomalies</source>
         <translation>Anomaliler</translation>
     </message>
+    <message>
+        <source>Process…</source>
+        <translation>İşle…</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -768,6 +772,10 @@ Qt %2 ile derlendi.</translation>
     <message>
         <source>&quot;%1&quot; will open when the recording window is closed.</source>
         <translation>&quot;%1&quot;, kayıt penceresi kapatıldığında açılacak.</translation>
+    </message>
+    <message>
+        <source>Select a dataset to process first.</source>
+        <translation>Önce işlenecek bir veri kümesi seçin.</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1014,183 @@ Qt %2 ile derlendi.</translation>
     <message>
         <source>Receiver lost, reconnecting…</source>
         <translation>Alıcı kayboldu, yeniden bağlanılıyor…</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessDialog</name>
+    <message>
+        <source>Process</source>
+        <translation>İşle</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Steps, applied from top to bottom</source>
+        <translation>Adımlar, yukarıdan aşağıya uygulanır</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Önce</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Sonra</translation>
+    </message>
+    <message>
+        <source>Remove spikes</source>
+        <translation>Sıçramaları kaldır</translation>
+    </message>
+    <message>
+        <source>Level rows (destripe)</source>
+        <translation>Sıraları eşitle (şerit giderme)</translation>
+    </message>
+    <message>
+        <source>Clip extremes</source>
+        <translation>Uç değerleri kırp</translation>
+    </message>
+    <message>
+        <source>Remove trend</source>
+        <translation>Eğilimi kaldır</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Yumuşat</translation>
+    </message>
+    <message>
+        <source>Interpolate</source>
+        <translation>Ara değerle</translation>
+    </message>
+    <message>
+        <source>A value that stands out from its neighbours along the row by far more than the noise is replaced by the median around it.</source>
+        <translation>Sıra boyunca komşularından gürültüden çok daha fazla ayrılan bir değer, çevresinin medyanıyla değiştirilir.</translation>
+    </message>
+    <message>
+        <source>Threshold (times the noise):</source>
+        <translation>Eşik (gürültünün katı):</translation>
+    </message>
+    <message>
+        <source>Every row is brought to the common level by its median, so that rows walked at different levels match.</source>
+        <translation>Her sıra medyanıyla ortak seviyeye getirilir; böylece farklı seviyelerde yürünen sıralar birbirini tutar.</translation>
+    </message>
+    <message>
+        <source>Values beyond the mean plus or minus k standard deviations are set to that bound.</source>
+        <translation>Ortalamanın artı veya eksi k standart sapma ötesindeki değerler o sınıra çekilir.</translation>
+    </message>
+    <message>
+        <source>k (standard deviations):</source>
+        <translation>k (standart sapma):</translation>
+    </message>
+    <message>
+        <source>The plane fitted over the field is taken off; the mean stays.</source>
+        <translation>Alana uydurulan düzlem çıkarılır; ortalama aynı kalır.</translation>
+    </message>
+    <message>
+        <source>Gaussian low-pass over the field.</source>
+        <translation>Alan üzerinde Gauss alçak geçiren süzgeç.</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Yarıçap:</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>A finer grid: more samples along each row and more rows across the field.</source>
+        <translation>Daha ince bir ızgara: her sıra boyunca daha çok örnek ve alan boyunca daha çok sıra.</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Çift doğrusal</translation>
+    </message>
+    <message>
+        <source>Cubic</source>
+        <translation>Kübik</translation>
+    </message>
+    <message>
+        <source>Along each row:</source>
+        <translation>Her sıra boyunca:</translation>
+    </message>
+    <message>
+        <source>Across the rows:</source>
+        <translation>Sıralar boyunca (enine):</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Yöntem:</translation>
+    </message>
+    <message>
+        <source>Computing…</source>
+        <translation>Hesaplanıyor…</translation>
+    </message>
+    <message>
+        <source>No step is switched on.</source>
+        <translation>Hiçbir adım açık değil.</translation>
+    </message>
+    <message>
+        <source>%1 rows × %2 samples</source>
+        <translation>%1 sıra × %2 örnek</translation>
+    </message>
+    <message>
+        <source>Spikes replaced: %1</source>
+        <translation>Değiştirilen sıçramalar: %1</translation>
+    </message>
+    <message>
+        <source>Values clipped: %1</source>
+        <translation>Kırpılan değerler: %1</translation>
+    </message>
+    <message>
+        <source>Values that were no number replaced: %1</source>
+        <translation>Sayı olmayan ve değiştirilen değerler: %1</translation>
+    </message>
+    <message>
+        <source>%1 (processed)</source>
+        <translation>%1 (işlenmiş)</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingChain</name>
+    <message>
+        <source>Interpolating would give %1 samples per row; a dataset holds at most %2.</source>
+        <translation>Ara değerleme sıra başına %1 örnek verirdi; bir veri kümesi en çok %2 tutar.</translation>
+    </message>
+    <message>
+        <source>Interpolating would give %1 rows; a dataset holds at most %2.</source>
+        <translation>Ara değerleme %1 sıra verirdi; bir veri kümesi en çok %2 tutar.</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessingStep</name>
+    <message>
+        <source>No processing step given.</source>
+        <translation>İşleme adımı verilmedi.</translation>
+    </message>
+    <message>
+        <source>Unknown processing step &quot;%1&quot;.</source>
+        <translation>Bilinmeyen işleme adımı “%1”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs factors along x across the rows, each from 1 to %2, such as 2x1.</source>
+        <translation>“%1” sıralar boyunca x enine çarpanlar ister, her biri 1 ile %2 arasında, örneğin 2x1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes no value.</source>
+        <translation>“%1” değer almaz.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes one value.</source>
+        <translation>“%1” tek bir değer alır.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; must be a number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>“%1” değeri %2 ile %3 arasında bir sayı olmalı, “%4” değil.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,7 @@ void GUI::createMenus()
                     QKeySequence(Qt::CTRL + Qt::Key_P));
     edit->addAction(tr("Simplified 2D View"), m_mainWidget, &MainWidget::simplified2DView);
     edit->addAction(qobject_cast<QDockWidget*>(m_anomalyPanel->parentWidget())->toggleViewAction());
+    edit->addAction(tr("Process…"), m_mainWidget, &MainWidget::process);
     m_languageMenu = edit->addMenu(tr("Language"));
     createLanguageMenu();
 

@@ -7,6 +7,7 @@
 #include "recording/ui/RecordingWindow.h"
 #include "shell/DataSetWidget.h"
 #include "shell/PrintPage.h"
+#include "survey/ui/ProcessDialog.h"
 #include "terrain/controls/ButtonWidget.h"
 #include "terrain/controls/NavigationWidget.h"
 #include "terrain/controls/SoilButtonWidget.h"
@@ -797,6 +798,20 @@ void MainWidget::markAnomaly(int number, int column, int row)
         if (auto* view = qobject_cast<Simplified2DView*>(entry.window.data()))
             if (entry.dataSetId == m_selectedId)
                 view->setMarkedAnomaly(number, column, row);
+}
+
+void MainWidget::process()
+{
+    const DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet) {
+        confirm(tr("Select a dataset to process first."));
+        return;
+    }
+    ProcessDialog dialog(*dataSet, m_colormap, m_settings, this);
+    if (Dialogs::instance().exec(&dialog) != QDialog::Accepted)
+        return;
+    dialog.addTo(*m_controller);
+    selectLast();
 }
 
 void MainWidget::resizeEvent(QResizeEvent*) {}

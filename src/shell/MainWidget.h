@@ -85,6 +85,8 @@ public slots:
     void saveImageToFile();
     void chineseDepthScale();
     void simplified2DView();
+    // Asks for processing steps and adds the shown dataset, processed, as a new one.
+    void process();
     void updateDataSetWidget();
     void checkEraseDataSet(int id);
     void setSelectedDataSet(int id);

@@ -1,0 +1,63 @@
+#include "survey/processing/ProcessingChain.h"
+
+#include "datasets/DataSet.h"
+#include "survey/processing/FieldFilters.h"
+
+QString ProcessingChain::refusal(int width, int height, const std::vector<ProcessingStep>& steps)
+{
+    qint64 rows = width;
+    qint64 samples = height;
+    for (const ProcessingStep& step : steps) {
+        if (step.kind != ProcessingStep::Kind::Interpolate)
+            continue;
+        rows *= step.across;
+        samples *= step.along;
+        if (samples > DataSet::kMaxSamplesPerRow)
+            return tr("Interpolating would give %1 samples per row; a dataset holds at most %2.")
+                .arg(samples)
+                .arg(DataSet::kMaxSamplesPerRow);
+        if (rows > DataSet::kMaxRows)
+            return tr("Interpolating would give %1 rows; a dataset holds at most %2.")
+                .arg(rows)
+                .arg(DataSet::kMaxRows);
+    }
+    return {};
+}
+
+ProcessingChain::Outcome ProcessingChain::apply(DataSet& dataSet,
+                                                const std::vector<ProcessingStep>& steps,
+                                                const std::atomic<bool>* cancel)
+{
+    Outcome outcome;
+    outcome.error = refusal(dataSet.width, dataSet.height, steps);
+    if (!outcome.error.isEmpty())
+        return outcome;
+    outcome.replacedNonFinite = FieldFilters::replaceNonFinite(dataSet);
+    for (const ProcessingStep& step : steps) {
+        if (cancel && cancel->load())
+            return outcome;
+        switch (step.kind) {
+        case ProcessingStep::Kind::Despike:
+            outcome.despiked += FieldFilters::despike(dataSet, step.value);
+            break;
+        case ProcessingStep::Kind::Destripe:
+            FieldFilters::destripe(dataSet);
+            break;
+        case ProcessingStep::Kind::Clip:
+            outcome.clipped += FieldFilters::clip(dataSet, step.value);
+            break;
+        case ProcessingStep::Kind::Detrend:
+            FieldFilters::detrend(dataSet);
+            break;
+        case ProcessingStep::Kind::Smooth:
+            FieldFilters::smooth(dataSet, step.value);
+            break;
+        case ProcessingStep::Kind::Interpolate:
+            FieldFilters::interpolate(dataSet, step.along, step.across, step.cubic);
+            break;
+        }
+    }
+    FieldFilters::updateRange(dataSet);
+    outcome.ok = true;
+    return outcome;
+}

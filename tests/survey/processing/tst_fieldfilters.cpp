@@ -1,0 +1,496 @@
+#include "SurveyField.h"
+#include "TestBase.h"
+#include "survey/processing/FieldFilters.h"
+#include "survey/processing/ProcessingChain.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+double mean(const std::vector<double>& v)
+{
+    return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+}
+
+double median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Where old cell centre c lies in a grid resampled by factor.
+double mapped(double c, int factor)
+{
+    return (c + 0.5) * factor - 0.5;
+}
+
+// Height of the object over the ground of its own row: the highest value
+// next to its centre less the mean of that row beyond the object.
+double strength(const DataSet& d, int sensor, int along, int across, double objectSamples)
+{
+    const double xc = mapped(SurveyField::kObjectRow, across);
+    const double yc = mapped(SurveyField::kObjectSample, along);
+    double peak = -std::numeric_limits<double>::infinity();
+    int peakRow = 0;
+    for (int x = int(std::ceil(xc - 1)); x <= int(xc + 1); ++x)
+        for (int y = int(std::ceil(yc - 1)); y <= int(yc + 1); ++y)
+            if (d.getValue(x, y, sensor) > peak) {
+                peak = d.getValue(x, y, sensor);
+                peakRow = x;
+            }
+    std::vector<double> ground;
+    for (int y = 0; y < d.height; ++y)
+        if (std::abs(y - yc) > 3.5 * objectSamples * along)
+            ground.push_back(d.getValue(peakRow, y, sensor));
+    return peak - mean(ground);
+}
+
+// Mean of each row over the samples beyond the object and the spikes.
+std::vector<double> groundLevels(const DataSet& d, int sensor)
+{
+    const std::vector<QPoint> spikes = SurveyField::spikes();
+    std::vector<double> levels;
+    for (int x = 0; x < d.width; ++x) {
+        std::vector<double> row;
+        for (int y = 0; y < d.height; ++y)
+            if (std::abs(y - SurveyField::kObjectSample) > 14 &&
+                std::find(spikes.begin(), spikes.end(), QPoint(x, y)) == spikes.end())
+                row.push_back(d.getValue(x, y, sensor));
+        levels.push_back(mean(row));
+    }
+    return levels;
+}
+
+double spread(const std::vector<double>& v)
+{
+    const auto [low, high] = std::minmax_element(v.begin(), v.end());
+    return *high - *low;
+}
+
+// Standard deviation of the steps between neighbours along the rows beyond the object.
+double roughness(const DataSet& d, int sensor)
+{
+    std::vector<double> steps;
+    for (int x = 0; x < d.width; ++x)
+        for (int y = 1; y < d.height; ++y)
+            if (std::abs(y - SurveyField::kObjectSample) > 14)
+                steps.push_back(d.getValue(x, y, sensor) - d.getValue(x, y - 1, sensor));
+    const double m = mean(steps);
+    double squares = 0;
+    for (const double s : steps)
+        squares += (s - m) * (s - m);
+    return std::sqrt(squares / double(steps.size()));
+}
+
+std::vector<ProcessingStep> chainOf(const QStringList& texts)
+{
+    std::vector<ProcessingStep> steps;
+    for (const QString& text : texts) {
+        QString error;
+        const auto step = ProcessingStep::fromText(text, &error);
+        if (!step)
+            qFatal("%s", qPrintable(error));
+        steps.push_back(*step);
+    }
+    return steps;
+}
+
+// Every field but the values, their range and (given) the grid size is as it was.
+void compareOtherFields(const DataSet& a, const DataSet& b, bool sameGrid)
+{
+    QCOMPARE(a.name, b.name);
+    QCOMPARE(a.date, b.date);
+    QCOMPARE(a.time, b.time);
+    QCOMPARE(a.positions, b.positions);
+    if (sameGrid) {
+        QCOMPARE(a.width, b.width);
+        QCOMPARE(a.height, b.height);
+    }
+    QCOMPARE(a.nSensors, b.nSensors);
+    QCOMPARE(a.currentSensor, b.currentSensor);
+    QCOMPARE(a.sensorMin, b.sensorMin);
+    QCOMPARE(a.sensorMax, b.sensorMax);
+    QCOMPARE(a.id, b.id);
+    QCOMPARE(a.parallel, b.parallel);
+    QCOMPARE(a.walkingDirection, b.walkingDirection);
+    QCOMPARE(a.scalePos, b.scalePos);
+    QCOMPARE(a.boundaryPos, b.boundaryPos);
+    QCOMPARE(a.transluencyPos, b.transluencyPos);
+    QCOMPARE(a.occlude, b.occlude);
+    QCOMPARE(a.saved, b.saved);
+    QCOMPARE(a.effectiveFieldWidth(), b.effectiveFieldWidth());
+    QCOMPARE(a.fieldLength, b.fieldLength);
+    QCOMPARE(a.xRot, b.xRot);
+    QCOMPARE(a.yRot, b.yRot);
+    QCOMPARE(a.zRot, b.zRot);
+    QCOMPARE(a.xTrans, b.xTrans);
+    QCOMPARE(a.yTrans, b.yTrans);
+    QCOMPARE(a.zTrans, b.zTrans);
+    QCOMPARE(a.probeType, b.probeType);
+}
+
+// Values all finite, the grid complete, and the range the values' own.
+void checkValues(const DataSet& d)
+{
+    float low = std::numeric_limits<float>::infinity();
+    float high = -low;
+    QCOMPARE(int(d.data.size()), d.nSensors);
+    for (const auto& sensor : d.data) {
+        QCOMPARE(int(sensor.size()), d.width);
+        for (const auto& row : sensor) {
+            QCOMPARE(int(row.size()), d.height);
+            for (const float v : row) {
+                QVERIFY(std::isfinite(v));
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+    }
+    QCOMPARE(d.dataMin, low);
+    QCOMPARE(d.dataMax, high);
+}
+
+} // namespace
+
+class TestFieldFilters : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void chainCleansTheFieldAndKeepsTheObject_data();
+    void chainCleansTheFieldAndKeepsTheObject();
+    void despikeTouchesOnlySpikes_data();
+    void despikeTouchesOnlySpikes();
+    void clipSetsExtremesToTheBounds();
+    void interpolationFollowsAPlane_data();
+    void interpolationFollowsAPlane();
+    void interpolationKeepsTheFieldWidthOfAProbe();
+    void valuesThatAreNoNumberAreReplaced();
+    void oversizedGridIsRefused();
+    void stepTexts_data();
+    void stepTexts();
+};
+
+void TestFieldFilters::chainCleansTheFieldAndKeepsTheObject_data()
+{
+    QTest::addColumn<QStringList>("chain");
+    QTest::addColumn<double>("stripe");
+    QTest::addColumn<double>("spike");
+    QTest::addColumn<int>("along");
+    QTest::addColumn<int>("across");
+    QTest::addColumn<QString>(
+        "expect"); // letters: s spikes gone, r stripes gone, t trend gone, n noise lower
+
+    QTest::newRow("despike") << QStringList{"despike"} << 40.0 << 800.0 << 1 << 1 << "s";
+    QTest::newRow("destripe") << QStringList{"destripe"} << 40.0 << 0.0 << 1 << 1 << "r";
+    QTest::newRow("despike, destripe")
+        << QStringList{"despike", "destripe"} << 40.0 << 800.0 << 1 << 1 << "sr";
+    QTest::newRow("destripe, despike")
+        << QStringList{"destripe", "despike"} << 40.0 << 800.0 << 1 << 1 << "sr";
+    QTest::newRow("clip") << QStringList{"clip 3"} << 40.0 << 800.0 << 1 << 1 << "";
+    QTest::newRow("detrend") << QStringList{"detrend"} << 0.0 << 0.0 << 1 << 1 << "t";
+    QTest::newRow("smooth") << QStringList{"smooth 0.5"} << 0.0 << 0.0 << 1 << 1 << "n";
+    QTest::newRow("interpolate 2x1")
+        << QStringList{"interpolate 2x1"} << 40.0 << 800.0 << 2 << 1 << "";
+    QTest::newRow("interpolate 2x3 cubic")
+        << QStringList{"interpolate 2x3 cubic"} << 40.0 << 800.0 << 2 << 3 << "";
+    QTest::newRow("whole chain") << QStringList{"despike", "destripe", "detrend", "smooth 0.25",
+                                                "interpolate 2x2"}
+                                 << 40.0 << 800.0 << 2 << 2 << "";
+}
+
+void TestFieldFilters::chainCleansTheFieldAndKeepsTheObject()
+{
+    QFETCH(QStringList, chain);
+    QFETCH(double, stripe);
+    QFETCH(double, spike);
+    QFETCH(int, along);
+    QFETCH(int, across);
+    QFETCH(QString, expect);
+
+    SurveyField field;
+    field.stripe = stripe;
+    field.spike = spike;
+    const DataSet before = field.make();
+    DataSet after = before;
+    const ProcessingChain::Outcome outcome = ProcessingChain::apply(after, chainOf(chain));
+    QVERIFY(outcome.ok);
+    QVERIFY(outcome.error.isEmpty());
+
+    QCOMPARE(after.width, before.width * across);
+    QCOMPARE(after.height, before.height * along);
+    checkValues(after);
+    compareOtherFields(after, before, along == 1 && across == 1);
+
+    for (int s = 0; s < before.nSensors; ++s) {
+        const double kept = strength(after, s, along, across, field.objectSamples);
+        QVERIFY2(kept >= 0.8 * field.amplitude,
+                 qPrintable(
+                     QString("sensor %1: object %2 of %3").arg(s).arg(kept).arg(field.amplitude)));
+        if (expect.contains('s')) {
+            QCOMPARE(outcome.despiked, int(SurveyField::spikes().size()) * before.nSensors);
+            for (const QPoint& cell : SurveyField::spikes()) {
+                std::vector<double> window;
+                for (int y = cell.y() - 3; y <= cell.y() + 3; ++y)
+                    window.push_back(after.getValue(cell.x(), y, s));
+                QVERIFY2(std::abs(after.getValue(cell.x(), cell.y(), s) - median(window)) <
+                             5 * SurveyField::kNoise,
+                         qPrintable(QString("spike at %1,%2").arg(cell.x()).arg(cell.y())));
+            }
+        }
+        if (expect.contains('r')) {
+            QVERIFY(spread(groundLevels(before, s)) > 80);
+            QVERIFY2(spread(groundLevels(after, s)) < 4,
+                     qPrintable(QString::number(spread(groundLevels(after, s)))));
+        }
+        if (expect.contains('t')) {
+            // Means of the four corners of the field, 4 rows by 8 samples each.
+            std::vector<double> corners;
+            for (const int x0 : {0, before.width - 4}) {
+                for (const int y0 : {0, before.height - 8}) {
+                    std::vector<double> block;
+                    for (int x = x0; x < x0 + 4; ++x)
+                        for (int y = y0; y < y0 + 8; ++y)
+                            block.push_back(after.getValue(x, y, s));
+                    corners.push_back(mean(block));
+                }
+            }
+            QVERIFY2(spread(corners) < 4, qPrintable(QString::number(spread(corners))));
+        }
+        if (expect.contains('n'))
+            QVERIFY(roughness(after, s) < 0.5 * roughness(before, s));
+    }
+}
+
+void TestFieldFilters::despikeTouchesOnlySpikes_data()
+{
+    QTest::addColumn<double>("stripe");
+    QTest::addColumn<double>("amplitude");
+    QTest::addColumn<double>("objectSamples");
+
+    QTest::newRow("faint object") << 40.0 << 60.0 << 4.0;
+    QTest::newRow("strong object, strong stripes") << 500.0 << 5000.0 << 4.0;
+    QTest::newRow("very strong narrow object") << 40.0 << 50000.0 << 1.5;
+    QTest::newRow("deep hole") << 500.0 << -20000.0 << 2.0;
+}
+
+void TestFieldFilters::despikeTouchesOnlySpikes()
+{
+    QFETCH(double, stripe);
+    QFETCH(double, amplitude);
+    QFETCH(double, objectSamples);
+
+    SurveyField field;
+    field.stripe = stripe;
+    field.amplitude = amplitude;
+    field.objectSamples = objectSamples;
+    const DataSet before = field.make();
+    DataSet after = before;
+    const int replaced = FieldFilters::despike(after, 5);
+    const std::vector<QPoint> spikes = SurveyField::spikes();
+    QCOMPARE(replaced, int(spikes.size()) * before.nSensors);
+    for (int s = 0; s < before.nSensors; ++s)
+        for (int x = 0; x < before.width; ++x)
+            for (int y = 0; y < before.height; ++y) {
+                const bool spike =
+                    std::find(spikes.begin(), spikes.end(), QPoint(x, y)) != spikes.end();
+                QVERIFY2(spike != (after.getValue(x, y, s) == before.getValue(x, y, s)),
+                         qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+            }
+}
+
+void TestFieldFilters::clipSetsExtremesToTheBounds()
+{
+    const DataSet before = SurveyField().make();
+    DataSet after = before;
+    const int clipped = FieldFilters::clip(after, 2);
+    QVERIFY(clipped >= int(SurveyField::spikes().size()) * before.nSensors);
+    for (int s = 0; s < before.nSensors; ++s) {
+        double sum = 0, squares = 0;
+        const double n = before.width * before.height;
+        for (const auto& row : before.data[size_t(s)])
+            for (const float v : row)
+                sum += v;
+        for (const auto& row : before.data[size_t(s)])
+            for (const float v : row)
+                squares += (v - sum / n) * (v - sum / n);
+        const double low = sum / n - 2 * std::sqrt(squares / n);
+        const double high = sum / n + 2 * std::sqrt(squares / n);
+        for (int x = 0; x < before.width; ++x)
+            for (int y = 0; y < before.height; ++y) {
+                const double v = before.getValue(x, y, s);
+                const double expected = std::clamp(v, low, high);
+                QVERIFY(std::abs(after.getValue(x, y, s) - expected) <= 1e-3 * std::abs(v));
+                if (v >= low && v <= high)
+                    QCOMPARE(after.getValue(x, y, s), before.getValue(x, y, s));
+            }
+    }
+}
+
+void TestFieldFilters::interpolationFollowsAPlane_data()
+{
+    QTest::addColumn<bool>("cubic");
+    QTest::newRow("bilinear") << false;
+    QTest::newRow("cubic") << true;
+}
+
+void TestFieldFilters::interpolationFollowsAPlane()
+{
+    QFETCH(bool, cubic);
+    DataSet d("plane", QTime(), QDate(), 6, 8, 0, 4000, 1, 0, 0);
+    auto plane = [](double x, double y) { return 100 + 5 * x + 2 * y; };
+    for (int x = 0; x < d.width; ++x)
+        for (int y = 0; y < d.height; ++y)
+            d.storeValue(0, x, y, float(plane(x, y)));
+    FieldFilters::interpolate(d, 2, 3, cubic);
+    QCOMPARE(d.width, 18);
+    QCOMPARE(d.height, 16);
+    int inside = 0;
+    for (int x = 0; x < d.width; ++x) {
+        for (int y = 0; y < d.height; ++y) {
+            // Cell centres of the new grid in cells of the old one.
+            const double u = (x + 0.5) / 3 - 0.5;
+            const double w = (y + 0.5) / 2 - 0.5;
+            // Cubic reaches one more cell beyond the one it lies in.
+            const double margin = cubic ? 1 : 0;
+            if (u < margin || w < margin || u > 5 - margin || w > 7 - margin)
+                continue;
+            ++inside;
+            QVERIFY2(std::abs(d.getValue(x, y, 0) - plane(u, w)) < 1e-3,
+                     qPrintable(QString("cell %1,%2: %3 for %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(d.getValue(x, y, 0))
+                                    .arg(plane(u, w))));
+        }
+    }
+    QVERIFY(inside > 60);
+}
+
+void TestFieldFilters::interpolationKeepsTheFieldWidthOfAProbe()
+{
+    // Probe type 2 makes the field 1.8 m wide per row; twice the rows must
+    // not make it twice as wide.
+    DataSet d("probe", QTime(), QDate(), 5, 10, 0, 4000, 1, 2, 0);
+    d.fieldWidth = 3;
+    FieldFilters::interpolate(d, 1, 2, false);
+    QCOMPARE(d.width, 10);
+    QCOMPARE(d.effectiveFieldWidth(), 9.0);
+    DataSet along("probe", QTime(), QDate(), 5, 10, 0, 4000, 1, 2, 0);
+    FieldFilters::interpolate(along, 2, 1, false);
+    QCOMPARE(along.probeType, 2);
+    QCOMPARE(along.effectiveFieldWidth(), 9.0);
+}
+
+void TestFieldFilters::valuesThatAreNoNumberAreReplaced()
+{
+    DataSet d = SurveyField().make();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    d.data[0][2][5] = nan;
+    d.data[0][2][6] = inf;
+    d.data[0][9][0] = -inf;
+    for (float& v : d.data[1][4])
+        v = nan;
+    for (const QStringList& chain :
+         {QStringList{"despike"}, QStringList{"destripe"}, QStringList{"clip 3"},
+          QStringList{"detrend"}, QStringList{"smooth 1"}, QStringList{"interpolate 2x2 cubic"}}) {
+        DataSet copy = d;
+        const ProcessingChain::Outcome outcome = ProcessingChain::apply(copy, chainOf(chain));
+        QVERIFY(outcome.ok);
+        QCOMPARE(outcome.replacedNonFinite, 3 + d.height);
+        checkValues(copy);
+    }
+    DataSet copy = d;
+    FieldFilters::replaceNonFinite(copy);
+    std::vector<double> row(d.data[0][2].begin(), d.data[0][2].end());
+    row.erase(row.begin() + 5, row.begin() + 7);
+    QCOMPARE(double(copy.data[0][2][5]), median(row));
+    QVERIFY(std::abs(copy.data[1][4][0] - 2000) < 200);
+}
+
+void TestFieldFilters::oversizedGridIsRefused()
+{
+    DataSet d("long rows", QTime(), QDate(), 4, 400, 0, 4000, 1, 0, 0);
+    const DataSet before = d;
+    const ProcessingChain::Outcome outcome =
+        ProcessingChain::apply(d, chainOf({"interpolate 2x1", "interpolate 2x1"}));
+    QVERIFY(!outcome.ok);
+    QVERIFY2(outcome.error.contains("1600") && outcome.error.contains("1000"),
+             qPrintable(outcome.error));
+    QCOMPARE(d.height, 400);
+    QCOMPARE(d.data, before.data);
+}
+
+void TestFieldFilters::stepTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // text form, or part of the error
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("despike") << "despike"
+                             << "despike 5" << true;
+    QTest::newRow("despike 8") << " despike   8 "
+                               << "despike 8" << true;
+    QTest::newRow("destripe") << "destripe"
+                              << "destripe" << true;
+    QTest::newRow("clip 2.5") << "clip 2.5"
+                              << "clip 2.5" << true;
+    QTest::newRow("detrend") << "detrend"
+                             << "detrend" << true;
+    QTest::newRow("smooth") << "smooth"
+                            << "smooth 0.5" << true;
+    QTest::newRow("interpolate cubic") << "interpolate 2x3 cubic"
+                                       << "interpolate 2x3 cubic" << true;
+    QTest::newRow("interpolate") << "interpolate 1x4"
+                                 << "interpolate 1x4" << true;
+    QTest::newRow("unknown") << "sharpen"
+                             << "Unknown processing step \"sharpen\"" << false;
+    QTest::newRow("empty") << ""
+                           << "No processing step" << false;
+    QTest::newRow("clip 0") << "clip 0"
+                            << "from 0.5 to 20, not \"0\"" << false;
+    QTest::newRow("clip word") << "clip three"
+                               << "not \"three\"" << false;
+    QTest::newRow("smooth nan") << "smooth nan"
+                                << "not \"nan\"" << false;
+    QTest::newRow("despike 1") << "despike 1"
+                               << "from 2 to 100" << false;
+    QTest::newRow("destripe 3") << "destripe 3"
+                                << "takes no value" << false;
+    QTest::newRow("clip two values") << "clip 3 4"
+                                     << "takes one value" << false;
+    QTest::newRow("interpolate 9x1") << "interpolate 9x1"
+                                     << "each from 1 to 8" << false;
+    QTest::newRow("interpolate 0x1") << "interpolate 0x1"
+                                     << "such as 2x1" << false;
+    QTest::newRow("interpolate 2x") << "interpolate 2x"
+                                    << "such as 2x1" << false;
+    QTest::newRow("interpolate alone") << "interpolate"
+                                       << "such as 2x1" << false;
+    QTest::newRow("interpolate fast") << "interpolate 2x2 fast"
+                                      << "such as 2x1" << false;
+}
+
+void TestFieldFilters::stepTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(bool, ok);
+    QString error;
+    const std::optional<ProcessingStep> step = ProcessingStep::fromText(text, &error);
+    QCOMPARE(bool(step), ok);
+    if (ok) {
+        QCOMPARE(step->toText(), expected);
+        QCOMPARE(ProcessingStep::fromText(step->toText()), step);
+    } else {
+        QVERIFY2(error.contains(expected), qPrintable(error));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFieldFilters)
+#include "tst_fieldfilters.moc"

@@ -1,0 +1,138 @@
+#include "SurveyField.h"
+#include "TestBase.h"
+#include "common/Settings.h"
+#include "datasets/DataSetController.h"
+#include "survey/processing/ProcessingChain.h"
+#include "survey/ui/ProcessDialog.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+QPushButton* button(QWidget& w, const QString& text)
+{
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+class TestProcessDialog : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void okAddsTheProcessedDatasetAndKeepsTheOriginal();
+    void translated_data();
+    void translated();
+};
+
+void TestProcessDialog::okAddsTheProcessedDatasetAndKeepsTheOriginal()
+{
+    const auto settings = Settings::open();
+    DataSetController controller(settings.get());
+    DataSet* work = controller.createDataSet({}, {}, {}, 0, 0, 0, 0, 0, 0);
+    *work = SurveyField().make();
+    work->saved = true;
+    controller.addWorkDataSet(false);
+    const DataSet original = *controller.dataSetAt(0);
+
+    ProcessDialog dialog(*controller.dataSetAt(0), 1, settings.get());
+    dialog.show();
+    QSignalSpy ready(&dialog, &ProcessDialog::previewReady);
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(ProcessingStep::toTexts(dialog.steps()), (QStringList{"despike 5", "destripe"}));
+    QCOMPARE(dialog.beforeImage().size(), QSize(SurveyField::kRows, SurveyField::kSamples));
+    QVERIFY(dialog.afterImage() != dialog.beforeImage());
+
+    // Clip switched on with k = 2.5 and moved to the top.
+    auto* list = dialog.findChild<QListWidget*>("steps");
+    const QList<QListWidgetItem*> clip = list->findItems("Clip extremes", Qt::MatchExactly);
+    QCOMPARE(clip.size(), 1);
+    list->setCurrentItem(clip.first());
+    clip.first()->setCheckState(Qt::Checked);
+    dialog.findChild<QStackedWidget*>()->currentWidget()->findChild<QDoubleSpinBox*>()->setValue(
+        2.5);
+    while (list->currentRow() > 0)
+        button(dialog, "Up")->click();
+    QVERIFY(!button(dialog, "Up")->isEnabled());
+    // OK before the computation of the last change ends waits for it.
+    dialog.accept();
+    QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+    const QStringList used{"clip 2.5", "despike 5", "destripe"};
+    QCOMPARE(ProcessingStep::toTexts(dialog.steps()), used);
+
+    const int id = dialog.addTo(controller);
+    QCOMPARE(controller.count(), 2);
+    const DataSet* processed = controller.dataSetById(id);
+    QCOMPARE(processed->name, QString("Hang West (processed)"));
+    QVERIFY(!processed->saved);
+    QVERIFY(QFile::exists(controller.backupPath(id)));
+    DataSet expected = original;
+    QVERIFY(ProcessingChain::apply(expected, ProcessingStep::fromTexts(used)).ok);
+    QCOMPARE(processed->data, expected.data);
+    QCOMPARE(processed->dataMax, expected.dataMax);
+    QCOMPARE(processed->positions, original.positions);
+
+    const DataSet* kept = controller.dataSetAt(0);
+    QCOMPARE(kept->data, original.data);
+    QCOMPARE(kept->name, original.name);
+    QVERIFY(kept->saved);
+    QVERIFY(controller.backupPath(kept->id).isEmpty());
+
+    // The next dialog offers the steps used, in their order.
+    QCOMPARE(settings->value("process/steps").toStringList(), used);
+    ProcessDialog again(*kept, 1, settings.get());
+    QCOMPARE(ProcessingStep::toTexts(again.steps()), used);
+}
+
+void TestProcessDialog::translated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"de", "en", "fa", "tr"})
+        QTest::newRow(code) << QString(code);
+}
+
+void TestProcessDialog::translated()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QString(B3D_APP_DIR) + "/res/languages/language_" + language));
+    QCoreApplication::installTranslator(&translator);
+    const Qt::LayoutDirection direction = language == "fa" ? Qt::RightToLeft : Qt::LeftToRight;
+    QApplication::setLayoutDirection(direction);
+
+    const auto settings = Settings::open();
+    ProcessDialog dialog(SurveyField().make(), 0, settings.get());
+    dialog.show();
+    QSignalSpy ready(&dialog, &ProcessDialog::previewReady);
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(dialog.layoutDirection(), direction);
+    if (language == "en")
+        QCOMPARE(dialog.windowTitle(), QString("Process"));
+    else
+        QVERIFY(dialog.windowTitle() != "Process");
+    auto* list = dialog.findChild<QListWidget*>("steps");
+    QCOMPARE(list->count(), 6);
+    for (int row = 0; row < list->count(); ++row)
+        QCOMPARE(list->item(row)->text() == QCoreApplication::translate("ProcessDialog", "Smooth"),
+                 row == 4);
+    // For a look at it: the dialog as shown, in the build folder.
+    QVERIFY(dialog.grab().save(QString(B3D_BIN_DIR) + "/tests/processdialog-" + language + ".png"));
+
+    QCoreApplication::removeTranslator(&translator);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+QTEST_MAIN(TestProcessDialog)
+#include "tst_processdialog.moc"
