@@ -17,6 +17,8 @@ using Row = std::vector<float>;
 constexpr int kMaxHalfWindow = 10;
 // How many times farther from the local median than its neighbours a spike lies.
 constexpr float kIsolation = 3;
+// Rows enough to find the field's course along them.
+constexpr int kProfileRows = 256;
 // Differences enough to estimate the noise of a sensor.
 constexpr size_t kNoiseSamples = 200000;
 
@@ -81,6 +83,15 @@ void despikeRow(Row& row, int halfWindow, float limit, int& replaced)
     std::array<float, 2 * kMaxHalfWindow + 1> buffer;
     for (int i = 0; i < n; ++i) {
         const int a = std::clamp(i - halfWindow, 0, n - window);
+        // A value beyond the limit from the median lies beyond it from more
+        // than half of the others: half of them within it rule that out
+        // without finding the median.
+        int near = 0;
+        for (int j = a; j < a + window && near < halfWindow; ++j)
+            if (j != i && std::abs(original[size_t(j)] - original[size_t(i)]) <= limit)
+                ++near;
+        if (near == halfWindow && window == 2 * halfWindow + 1)
+            continue;
         std::copy(original.begin() + a, original.begin() + a + window, buffer.begin());
         const float median = middle(buffer.data(), buffer.data() + window);
         const float deviation = std::abs(original[size_t(i)] - median);
@@ -232,13 +243,15 @@ void destripe(DataSet& d)
         Row profile(size_t(d.height));
         std::vector<float> offsets(size_t(d.width), 0);
         float limit = unlimited;
+        // A few hundred rows tell the course along the rows as well as all.
+        const int rowStride = std::max(1, d.width / kProfileRows);
         for (int pass = 0; pass < 2; ++pass) {
 #pragma omp parallel for schedule(static)
             for (int y = 0; y < d.height; ++y) {
                 thread_local Row across;
-                across.resize(size_t(d.width));
-                for (int x = 0; x < d.width; ++x)
-                    across[size_t(x)] = rows[size_t(x)][size_t(y)] - offsets[size_t(x)];
+                across.clear();
+                for (int x = 0; x < d.width; x += rowStride)
+                    across.push_back(rows[size_t(x)][size_t(y)] - offsets[size_t(x)]);
                 profile[size_t(y)] = middle(across.data(), across.data() + across.size());
             }
             if (pass == 1) {
