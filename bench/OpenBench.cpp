@@ -12,7 +12,9 @@
 // at 1000 x 1000 and under 1 s at 200 x 500), frames per second while
 // turning (goal >= 20) and the growth of the process's resident memory per
 // value of the dataset from before the open to after the turning (goal
-// <= 24 bytes). Needs an X display with OpenGL: run under xvfb-run.
+// <= 24 bytes); and, for comparison, the growth when a second field as
+// large is opened after the first. Needs an X display with OpenGL: run
+// under xvfb-run.
 //
 //   bench_open [runs] [--large]
 //
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGLWidget>
 #include <QMatrix4x4>
 #include <QOpenGLContext>
@@ -99,15 +102,18 @@ struct Measure
     double cpuPerFrameMs = 0;
     double restFrameMs = 0;
     double bytesGrown = 0;
+    // Growth when a second field as large is opened after the first.
+    double secondGrown = 0;
     int vertices = 0;
     int restVertices = 0;
 };
 
 void print(const Measure& m)
 {
-    std::printf("open_ms %.3f fps %.3f cpu_ms %.3f rest_ms %.3f grown %.0f vertices %d %d\n",
-                m.openMs, m.fps, m.cpuPerFrameMs, m.restFrameMs, m.bytesGrown, m.vertices,
-                m.restVertices);
+    std::printf(
+        "open_ms %.3f fps %.3f cpu_ms %.3f rest_ms %.3f grown %.0f second %.0f vertices %d %d\n",
+        m.openMs, m.fps, m.cpuPerFrameMs, m.restFrameMs, m.bytesGrown, m.secondGrown, m.vertices,
+        m.restVertices);
 }
 
 double processCpuMs()
@@ -177,6 +183,20 @@ int childProgram(const QString& path, const QString& warmUp)
     m.restFrameMs = timer.nsecsElapsed() / 1e6;
     m.restVertices = view->terrain()->verticesDrawn();
     m.bytesGrown = residentBytes() - before;
+
+    // A second field as large: what each further dataset costs, without
+    // the pools that the first large frame grows in the renderer.
+    const QString second = path + "-second.b3d";
+    const double beforeSecond = residentBytes();
+    if (!QFile::copy(path, second))
+        return 3;
+    widget.openFile(second);
+    if (!waitFor(&widget, &MainWidget::terrainShown, 600000) ||
+        !waitFor(view, &GLWindow::terrainDrawn, 600000))
+        return 2;
+    view->repaint();
+    m.secondGrown = residentBytes() - beforeSecond;
+    QFile::remove(second);
     print(m);
     return 0;
 }
@@ -361,10 +381,11 @@ bool runChild(const QString& mode, const QString& path, const QString& warmUp, M
         return false;
     }
     const QByteArray line = child.readAllStandardOutput();
-    return std::sscanf(line.constData(),
-                       "open_ms %lf fps %lf cpu_ms %lf rest_ms %lf grown %lf vertices %d %d",
-                       &out.openMs, &out.fps, &out.cpuPerFrameMs, &out.restFrameMs, &out.bytesGrown,
-                       &out.vertices, &out.restVertices) == 7;
+    return std::sscanf(
+               line.constData(),
+               "open_ms %lf fps %lf cpu_ms %lf rest_ms %lf grown %lf second %lf vertices %d %d",
+               &out.openMs, &out.fps, &out.cpuPerFrameMs, &out.restFrameMs, &out.bytesGrown,
+               &out.secondGrown, &out.vertices, &out.restVertices) == 8;
 }
 
 } // namespace
@@ -465,6 +486,9 @@ int main(int argc, char** argv)
             std::printf("  processor time per turning frame %.1f ms\n",
                         pick("program", &Measure::cpuPerFrameMs));
         }
+        std::printf("  memory of a second field as large, opened after it: %.1f B/value (the "
+                    "first also grows the renderer's own pools)\n",
+                    pick("program", &Measure::secondGrown) / values);
         std::printf("  vertices drawn: %d while turning, %d at rest (a frame at rest %.1f ms)\n",
                     results["program"].back().vertices, results["program"].back().restVertices,
                     pick("program", &Measure::restFrameMs));
