@@ -71,6 +71,16 @@ COMPort::~COMPort()
     closePort();
 }
 
+void COMPort::setPollInterval(int milliseconds)
+{
+    m_pollTimer->setInterval(milliseconds);
+}
+
+int COMPort::pollInterval() const
+{
+    return m_pollTimer->interval();
+}
+
 void COMPort::start(QThread* gpsThread, int port)
 {
     moveToThread(gpsThread);

@@ -40,6 +40,10 @@ public:
     explicit COMPort(int pollIntervalMs = kPollIntervalMs);
     ~COMPort() override;
 
+    // Time between two polls. Call from the creating (GUI) thread.
+    void setPollInterval(int milliseconds);
+    int pollInterval() const;
+
     // Moves the reader onto the GPS thread and has the port opened there, so
     // that the open never runs beside a poll. Call from the GUI thread; a
     // later call with the same thread only opens the port again.

@@ -40,6 +40,8 @@
 namespace {
 
 constexpr int kMenuPointSize = 15;
+// Time between two reads of the GPS receiver while a guidance window is open.
+constexpr int kGuidancePollMs = 1000;
 constexpr int kSmallestToolBarIcon = 32;
 
 QFont menuFont()
@@ -563,8 +565,18 @@ GuidanceWindow* GUI::guideTo(const MapAnomaly& target, const MapLayers& layers)
     // The way is measured from the receiver's fixes.
     if (!gpsSearching())
         searchGPS();
-    auto* window = new GuidanceWindow(target, layers, MapTiles::fromSettings(*m_settings));
+    // A window of its own that closes with the main window.
+    auto* window = new GuidanceWindow(target, layers, MapTiles::fromSettings(*m_settings), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // A receiver sends a fix every second, more than one poll of the search
+    // reads in five: while guiding, every second's fix is read, and the
+    // position never falls behind the walker.
+    m_gpsPort->setPollInterval(kGuidancePollMs);
+    ++m_guidanceWindows;
+    connect(window, &QObject::destroyed, this, [this] {
+        if (--m_guidanceWindows == 0)
+            m_gpsPort->setPollInterval(COMPort::kPollIntervalMs);
+    });
     connect(m_gpsPort.get(), &COMPort::positionReceived, window, &GuidanceWindow::updatePosition);
     window->show();
     return window;

@@ -57,6 +57,7 @@ public:
     // Opens a window that leads to the target with the GPS receiver, and
     // starts the GPS search when it is not running.
     GuidanceWindow* guideTo(const MapAnomaly& target, const MapLayers& layers);
+    COMPort* gpsPort() const { return m_gpsPort.get(); }
     // The user asked to end the program and start it again (a new language).
     bool restartRequested() const { return m_restartRequested; }
 
@@ -126,6 +127,7 @@ private:
     std::vector<float> m_positions;
     QPointer<HelpWindow> m_helpWindow;
     AnomalyPanel* m_anomalyPanel = nullptr;
+    int m_guidanceWindows = 0;
     // Open map windows, which mark the anomaly chosen in the panel.
     std::vector<QPointer<MapView>> m_mapViews;
     bool m_restartRequested = false;

@@ -5,6 +5,7 @@
 #include "WebEngineTestMain.h"
 #include "common/AppDirectory.h"
 #include "datasets/DataSetController.h"
+#include "gps/COMPort.h"
 #include "gps/MapView.h"
 #include "shell/GUI.h"
 #include "shell/MainWidget.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -179,8 +181,9 @@ void TestAnomalyMarks::guideMeFollowsTheReceiver()
     panel->table()->selectRow(0);
     QVERIFY(!gui.gpsSearching());
     QTest::mouseClick(panel->guideButton(), Qt::LeftButton);
-    // Guiding needs the receiver: its search starts.
+    // Guiding needs the receiver: its search starts, and reads every second.
     QVERIFY(gui.gpsSearching());
+    QCOMPARE(gui.gpsPort()->pollInterval(), 1000);
     GuidanceWindow* window = topLevel<GuidanceWindow>();
     QVERIFY(window);
     QCOMPARE(window->target().number, 1);
@@ -206,6 +209,12 @@ void TestAnomalyMarks::guideMeFollowsTheReceiver()
     QVERIFY(window->course());
     QVERIFY(std::abs(window->course()->distance - 20.0) < 0.5);
     QCOMPARE(window->directionText(), QString::fromUtf8("0° north"));
+
+    // The last guidance window closed, the search reads as before.
+    const QPointer<GuidanceWindow> closed(window);
+    window->close();
+    QTRY_VERIFY(closed.isNull());
+    QCOMPARE(gui.gpsPort()->pollInterval(), 5000);
 }
 
 B3D_WEBENGINE_TEST_MAIN(TestAnomalyMarks)
