@@ -166,7 +166,6 @@ void AnomalyPanel::setDataSet(const DataSet* dataSet)
         return;
     }
     m_summary->setText(tr("Looking for anomalies in \u201C%1\u201D\u2026").arg(m_dataSet->name));
-    updateButtons();
     const std::shared_ptr<const DataSet> copy = m_dataSet;
     runInBackground(
         [copy, generation] {
@@ -185,6 +184,8 @@ void AnomalyPanel::setDataSet(const DataSet* dataSet)
             fillTable();
             emit listed();
         });
+    // No export of a list that is still being made.
+    updateButtons();
 }
 
 QSize AnomalyPanel::sizeHint() const

@@ -67,6 +67,9 @@ void TestAnomalyPanel::listsAnomaliesWithTheirPlaces()
     AnomalyPanel panel;
     QSignalSpy listed(&panel, &AnomalyPanel::listed);
     panel.setDataSet(&dataSet);
+    // Nothing to export while the list is being made.
+    QVERIFY(panel.isBusy());
+    QVERIFY(!panel.exportButton()->isEnabled());
     QVERIFY(listed.wait(10000));
     const QTableWidget* table = panel.table();
     QVERIFY(table->rowCount() >= 2);
