@@ -2,6 +2,7 @@
 #include "TestBase.h"
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
+#include "shell/MainWidget.h"
 #include "survey/processing/ProcessingChain.h"
 #include "survey/ui/ProcessDialog.h"
 
@@ -33,6 +34,7 @@ class TestProcessDialog : public TestBase
 
 private slots:
     void okAddsTheProcessedDatasetAndKeepsTheOriginal();
+    void processingTheShownDatasetShowsTheResult();
     void translated_data();
     void translated();
 };
@@ -94,6 +96,49 @@ void TestProcessDialog::okAddsTheProcessedDatasetAndKeepsTheOriginal()
     QCOMPARE(settings->value("process/steps").toStringList(), used);
     ProcessDialog again(*kept, 1, settings.get());
     QCOMPARE(ProcessingStep::toTexts(again.steps()), used);
+}
+
+void TestProcessDialog::processingTheShownDatasetShowsTheResult()
+{
+    const auto settings = Settings::open();
+    MainWidget widget(settings.get(), false);
+    widget.resize(1000, 700);
+    widget.show();
+    DataSetController& controller = *widget.controller();
+    *controller.createDataSet({}, {}, {}, 0, 0, 0, 0, 0, 0) = SurveyField().make();
+    controller.addWorkDataSet(false);
+    const int original = controller.dataSetAt(0)->id;
+    widget.setSelectedDataSet(original);
+    QTRY_VERIFY_WITH_TIMEOUT(!widget.isLoading(), 60000);
+
+    QString title;
+    dialogs().answerExec([&](QObject* object) {
+        auto* dialog = qobject_cast<ProcessDialog*>(object);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        title = dialog->windowTitle();
+        QSignalSpy ready(dialog, &ProcessDialog::previewReady);
+        if (dialog->isComputing() && !ready.wait(10000))
+            return int(QDialog::Rejected);
+        dialog->accept();
+        return dialog->result();
+    });
+    widget.process();
+    QCOMPARE(title, QString("Process"));
+    QCOMPARE(controller.count(), 2);
+    const DataSet* processed = controller.dataSetAt(1);
+    QCOMPARE(processed->name, QString("Hang West (processed)"));
+    QCOMPARE(widget.selectedId(), processed->id);
+    QTRY_VERIFY_WITH_TIMEOUT(!widget.isLoading(), 60000);
+    QVERIFY(widget.title().startsWith("Hang West (processed)"));
+
+    // Nothing shown: nothing asked, nothing added.
+    dialogs().answerQuestion(Dialogs::Ok, "Dataset not saved");
+    dialogs().answerQuestion(Dialogs::Ok, "Dataset not saved");
+    controller.eraseDataSet(processed->id);
+    controller.eraseDataSet(original);
+    widget.process();
+    QCOMPARE(controller.count(), 0);
 }
 
 void TestProcessDialog::translated_data()
