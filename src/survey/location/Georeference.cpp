@@ -1,6 +1,7 @@
 #include "survey/location/Georeference.h"
 
 #include "datasets/DataSet.h"
+#include "recording/analysis/RowMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,14 +74,11 @@ std::vector<QPointF> Georeference::walkPoints(const DataSet& ds)
     const int rows = ds.width;
     const double spacing = ds.effectiveFieldWidth() / rows;
     const double length = ds.fieldLength;
-    const int corner = ds.walkingDirection;
-    // As the recording places walked rows: from the start corner's side of
-    // the grid, the first row starting at the start corner's end, zig-zag
-    // rows turning every row.
-    const auto column = [&](int r) { return corner > 1 ? rows - 1 - r : r; };
+    // Where the recording placed each walked row, and from which end it
+    // filled it.
+    const auto column = [&](int r) { return RowMath::columnOf(ds.walkingDirection, r, rows); };
     const auto fromFarEnd = [&](int r) {
-        const bool startsAtFarEnd = corner == 1 || corner == 2;
-        return startsAtFarEnd != (!ds.parallel && r % 2 == 1);
+        return RowMath::walkedFromBottom(ds.walkingDirection, ds.parallel, r);
     };
     points.reserve(size_t(rows) + 1);
     points.emplace_back((column(0) + 0.5) * spacing, fromFarEnd(0) ? length : 0.0);
