@@ -178,9 +178,15 @@ void TestProgram::fileSizeLimitIsNoDeath()
     m_program.keys("Record Dataset", {"space"});
     QVERIFY2(m_program.waitForWindow("Dataset Name", 20000),
              qPrintable(m_program.output(*running) + m_program.windowNames()));
-    m_program.keys("Dataset Name", {"Return"});
+    // Enter from the keyboard (keys sent to a window directly would reach
+    // the box that follows as well).
+    m_program.xdotool({"search", "--name", "^Dataset Name$", "windowfocus", "--sync"});
+    m_program.xdotool({"key", "Return"});
     QVERIFY2(m_program.waitForWindow("Backup Failed", 20000),
              qPrintable(m_program.output(*running) + m_program.windowNames()));
+    // It waits for the user.
+    QTest::qWait(1500);
+    QVERIFY2(m_program.waitForWindow("Backup Failed", 1000), "the box went away by itself");
     QCOMPARE(running->state(), QProcess::Running);
     const DataSetFile::ReadResult kept = DataSetFile::read(journal);
     QCOMPARE(int(kept.status), int(DataSetFile::Status::Ok));
