@@ -1,6 +1,7 @@
 #include "survey/location/AnomalyDetector.h"
 
 #include "datasets/DataSet.h"
+#include "survey/processing/FieldFilters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,17 +91,6 @@ Grid gridOf(const DataSet& ds, int sensor)
     return g;
 }
 
-// Each walked row to level 0: probes drift and turn between rows.
-void removeRowLevels(Grid& g)
-{
-    for (int x = 0; x < g.columns; ++x) {
-        const auto begin = g.values.begin() + long(x) * g.rows;
-        const double level = median(std::vector<double>(begin, begin + g.rows));
-        if (std::isfinite(level))
-            std::for_each(begin, begin + g.rows, [level](double& v) { v -= level; });
-    }
-}
-
 // Takes away the plane a + b across + c along, fitted to the cells that are
 // not far off it, so that objects do not tilt it.
 void removeTrend(Grid& g)
@@ -165,45 +155,25 @@ void removeTrend(Grid& g)
             g.at(x, y) -= a + b * g.across(x) + c * g.along(y);
 }
 
-std::vector<double> gaussian(double sigma, double cell)
+// The grid as a dataset of one sensor, for the processing steps.
+DataSet toDataSet(const Grid& g)
 {
-    if (!(sigma > 0) || sigma / cell < 0.3)
-        return {1.0};
-    const int radius = int(std::ceil(3 * sigma / cell));
-    std::vector<double> weights;
-    for (int k = -radius; k <= radius; ++k)
-        weights.push_back(std::exp(-0.5 * (k * cell / sigma) * (k * cell / sigma)));
-    return weights;
+    DataSet d(QString(), {}, {}, g.columns, g.rows, 0, 0, 1, 0, 0);
+    d.fieldWidth = g.cellAcross * g.columns;
+    d.fieldLength = g.cellAlong * g.rows;
+    for (int x = 0; x < g.columns; ++x)
+        for (int y = 0; y < g.rows; ++y)
+            d.data[0][size_t(x)][size_t(y)] = float(g.at(x, y));
+    return d;
 }
 
-// Separable Gaussian; cells without a value take no part.
-Grid smooth(const Grid& g, double sigma)
+// The dataset's values back into the grid, leaving cells without a value so.
+void fromDataSet(const DataSet& d, Grid& g)
 {
-    const std::vector<double> wx = gaussian(sigma, g.cellAcross);
-    const std::vector<double> wy = gaussian(sigma, g.cellAlong);
-    const int rx = int(wx.size() / 2), ry = int(wy.size() / 2);
-    const auto pass = [&g](const Grid& in, const std::vector<double>& w, int r, bool alongRows) {
-        Grid out = in;
-        for (int x = 0; x < g.columns; ++x) {
-            for (int y = 0; y < g.rows; ++y) {
-                double sum = 0, weight = 0;
-                for (int k = -r; k <= r; ++k) {
-                    const int xx = alongRows ? x : x + k;
-                    const int yy = alongRows ? y + k : y;
-                    if (xx < 0 || yy < 0 || xx >= g.columns || yy >= g.rows)
-                        continue;
-                    const double v = in.at(xx, yy);
-                    if (!std::isfinite(v))
-                        continue;
-                    sum += w[size_t(k + r)] * v;
-                    weight += w[size_t(k + r)];
-                }
-                out.at(x, y) = weight > 0 && std::isfinite(in.at(x, y)) ? sum / weight : kNaN;
-            }
-        }
-        return out;
-    };
-    return pass(pass(g, wx, rx, false), wy, ry, true);
+    for (int x = 0; x < g.columns; ++x)
+        for (int y = 0; y < g.rows; ++y)
+            if (std::isfinite(g.at(x, y)))
+                g.at(x, y) = d.data[0][size_t(x)][size_t(y)];
 }
 
 } // namespace
@@ -213,10 +183,18 @@ std::vector<Anomaly> AnomalyDetector::detect(const DataSet& ds)
     m_noise = 0;
     if (!ds.hasValues() || ds.data.size() < size_t(ds.nSensors))
         return {};
-    Grid residual = gridOf(ds, m_sensor);
-    removeRowLevels(residual);
-    removeTrend(residual);
-    const Grid s = smooth(residual, m_smoothing);
+    // Row offsets go first (each row to the field's level), then the trend
+    // (a plane that objects do not tilt), then a little noise.
+    Grid s = gridOf(ds, m_sensor);
+    DataSet steps = toDataSet(s);
+    FieldFilters::replaceNonFinite(steps);
+    FieldFilters::destripe(steps);
+    fromDataSet(steps, s);
+    removeTrend(s);
+    steps = toDataSet(s);
+    FieldFilters::replaceNonFinite(steps);
+    FieldFilters::smooth(steps, m_smoothing);
+    fromDataSet(steps, s);
 
     double largest = 0;
     for (const double v : s.values)

@@ -44,8 +44,9 @@ void TestAnomaliesCommand::sampleAnomaliesAsGeoJson()
         previous = strength;
         const double across = p["across_m"].toDouble(), along = p["along_m"].toDouble();
         QVERIFY(across > 0 && across < 6 && along > 0 && along < 20);
-        QCOMPARE(p["x"].toInt(), int(across / 0.5));
-        QCOMPARE(p["y"].toInt(), int(along / (20.0 / 150)));
+        // The cell under the centre (printed to the millimetre).
+        QVERIFY(std::abs(across - (p["x"].toInt() + 0.5) * 0.5) <= 0.2501);
+        QVERIFY(std::abs(along - (p["y"].toInt() + 0.5) * 20.0 / 150) <= 20.0 / 300 + 0.001);
         QVERIFY(p["radius_m"].toDouble() > 0);
         const QJsonObject geometry = f["geometry"].toObject();
         QCOMPARE(geometry["type"].toString(), QString("Point"));

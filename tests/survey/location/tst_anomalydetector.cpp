@@ -68,7 +68,8 @@ void TestAnomalyDetector::plantedObjectsAreFoundAndOutrankNoise()
         const DataSet ds = walk.record();
         AnomalyDetector detector;
         const std::vector<Anomaly> found = detector.detect(ds);
-        QVERIFY2(std::abs(detector.noiseLevel() - 10) < 6,
+        // Of the smoothed field: below the noise of one sample, not far.
+        QVERIFY2(detector.noiseLevel() > 2 && detector.noiseLevel() < 10,
                  qPrintable(QString::number(detector.noiseLevel())));
         const int planted = int(walk.objects.size());
         QString list;
