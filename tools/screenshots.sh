@@ -94,8 +94,9 @@ if [ "${1:-}" = "--inside-x" ]; then
     xdotool windowmove "$MAIN" 0 0
     xdotool windowsize "$MAIN" 1600 1000
     sleep 4
-    # Tilt the landscape so that its hills show, and come a little closer.
-    xdotool mousemove 780 560 mousedown 1 mousemove 780 520 mousemove 800 480 mouseup 1
+    # Tilt the landscape so that its hills show, and come a little closer
+    # (the 3D view lies between the view controls and the dataset list).
+    xdotool mousemove 520 560 mousedown 1 mousemove 520 520 mousemove 540 480 mouseup 1
     xdotool click 4 click 4
     sleep 4
     shot main-window.png
