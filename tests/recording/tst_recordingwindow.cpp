@@ -386,7 +386,10 @@ void TestRecordingWindow::dimensionArrowsReadLeftToRight()
             QVERIFY(left(value) < left(window->dimensionButton(increase)));
         }
         for (int i = 0; i < 4; ++i) {
-            const QImage drawn = window->dimensionButton(i)->grab().toImage();
+            // Other tests on the same display move the pointer: draw without hover.
+            QPushButton* button = window->dimensionButton(i);
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            const QImage drawn = button->grab().toImage();
             if (direction == Qt::LeftToRight)
                 leftToRight << drawn;
             else
