@@ -11,9 +11,11 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainWidget.h"
 #include "shell/OptionsWindow.h"
+#include "survey/location/Georeference.h"
 #include "survey/ui/AnomalyPanel.h"
 #include "survey/ui/GuidanceWindow.h"
 #include "terrain/mesh/Colormap.h"
+#include "terrain/mesh/FieldPosition.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -57,6 +59,8 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
     : m_application(application), m_settings(Settings::open())
 {
     loadLanguage(languageCode);
+    // Places under the mouse on Earth as the anomaly list places them.
+    FieldPosition::setCellLocator(Georeference::cellLocator());
     // Right-to-left languages lay the whole program out from the right. Set
     // once: a language chosen later takes effect with the next start.
     QGuiApplication::setLayoutDirection(QLocale(m_language).textDirection());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -233,6 +234,49 @@ double Georeference::alongBearing() const
     const QPointF d = toEastNorth({0, 1}) - toEastNorth({0, 0});
     const double angle = std::atan2(d.x(), d.y()) * 180 / M_PI;
     return angle < 0 ? angle + 360 : angle;
+}
+
+FieldPosition::CellLocator Georeference::cellLocator()
+{
+    struct Fitted
+    {
+        const DataSet* dataSet = nullptr;
+        std::vector<float> positions;
+        int width = 0;
+        int height = 0;
+        int corner = 0;
+        bool parallel = false;
+        double fieldWidth = 0;
+        double fieldLength = 0;
+        Georeference georeference;
+
+        bool fits(const DataSet& d) const
+        {
+            return dataSet == &d && positions == d.positions && width == d.width &&
+                   height == d.height && corner == d.walkingDirection && parallel == d.parallel &&
+                   fieldWidth == d.effectiveFieldWidth() && fieldLength == d.fieldLength;
+        }
+    };
+    auto last = std::make_shared<Fitted>();
+    return [last](const DataSet& d, int column, int row, double& latitude, double& longitude) {
+        if (!last->fits(d))
+            *last = Fitted{&d,
+                           d.positions,
+                           d.width,
+                           d.height,
+                           d.walkingDirection,
+                           d.parallel,
+                           d.effectiveFieldWidth(),
+                           d.fieldLength,
+                           fit(d)};
+        if (!last->georeference.isValid() || column < 0 || column >= d.width || row < 0 ||
+            row >= d.height)
+            return false;
+        const GeoPoint place = last->georeference.cellToGeo(column, row);
+        latitude = place.latitude;
+        longitude = place.longitude;
+        return true;
+    };
 }
 
 GeoPoint Georeference::cellToGeo(int x, int y) const

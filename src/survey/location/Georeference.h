@@ -2,6 +2,7 @@
 
 #include "survey/location/GeoPoint.h"
 #include "survey/location/LocalTangentPlane.h"
+#include "terrain/mesh/FieldPosition.h"
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -45,6 +46,9 @@ public:
     // Not georeferenced; problem() says why.
     Georeference() = default;
     static Georeference fit(const DataSet& dataSet);
+    // Places cells as the fit of their dataset does, refitting only when
+    // another dataset or other positions are asked about.
+    static FieldPosition::CellLocator cellLocator();
 
     // Field metres of the walk's row ends: element 0 is the start of the
     // first walked row, element k the end of the k-th (the rows' centre lines).

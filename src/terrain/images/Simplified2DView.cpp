@@ -159,7 +159,8 @@ void Simplified2DView::hover(const QPoint& position)
     m_hovering = true;
     // The map marks what stands out in the mean of all sensors.
     point.value = FieldPosition::meanValue(*m_dataSet, column, row);
-    point.hasGps = FieldPosition::gpsPosition(
-        *m_dataSet, column, (pixel.y() + 0.5) / picture.height(), point.latitude, point.longitude);
+    point.hasGps =
+        FieldPosition::geoPosition(*m_dataSet, column, row, (pixel.y() + 0.5) / picture.height(),
+                                   point.latitude, point.longitude);
     emit positionHovered(FieldPosition::describe(point));
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace FieldPosition {
 
@@ -34,7 +35,26 @@ bool samplesReversed(const DataSet& d, int x)
     return reversed;
 }
 
+CellLocator& cellLocator()
+{
+    static CellLocator locator;
+    return locator;
+}
+
 } // namespace
+
+void setCellLocator(CellLocator locator)
+{
+    cellLocator() = std::move(locator);
+}
+
+bool geoPosition(const DataSet& d, int column, int row, double fraction, double& latitude,
+                 double& longitude)
+{
+    if (cellLocator() && cellLocator()(d, column, row, latitude, longitude))
+        return true;
+    return gpsPosition(d, column, fraction, latitude, longitude);
+}
 
 bool gpsPosition(const DataSet& d, int column, double fraction, double& latitude, double& longitude)
 {
@@ -94,7 +114,7 @@ FieldPoint onMesh(const TerrainMesh& mesh, const QPointF& meshPosition)
     point.along = (corner == 0 || corner == 3 ? fy : 1 - fy) * length;
     const QPoint cell = mesh.cellOf(meshPosition);
     point.value = shownValue(*d, cell.x(), cell.y());
-    point.hasGps = gpsPosition(*d, cell.x(), fy, point.latitude, point.longitude);
+    point.hasGps = geoPosition(*d, cell.x(), cell.y(), fy, point.latitude, point.longitude);
     return point;
 }
 

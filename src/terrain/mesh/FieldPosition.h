@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class DataSet;
 class TerrainMesh;
 
@@ -36,6 +38,19 @@ namespace FieldPosition {
 bool gpsPosition(const DataSet& dataSet, int column, double fraction, double& latitude,
                  double& longitude);
 
+// Where on Earth the centre of cell (column, row) lies; false when it cannot
+// tell.
+using CellLocator = std::function<bool(const DataSet& dataSet, int column, int row,
+                                       double& latitude, double& longitude)>;
+// The program sets one that places the field as it was fitted to the walk's
+// GPS positions. Without one, or where it cannot tell, positions are
+// interpolated along the walk (gpsPosition).
+void setCellLocator(CellLocator locator);
+// Latitude and longitude under cell (column, row), which lies `fraction` of
+// the way from the edge of row 0: from the locator, else along the walk.
+bool geoPosition(const DataSet& dataSet, int column, int row, double fraction, double& latitude,
+                 double& longitude);
+
 // The value the views show for a cell: the sensor shown, or the mean of all
 // sensors when all are shown.
 float shownValue(const DataSet& dataSet, int column, int row);
@@ -44,7 +59,7 @@ float meanValue(const DataSet& dataSet, int column, int row);
 
 // What lies at a (column, row) position of a terrain's mesh: metres as its
 // axis labels count them, the value the terrain shows of the cell there and
-// the GPS position along the walk.
+// its latitude and longitude (geoPosition).
 FieldPoint onMesh(const TerrainMesh& mesh, const QPointF& meshPosition);
 
 // The mesh position, as (column, row), at the centre of dataset cell

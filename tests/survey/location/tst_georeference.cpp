@@ -3,6 +3,7 @@
 
 #include "survey/location/Georeference.h"
 #include "survey/location/LocalTangentPlane.h"
+#include "terrain/mesh/FieldPosition.h"
 
 #include <QtTest>
 
@@ -22,6 +23,7 @@ private slots:
     void noGeoreferenceWithoutUsablePositions_data();
     void noGeoreferenceWithoutUsablePositions();
     void utmZoneOfTheField();
+    void placeUnderTheMouse();
 
 private:
     // Largest distance in metres between where a cell was measured and
@@ -208,6 +210,44 @@ void TestGeoreference::utmZoneOfTheField()
         QVERIFY(g.isValid());
         QCOMPARE(g.epsg(), c.epsg);
     }
+}
+
+void TestGeoreference::placeUnderTheMouse()
+{
+    // The views ask FieldPosition for the place under the mouse; with the
+    // fitted field installed every cell lies where it was measured, for
+    // every corner and pattern, an odd number of rows included.
+    FieldPosition::setCellLocator(Georeference::cellLocator());
+    const auto reset = qScopeGuard([] { FieldPosition::setCellLocator({}); });
+    for (int corner = 0; corner < 4; ++corner) {
+        for (const bool parallel : {false, true}) {
+            SurveyWalk walk;
+            walk.corner = corner;
+            walk.parallel = parallel;
+            walk.rows = 5;
+            const DataSet d = walk.record();
+            double worst = 0;
+            for (int x = 0; x < walk.rows; ++x) {
+                for (int y = 0; y < walk.samples; y += 9) {
+                    double latitude = 0, longitude = 0;
+                    QVERIFY(FieldPosition::geoPosition(d, x, y, (y + 0.5) / walk.samples, latitude,
+                                                       longitude));
+                    const QPointF p = walk.cellPlace(x, y);
+                    worst = std::max(worst, LocalTangentPlane::distance(walk.geo(p.x(), p.y()),
+                                                                        {latitude, longitude}));
+                }
+            }
+            QVERIFY2(worst < 1.0, qPrintable(QString("corner %1, %2: %3 m")
+                                                 .arg(corner)
+                                                 .arg(parallel ? "parallel" : "zig-zag")
+                                                 .arg(worst)));
+        }
+    }
+    // Without positions nothing is placed.
+    SurveyWalk walk;
+    walk.positionCount = 0;
+    double latitude = 0, longitude = 0;
+    QVERIFY(!FieldPosition::geoPosition(walk.record(), 0, 0, 0.5, latitude, longitude));
 }
 
 QTEST_GUILESS_MAIN(TestGeoreference)
