@@ -1,3 +1,4 @@
+#include "PseudoTerminal.h"
 #include "ShellFixtures.h"
 #include "TestBase.h"
 #include "common/AppDirectory.h"
@@ -25,11 +26,6 @@
 #include <chrono>
 #include <thread>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 using namespace ShellFixtures;
 
 namespace {
@@ -41,17 +37,6 @@ class GpsStandIn
 public:
     GpsStandIn()
     {
-        char name[256] = {};
-        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
-            return;
-        for (int fd : {m_master, m_slave}) {
-            termios raw;
-            tcgetattr(fd, &raw);
-            cfmakeraw(&raw);
-            tcsetattr(fd, TCSANOW, &raw);
-        }
-        fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-        m_path = name;
         m_sender = std::thread([this] {
             const QByteArray body =
                 "GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W";
@@ -61,10 +46,9 @@ public:
             const QByteArray sentence =
                 "$" + body + "*" + QByteArray::number(sum, 16).toUpper() + "\r\n";
             while (!m_stop) {
-                // A full line is skipped: the reader takes what it needs.
-                if (::write(m_master, sentence.constData(), size_t(sentence.size())) < 0 &&
-                    errno != EAGAIN)
-                    break;
+                // A line that stays full is not waited for: the reader takes
+                // what it needs.
+                m_terminal.write(sentence);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         });
@@ -74,16 +58,11 @@ public:
         m_stop = true;
         if (m_sender.joinable())
             m_sender.join();
-        for (int fd : {m_master, m_slave})
-            if (fd >= 0)
-                ::close(fd);
     }
-    QString devicePath() const { return m_path; }
+    QString devicePath() const { return m_terminal.slavePath(); }
 
 private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_path;
+    PseudoTerminal m_terminal;
     std::atomic<bool> m_stop{false};
     std::thread m_sender;
 };
