@@ -1,3 +1,4 @@
+#include "LocalHttpServer.h"
 #include "TestBase.h"
 #include "WebEngineTestMain.h"
 #include "common/AppDirectory.h"
@@ -15,8 +16,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -25,7 +24,7 @@ namespace {
 
 // A stand-in tile server on 127.0.0.1: every /{z}/{x}/{y}.png is a plain
 // green square; the requested paths are noted.
-class TileServer : public QObject
+class TileServer
 {
 public:
     TileServer()
@@ -35,44 +34,17 @@ public:
         QBuffer buffer(&m_png);
         buffer.open(QIODevice::WriteOnly);
         tile.save(&buffer, "PNG");
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-            }
-        });
     }
 
-    QString urlTemplate() const
-    {
-        return QString("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(m_server.serverPort());
-    }
-    const QStringList& requests() const { return m_requests; }
+    QString urlTemplate() const { return m_server.address() + "/{z}/{x}/{y}.png"; }
+    const QStringList& requests() const { return m_server.requests(); }
 
 private:
-    void answer(QTcpSocket* socket)
-    {
-        QByteArray& request = m_pending[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QString path = QString(request.left(request.indexOf("\r\n")).split(' ').value(1));
-        m_requests << path;
-        const bool tile = QRegularExpression("^/\\d+/\\d+/\\d+\\.png$").match(path).hasMatch();
-        const QByteArray body = tile ? m_png : QByteArray("not found");
-        socket->write((tile ? "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"
-                            : "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\n") +
-                      QByteArray("Content-Length: ") + QByteArray::number(body.size()) +
-                      "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-        m_pending.remove(socket);
-    }
-
-    QTcpServer m_server;
     QByteArray m_png;
-    QHash<QTcpSocket*, QByteArray> m_pending;
-    QStringList m_requests;
+    LocalHttpServer m_server{[this](const QByteArray&, const QString& path) {
+        const bool tile = QRegularExpression("^/\\d+/\\d+/\\d+\\.png$").match(path).hasMatch();
+        return LocalHttpServer::Reply{tile, "image/png", m_png};
+    }};
 };
 
 // The value of a script in the page, waited for.

@@ -1,3 +1,4 @@
+#include "LocalHttpServer.h"
 #include "TestBase.h"
 #include "WebEngineTestMain.h"
 #include "gps/MapWindow.h"
@@ -10,8 +11,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -49,45 +48,17 @@ google.maps.Polygon.prototype.setMap = function(map) {
 )";
 
 // Serves the stand-in script on 127.0.0.1 and notes the requested paths.
-class StandInProvider : public QObject
+class StandInProvider
 {
 public:
-    StandInProvider()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                socket->setParent(this);
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-            }
-        });
-    }
-
-    QString host() const { return QString("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    const QStringList& requests() const { return m_requests; }
+    QString host() const { return m_server.address(); }
+    const QStringList& requests() const { return m_server.requests(); }
 
 private:
-    void answer(QTcpSocket* socket)
-    {
-        QByteArray& request = m_pending[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
-        const QString path = requestLine.value(1);
-        m_requests << path;
-        const bool known = requestLine.value(0) == "GET" && path == "/maps/api/js";
-        const QByteArray body = known ? QByteArray(kProviderScript) : QByteArray("not found");
-        socket->write((known ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                      QByteArray("Content-Type: application/javascript\r\nContent-Length: ") +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-        m_pending.remove(socket);
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_pending;
-    QStringList m_requests;
+    LocalHttpServer m_server{[](const QByteArray& method, const QString& path) {
+        return LocalHttpServer::Reply{method == "GET" && path == "/maps/api/js",
+                                      "application/javascript", QByteArray(kProviderScript)};
+    }};
 };
 
 // What the page put on the map, once it has loaded and its load handler ran.
