@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     DataSet& ds = *controller.dataSetAt(controller.count() - 1);
     check(ds.nSensors <= DataSet::kMaxSensors && ds.height <= DataSet::kMaxSamplesPerRow &&
-          ds.width <= DataSet::kMaxRows);
+          ds.width <= DataSet::kMaxRows && qint64(ds.width) * ds.height <= DataSet::kMaxCells);
 
     // The look of the view varies with the input.
     const int colormap = int(size % 4);

@@ -1165,6 +1165,10 @@ Erstellt mit Qt %2.</translation>
         <source>Interpolating would give %1 rows; a dataset holds at most %2.</source>
         <translation>Die Interpolation ergäbe %1 Reihen; ein Datensatz fasst höchstens %2.</translation>
     </message>
+    <message>
+        <source>Interpolating would give %1 cells; a dataset holds at most %2.</source>
+        <translation>Die Interpolation ergäbe %1 Zellen; ein Datensatz fasst höchstens %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingStep</name>

@@ -1165,6 +1165,10 @@ Built with Qt %2.</translation>
         <source>Interpolating would give %1 rows; a dataset holds at most %2.</source>
         <translation>Interpolating would give %1 rows; a dataset holds at most %2.</translation>
     </message>
+    <message>
+        <source>Interpolating would give %1 cells; a dataset holds at most %2.</source>
+        <translation>Interpolating would give %1 cells; a dataset holds at most %2.</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingStep</name>

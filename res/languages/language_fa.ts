@@ -1165,6 +1165,10 @@ Built with Qt %2.</source>
         <source>Interpolating would give %1 rows; a dataset holds at most %2.</source>
         <translation>درون‌یابی %1 ردیف می‌دهد؛ یک مجموعه داده حداکثر %2 ردیف دارد.</translation>
     </message>
+    <message>
+        <source>Interpolating would give %1 cells; a dataset holds at most %2.</source>
+        <translation>درون‌یابی %1 خانه می‌دهد؛ یک مجموعه داده حداکثر %2 خانه دارد.</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingStep</name>

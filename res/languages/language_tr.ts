@@ -1165,6 +1165,10 @@ Qt %2 ile derlendi.</translation>
         <source>Interpolating would give %1 rows; a dataset holds at most %2.</source>
         <translation>Ara değerleme %1 sıra verirdi; bir veri kümesi en çok %2 tutar.</translation>
     </message>
+    <message>
+        <source>Interpolating would give %1 cells; a dataset holds at most %2.</source>
+        <translation>Ara değerleme %1 hücre verirdi; bir veri kümesi en çok %2 tutar.</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingStep</name>

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTime>
 
+#include <climits>
 #include <limits>
 #include <vector>
 
@@ -39,18 +40,25 @@ public:
     double effectiveFieldWidth() const;
     bool hasValues() const { return width > 0 && height > 0 && nSensors > 0; }
 
-    // The largest counts a recording can produce; files beyond them come
-    // from no receiver. A receiver announces its sensors in one byte, of
-    // which values above 10 also mark a probe with controls of its own.
+    // What a recording produces. A receiver announces its sensors in one
+    // byte, of which values above 10 also mark a probe with controls of its
+    // own; the first row fixes at most kMaxRecordedSamplesPerRow samples.
     static constexpr int kMaxSensors = 255 - 10;
-    // A recording fixes at most this many samples per row.
-    static constexpr int kMaxSamplesPerRow = 1000;
-    // Far beyond any field walked, and small enough that the 3D mesh of a
-    // full grid (six vertices per row and sample) is counted in int.
+    static constexpr int kMaxRecordedSamplesPerRow = 1000;
+    // What a dataset file or a processing result may hold: rows far beyond
+    // any field walked, and more samples per row than a recording fixes (a
+    // field interpolated finer, a grid made elsewhere), but no more cells
+    // than kMaxRows recorded rows have. That keeps every grid as safe as the
+    // longest recording: the 3D mesh of a full grid (six vertices per row
+    // and sample) is counted in int.
     static constexpr int kMaxRows = 100000;
+    static constexpr int kMaxSamplesPerRow = 100000;
+    static constexpr qint64 kMaxCells = qint64(kMaxRows) * kMaxRecordedSamplesPerRow;
     // Field sides in metres: beyond any field walked, and beyond the widest
     // a recording of kMaxRows rows can have (1.8 m a row).
     static constexpr double kMaxFieldMetres = 1e6;
+
+    static_assert(6 * kMaxCells + kMaxSamplesPerRow < INT_MAX, "mesh vertices count in int");
 
     QString name;
     QDate date;

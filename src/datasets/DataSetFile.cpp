@@ -404,13 +404,14 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
     qDebug() << "nSensors:" << nSensors;
 
     if (width < 0 || height < 0 || nSensors < 0 || width > DataSet::kMaxRows ||
-        height > DataSet::kMaxSamplesPerRow || nSensors > DataSet::kMaxSensors)
+        height > DataSet::kMaxSamplesPerRow || nSensors > DataSet::kMaxSensors ||
+        qint64(width) * height > DataSet::kMaxCells)
         return failure(Status::WrongType);
     // The grid must fit into what is left of the file before the trailer. A
     // grid of cells without any sensor comes from no recording and would let
     // a file announce more cells than it has bytes.
     const qint64 available = in.remaining() - trailerSize(version);
-    const qint64 cellsPerSensor = qint64(width) * height; // below 2^62
+    const qint64 cellsPerSensor = qint64(width) * height;
     if (available < 0 ||
         (cellsPerSensor > 0 &&
          (nSensors == 0 || nSensors > available / qint64(sizeof(float)) / cellsPerSensor)))

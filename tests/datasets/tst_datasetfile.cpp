@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <tuple>
 
@@ -43,6 +45,55 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A file of a header, a run of zero bytes and a tail, without holding the
+// zeros: large grids are read without first being built in the test.
+class GridDevice : public QIODevice
+{
+public:
+    GridDevice(QByteArray head, qint64 zeros, QByteArray tail)
+        : m_head(std::move(head)), m_zeros(zeros), m_tail(std::move(tail))
+    {
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_head.size() + m_zeros + m_tail.size(); }
+    bool seek(qint64 pos) override
+    {
+        m_at = pos;
+        return QIODevice::seek(pos);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = std::clamp<qint64>(size() - m_at, 0, maxSize);
+        for (qint64 done = 0; done < n;) {
+            const qint64 at = m_at + done;
+            const qint64 tailStart = m_head.size() + m_zeros;
+            qint64 chunk = 0;
+            if (at < m_head.size()) {
+                chunk = std::min(n - done, m_head.size() - at);
+                std::memcpy(data + done, m_head.constData() + at, size_t(chunk));
+            } else if (at < tailStart) {
+                chunk = std::min(n - done, tailStart - at);
+                std::memset(data + done, 0, size_t(chunk));
+            } else {
+                chunk = n - done;
+                std::memcpy(data + done, m_tail.constData() + (at - tailStart), size_t(chunk));
+            }
+            done += chunk;
+        }
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    qint64 m_zeros;
+    QByteArray m_tail;
+    qint64 m_at = 0;
+};
+
 } // namespace
 
 class TestDataSetFile : public TestBase
@@ -59,7 +110,8 @@ private slots:
     void nameEndsAtFirstZeroByte();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
-    void countsUpToWhatAReceiverProduces();
+    void gridLimits_data();
+    void gridLimits();
     void unreadableFiles();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
@@ -350,18 +402,6 @@ void TestDataSetFile::refusesBrokenFiles_data()
         s.nSensors = 0x7fffffff;
         QTest::newRow(name) << s.header() + s.trailer();
     }
-    QTest::newRow("one sensor more than a receiver has") << with([](FileContent& s) {
-        s.width = s.height = 1;
-        s.nSensors = DataSet::kMaxSensors + 1;
-    });
-    QTest::newRow("one sample more than a row holds") << with([](FileContent& s) {
-        s.width = s.nSensors = 1;
-        s.height = DataSet::kMaxSamplesPerRow + 1;
-    });
-    QTest::newRow("one row more than the mesh takes") << with([](FileContent& s) {
-        s.height = s.nSensors = 1;
-        s.width = DataSet::kMaxRows + 1;
-    });
     // Field sides that no recording window sets.
     QTest::newRow("field length not a number")
         << with([](FileContent& s) { s.fieldLength = std::nanf(""); });
@@ -398,21 +438,65 @@ void TestDataSetFile::refusesBrokenFiles()
     QCOMPARE(fromFile.message, r.message + "\n\n" + path);
 }
 
-void TestDataSetFile::countsUpToWhatAReceiverProduces()
+void TestDataSetFile::gridLimits_data()
 {
-    // The largest counts a recording can have are read.
-    for (const auto& [width, height, sensors] :
-         {std::tuple{1, 1, DataSet::kMaxSensors}, std::tuple{2, DataSet::kMaxSamplesPerRow, 1},
-          std::tuple{DataSet::kMaxRows, 1, 1}, std::tuple{0, 0, DataSet::kMaxSensors}}) {
-        FileContent content;
-        content.width = width;
-        content.height = height;
-        content.nSensors = sensors;
-        content.values.assign(size_t(width) * height * sensors, 7.f);
-        const DataSetFile::ReadResult r = readBytes(content.bytes());
-        QCOMPARE(r.status, DataSetFile::Status::Ok);
-        QCOMPARE(r.dataSet.nSensors, sensors);
-        QCOMPARE(r.dataSet.getValue(width - 1, height - 1, sensors - 1), width > 0 ? 7.f : 0.f);
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("sensors");
+    QTest::addColumn<bool>("accepted");
+    constexpr int rows = DataSet::kMaxRows;
+    constexpr int samples = DataSet::kMaxSamplesPerRow;
+    constexpr int sensors = DataSet::kMaxSensors;
+    // The fewest rows that hold every cell allowed at the longest rows.
+    constexpr int rowsOfLongest = int(DataSet::kMaxCells / samples);
+    QTest::newRow("most sensors") << 1 << 1 << sensors << true;
+    QTest::newRow("most sensors, no cells") << 0 << 0 << sensors << true;
+    QTest::newRow("most rows") << rows << 1 << 1 << true;
+    QTest::newRow("longest rows") << 2 << samples << 1 << true;
+    QTest::newRow("longer rows than a recording's")
+        << 3 << DataSet::kMaxRecordedSamplesPerRow + 1 << 1 << true;
+    QTest::newRow("every cell, longest rows") << rowsOfLongest << samples << 1 << true;
+    QTest::newRow("one sensor more") << 1 << 1 << sensors + 1 << false;
+    QTest::newRow("one row more") << rows + 1 << 1 << 1 << false;
+    QTest::newRow("one sample more") << 1 << samples + 1 << 1 << false;
+    QTest::newRow("one row of cells more") << rowsOfLongest + 1 << samples << 1 << false;
+    QTest::newRow("most rows, most recorded samples, one more")
+        << rows << DataSet::kMaxRecordedSamplesPerRow + 1 << 1 << false;
+}
+
+void TestDataSetFile::gridLimits()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, sensors);
+    QFETCH(bool, accepted);
+    FileContent content;
+    content.width = width;
+    content.height = height;
+    content.nSensors = sensors;
+    // Every value the header announces is there (zeros but the last), so
+    // only the counts themselves can refuse the file.
+    const qint64 values = qint64(width) * height * sensors;
+    FileBytes last;
+    if (values > 0)
+        last.f32(7);
+    GridDevice device(content.header(), std::max<qint64>(values - 1, 0) * 4,
+                      last.bytes + content.trailer());
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const DataSetFile::ReadResult r = DataSetFile::read(device);
+    if (!accepted) {
+        QCOMPARE(r.status, DataSetFile::Status::WrongType);
+        QVERIFY(r.dataSet.data.empty());
+        return;
+    }
+    QCOMPARE(r.status, DataSetFile::Status::Ok);
+    const DataSet& ds = r.dataSet;
+    QCOMPARE(ds.width, width);
+    QCOMPARE(ds.height, height);
+    QCOMPARE(ds.nSensors, sensors);
+    if (values > 0) {
+        QCOMPARE(ds.getValue(width - 1, height - 1, sensors - 1), 7.f);
+        QCOMPARE(ds.getValue(0, 0, 0), values > 1 ? 0.f : 7.f);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
+#include "datasets/DataSet.h"
 
-class DataSet;
+#include <vector>
 
 // The arithmetic that turns walked rows into a dataset grid: the common row
 // length, resampling, placement by walking direction, levelling, and the
@@ -12,7 +12,7 @@ namespace RowMath {
 
 // A first row shorter than this would fix the row length below two samples.
 inline constexpr int kMinFirstRowSamples = 4;
-inline constexpr int kMaxSamplesPerRow = 1000;
+inline constexpr int kMaxSamplesPerRow = DataSet::kMaxRecordedSamplesPerRow;
 inline constexpr int kToneLevels = 18;
 
 // Row length fixed by the first row: half its samples, at most 1000.

@@ -20,6 +20,10 @@ QString ProcessingChain::refusal(int width, int height, const std::vector<Proces
             return tr("Interpolating would give %1 rows; a dataset holds at most %2.")
                 .arg(rows)
                 .arg(DataSet::kMaxRows);
+        if (rows * samples > DataSet::kMaxCells)
+            return tr("Interpolating would give %1 cells; a dataset holds at most %2.")
+                .arg(rows * samples)
+                .arg(DataSet::kMaxCells);
     }
     return {};
 }

@@ -417,13 +417,36 @@ void TestFieldFilters::oversizedGridIsRefused()
 {
     DataSet d("long rows", QTime(), QDate(), 4, 400, 0, 4000, 1, 0, 0);
     const DataSet before = d;
-    const ProcessingChain::Outcome outcome =
-        ProcessingChain::apply(d, chainOf({"interpolate 2x1", "interpolate 2x1"}));
+    const ProcessingChain::Outcome outcome = ProcessingChain::apply(
+        d, chainOf({"interpolate 8x1", "interpolate 8x1", "interpolate 8x1"}));
     QVERIFY(!outcome.ok);
-    QVERIFY2(outcome.error.contains("1600") && outcome.error.contains("1000"),
+    QVERIFY2(outcome.error.contains("204800") && outcome.error.contains("100000"),
              qPrintable(outcome.error));
     QCOMPARE(d.height, 400);
     QCOMPARE(d.data, before.data);
+
+    // Rows longer than a recording's are fine up to the limits on rows,
+    // samples and cells; the first step beyond one is named.
+    const struct
+    {
+        int rows;
+        int samples;
+        QStringList chain;
+        QString error; // empty: accepted
+    } cases[] = {
+        {4, 12500, {"interpolate 8x1"}, {}},
+        {12500, 1000, {"interpolate 1x8"}, {}},
+        {1000, 12500, {"interpolate 8x1"}, {}},
+        {4, 12501, {"interpolate 8x1"}, "100008 samples per row"},
+        {12501, 8, {"interpolate 1x8"}, "100008 rows"},
+        {1001, 50000, {"interpolate 1x2"}, "100100000 cells"},
+        {2000, 6250, {"interpolate 8x1", "interpolate 1x2"}, "200000000 cells"},
+    };
+    for (const auto& c : cases) {
+        const QString error = ProcessingChain::refusal(c.rows, c.samples, chainOf(c.chain));
+        QVERIFY2(c.error.isEmpty() ? error.isEmpty() : error.contains(c.error),
+                 qPrintable(QString("%1 x %2: %3").arg(c.rows).arg(c.samples).arg(error)));
+    }
 }
 
 void TestFieldFilters::stepTexts_data()

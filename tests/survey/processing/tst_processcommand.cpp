@@ -116,8 +116,9 @@ void TestProcessCommand::badArguments_data()
     QTest::newRow("output folder missing")
         << QStringList{in, "no/such/folder/out.b3d", "--destripe"} << 1 << "out.b3d";
     QTest::newRow("rows too long")
-        << QStringList{in, "OUT", "--interpolate", "8x1", "--interpolate", "4x1"} << 1
-        << "1920 samples per row; a dataset holds at most 1000";
+        << QStringList{in,    "OUT",           "--interpolate", "8x1",           "--interpolate",
+                       "8x1", "--interpolate", "8x1",           "--interpolate", "4x1"}
+        << 1 << "122880 samples per row; a dataset holds at most 100000";
 }
 
 void TestProcessCommand::badArguments()
