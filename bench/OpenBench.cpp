@@ -184,8 +184,7 @@ int childProgram(const QString& path, const QString& warmUp)
     m.restVertices = view->terrain()->verticesDrawn();
     m.bytesGrown = residentBytes() - before;
 
-    // A second field as large: what each further dataset costs, without
-    // the pools that the first large frame grows in the renderer.
+    // A second field as large: what each further dataset costs.
     const QString second = path + "-second.b3d";
     const double beforeSecond = residentBytes();
     if (!QFile::copy(path, second))
@@ -486,8 +485,7 @@ int main(int argc, char** argv)
             std::printf("  processor time per turning frame %.1f ms\n",
                         pick("program", &Measure::cpuPerFrameMs));
         }
-        std::printf("  memory of a second field as large, opened after it: %.1f B/value (the "
-                    "first also grows the renderer's own pools)\n",
+        std::printf("  memory of a second field as large, opened after it: %.1f B/value\n",
                     pick("program", &Measure::secondGrown) / values);
         std::printf("  vertices drawn: %d while turning, %d at rest (a frame at rest %.1f ms)\n",
                     results["program"].back().vertices, results["program"].back().restVertices,

@@ -1,6 +1,7 @@
 #include "terrain/view3d/GLWindow.h"
 
 #include "common/AppDirectory.h"
+#include "common/FreedMemory.h"
 #include "datasets/DataSet.h"
 #include "terrain/images/AnomalyMarker.h"
 #include "terrain/mesh/FieldPosition.h"
@@ -474,6 +475,10 @@ void GLWindow::paintEvent(QPaintEvent*)
     painter.end();
     if (m_moving)
         adaptToFrameTime(frame.nsecsElapsed() / 1e6);
+    // At rest, what the mesh building and the frames before freed goes back
+    // to the system: it takes well under a millisecond.
+    if (!m_moving)
+        FreedMemory::release();
     emit terrainDrawn();
 }
 

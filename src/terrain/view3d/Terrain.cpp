@@ -18,8 +18,8 @@ constexpr float kLodThreshold = 2.5f;
 constexpr int kMaxFrameVertices = 600000;
 // Vertex buffers of nodes not drawn in the current frame are freed beyond this.
 constexpr std::size_t kCacheBytes = 64u << 20;
-// Nodes drawn between two flushes.
-constexpr int kNodesPerFlush = 4;
+// Nodes drawn between two waits for the renderer.
+constexpr int kNodesPerFinish = 4;
 // Grid lines are 2.5 pixels wide: keep them two widths apart, so that
 // they never cover more than half of the field.
 constexpr float kMinGridSpacing = 5.0f;
@@ -281,9 +281,10 @@ void Terrain::drawSurface(TerrainRenderer& gl, const View& view,
         gl.glDrawElements(wireframe() ? GL_LINES : GL_TRIANGLES, count, GL_UNSIGNED_SHORT, nullptr);
         m_verticesDrawn += cached.vertexCount;
         // A software renderer holds the whole frame's triangles until it is
-        // flushed: flushing every few nodes bounds that memory.
-        if (++drawnNodes % kNodesPerFlush == 0)
-            gl.glFlush();
+        // flushed, and each flush still in flight takes another frame store
+        // that it keeps for good: waiting every few nodes bounds both.
+        if (++drawnNodes % kNodesPerFinish == 0)
+            gl.glFinish();
     }
     for (int a : {TerrainRenderer::GridAttribute, TerrainRenderer::ValueAttribute,
                   TerrainRenderer::NormalAttribute})
