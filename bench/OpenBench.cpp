@@ -18,9 +18,9 @@
 //
 //   bench_open [runs] [--large]
 //
-// The third field holds 9 million single-sensor values (36 MB) as 9000 rows
-// of 1000 samples: files hold at most 1000 samples per row, as recordings
-// do. Its bare program needs several gigabytes and runs only with --large.
+// The third field holds 9 million single-sensor values (36 MB) as 3000 rows
+// of 3000 samples, more per row than a recording fixes, as files may hold.
+// Its bare program needs several gigabytes and runs only with --large.
 #include "common/AppDirectory.h"
 #include "common/Settings.h"
 #include "datasets/DataSetFile.h"
@@ -411,7 +411,7 @@ int main(int argc, char** argv)
             runs = std::max(1, std::atoi(argv[i]));
     }
     const std::vector<Grid> grids = {
-        {200, 500, 4, true}, {1000, 1000, 4, true}, {9000, 1000, 1, large}};
+        {200, 500, 4, true}, {1000, 1000, 4, true}, {3000, 3000, 1, large}};
 
     double load = 0;
     if (FILE* f = std::fopen("/proc/loadavg", "r")) {

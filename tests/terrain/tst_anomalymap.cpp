@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGray = 3;
@@ -63,6 +65,8 @@ private slots:
     void crowdedLabelsAreThinnedOut_data();
     void crowdedLabelsAreThinnedOut();
     void longestFieldKeepsTheOverlayBounded();
+    void moreColumnsThanPixels_data();
+    void moreColumnsThanPixels();
 };
 
 void TestAnomalyMap::quartilePositions_data()
@@ -344,6 +348,61 @@ void TestAnomalyMap::longestFieldKeepsTheOverlayBounded()
     QVERIFY(map.locate(QPoint(AnomalyMap::kMargin + 1, AnomalyMap::kMargin + 1), column, row,
                        across, along));
     QVERIFY(along >= 0 && along <= DataSet::kMaxFieldMetres);
+}
+
+void TestAnomalyMap::moreColumnsThanPixels_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::newRow("3000 columns") << 3000;
+    QTest::newRow("100000 columns") << 100000;
+}
+
+void TestAnomalyMap::moreColumnsThanPixels()
+{
+    // A square field of 30 m whose columns are far narrower than a pixel.
+    QFETCH(int, columns);
+    const int outlier = columns * 2 / 3;
+    DataSet d = makeField({{outlier, 10, 900}}, columns, 20);
+    d.fieldWidth = 30;
+    d.fieldLength = 30;
+    AnomalyMap map(&d, kGray);
+    map.buildView(QSize(700, 700));
+    QCOMPARE(map.viewImage().size(), QSize(700, 700));
+
+    // The spot lies where its column lies across the picture, and the
+    // point under it tells that column.
+    const QPoint spot = map.mapCell(outlier, 10);
+    QVERIFY2(std::abs(spot.x() - 700 * outlier / columns) <= 1,
+             qPrintable(QString::number(spot.x())));
+    QCOMPARE(grayAt(map.viewImage(), spot.x(), spot.y()), 255);
+    int column = -1, row = -1;
+    double across = 0, along = 0;
+    QVERIFY(map.locate(spot, column, row, across, along));
+    QVERIFY2(std::abs(column - outlier) <= columns / 700 + 1, qPrintable(QString::number(column)));
+    QVERIFY(std::abs(across - 20) < 0.1);
+
+    // Column lines are thinned to at least 10 pixels apart, yet still there.
+    const AnomalyMap::Overlay o = map.overlay(kMetrics);
+    std::vector<int> columnLines;
+    for (const QLine& line : o.gridLines)
+        if (line.x1() == line.x2())
+            columnLines.push_back(line.x1());
+    std::sort(columnLines.begin(), columnLines.end());
+    QVERIFY(columnLines.size() >= 10);
+    QVERIFY(columnLines.size() <= 70 + 2);
+    for (size_t i = 1; i < columnLines.size(); ++i)
+        QVERIFY(columnLines[i] - columnLines[i - 1] >= 10);
+    QCOMPARE(columnLines.front(), AnomalyMap::kMargin);
+    QCOMPARE(columnLines.back(), AnomalyMap::kMargin + 700);
+
+    // Labels from 0 m at the left to 30 m at the right, none over another.
+    QCOMPARE(o.columnLabels.front().text, QString("0 m"));
+    QCOMPARE(o.columnLabels.front().position.x(), AnomalyMap::kMargin);
+    QCOMPARE(o.columnLabels.back().text, QString("30 m"));
+    QCOMPARE(o.columnLabels.back().position.x(), AnomalyMap::kMargin + 700);
+    QVERIFY(o.columnLabels.size() >= 3);
+    for (size_t i = 1; i < o.columnLabels.size(); ++i)
+        QVERIFY(!labelBox(o.columnLabels[i - 1]).intersects(labelBox(o.columnLabels[i])));
 }
 
 QTEST_GUILESS_MAIN(TestAnomalyMap)

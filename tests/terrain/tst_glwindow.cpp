@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -64,6 +65,7 @@ private slots:
     void labelsStayClearOfTheStartSphere_data();
     void labelsStayClearOfTheStartSphere();
     void gridThinsOutWithFieldSizeAndZoom();
+    void largeFieldIsDrawnAtTheViewsDetail();
     void rotationsAreNormalised_data();
     void rotationsAreNormalised();
     void mouseAndWheelMoveTheCamera();
@@ -428,6 +430,55 @@ void TestGLWindow::gridThinsOutWithFieldSizeAndZoom()
     QApplication::sendEvent(&view(), &wheel);
     render();
     QVERIFY(view().terrain()->gridInterval() < interval);
+}
+
+void TestGLWindow::largeFieldIsDrawnAtTheViewsDetail()
+{
+    // 3000 walked rows of 3000 samples, one sensor: 9 million values, a
+    // full-detail mesh of 54 million vertices. Two mounds and a pit on a
+    // slope, so that the picture shows several colours.
+    DataSet d = makeDataSet(3000, 3000, 1, [](int, int x, int y) {
+        const auto mound = [x, y](int cx, int cy, float h) {
+            const float dx = float(x - cx) / 300, dy = float(y - cy) / 300;
+            return h / (1 + dx * dx + dy * dy);
+        };
+        return 300 + x / 30.0f + mound(800, 900, 400) + mound(2200, 2000, 300) -
+               mound(1500, 2600, 250);
+    });
+    d.fieldWidth = 30;
+    d.fieldLength = 30;
+    d.xRot = -45 * 16;
+    view().createTerrain(&d, 1, 1, 0);
+    const Terrain& terrain = *view().terrain();
+    QVERIFY(terrain.isBuilt());
+    QCOMPARE(terrain.columns(), 6 * 3000 + 1);
+    QCOMPARE(terrain.rows(), 3000);
+
+    // At rest: vertices about as many as the view has room for, not the mesh's.
+    const QImage rest = render();
+    const int atRest = terrain.verticesDrawn();
+    QVERIFY2(atRest > 640 * 480 / 100 && atRest <= 640 * 480 * 2,
+             qPrintable(QString::number(atRest)));
+    // The field fills the middle of the view in more than one colour.
+    std::set<QRgb> colours;
+    for (int y = 200; y < 280; y += 8)
+        for (int x = 240; x < 400; x += 8) {
+            QVERIFY(QColor(rest.pixel(x, y)) != kBackground);
+            colours.insert(rest.pixel(x, y) & 0xf0f0f0);
+        }
+    QVERIFY2(colours.size() >= 4, qPrintable(QString::number(colours.size())));
+
+    // Turning: no frame more detailed than the view at rest (some slack for
+    // the changing outline of the field on screen).
+    int turning = 0;
+    for (int i = 1; i <= 8; ++i) {
+        view().setZRotation(i * 2 * 16);
+        QVERIFY(view().isMoving());
+        view().repaint();
+        turning = std::max(turning, terrain.verticesDrawn());
+    }
+    QVERIFY2(turning > 0 && turning <= atRest * 1.2,
+             qPrintable(QString("%1 turning, %2 at rest").arg(turning).arg(atRest)));
 }
 
 void TestGLWindow::rotationsAreNormalised_data()

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 
@@ -176,6 +177,77 @@ void fromDataSet(const DataSet& d, Grid& g)
                 g.at(x, y) = d.data[0][size_t(x)][size_t(y)];
 }
 
+// For each cell with a value, whether it stands out most among the cells of
+// its sign within nx columns and ny rows around it, ties going to the first
+// cell (by column, then row): the peaks. Sliding maxima along the columns
+// and then across them, so that the cost does not grow with the window,
+// which spans thousands of cells where they are a fraction of a millimetre.
+std::vector<bool> strongestAround(const Grid& g, int nx, int ny)
+{
+    const size_t cells = g.values.size();
+    std::vector<bool> result(cells, false);
+    if (cells == 0)
+        return result;
+    const size_t rows = size_t(g.rows);
+    std::vector<std::uint32_t> best(cells);
+    for (const double sign : {1.0, -1.0}) {
+        // Whether cell a ranks below cell b.
+        const auto below = [&](std::uint32_t a, std::uint32_t b) {
+            const double va = g.values[a], vb = g.values[b];
+            const double ka = std::isfinite(va) ? sign * va : -HUGE_VAL;
+            const double kb = std::isfinite(vb) ? sign * vb : -HUGE_VAL;
+            return ka < kb || (ka == kb && a > b);
+        };
+        // The best of the cells at(0) .. at(n - 1) within radius of each
+        // position, written through put.
+        const auto slidingBest = [&](int n, int radius, auto at, auto put) {
+            thread_local std::vector<std::uint32_t> window;
+            window.clear();
+            size_t head = 0;
+            thread_local std::vector<int> places;
+            places.clear();
+            for (int p = 0; p < n + radius; ++p) {
+                if (p < n) {
+                    const std::uint32_t cell = at(p);
+                    while (window.size() > head && below(window.back(), cell)) {
+                        window.pop_back();
+                        places.pop_back();
+                    }
+                    window.push_back(cell);
+                    places.push_back(p);
+                }
+                const int centre = p - radius;
+                if (centre < 0)
+                    continue;
+                while (places[head] < centre - radius)
+                    ++head;
+                put(centre, window[head]);
+            }
+        };
+#pragma omp parallel for schedule(static)
+        for (int x = 0; x < g.columns; ++x) {
+            const size_t first = size_t(x) * rows;
+            slidingBest(
+                g.rows, ny, [&](int y) { return std::uint32_t(first + size_t(y)); },
+                [&](int y, std::uint32_t cell) { best[first + size_t(y)] = cell; });
+        }
+        std::vector<std::uint8_t> strongest(cells, 0);
+#pragma omp parallel for schedule(static)
+        for (int y = 0; y < g.rows; ++y) {
+            slidingBest(
+                g.columns, nx, [&](int x) { return best[size_t(x) * rows + size_t(y)]; },
+                [&](int x, std::uint32_t cell) {
+                    const size_t here = size_t(x) * rows + size_t(y);
+                    strongest[here] = cell == here && sign * g.values[here] > 0;
+                });
+        }
+        for (size_t i = 0; i < cells; ++i)
+            if (strongest[i])
+                result[i] = true;
+    }
+    return result;
+}
+
 } // namespace
 
 std::vector<Anomaly> AnomalyDetector::detect(const DataSet& ds)
@@ -229,28 +301,13 @@ std::vector<Anomaly> AnomalyDetector::detect(const DataSet& ds)
     std::vector<Peak> peaks;
     const int nx = std::max(1, int(std::lround(kPeakSeparation / s.cellAcross)));
     const int ny = std::max(1, int(std::lround(kPeakSeparation / s.cellAlong)));
-    for (int x = 0; x < s.columns; ++x) {
+    const std::vector<bool> strongest = strongestAround(s, nx, ny);
+    for (int x = 0; x < s.columns; ++x)
         for (int y = 0; y < s.rows; ++y) {
             const double v = s.at(x, y);
-            if (!(std::abs(v) > threshold))
-                continue;
-            const double sign = v > 0 ? 1 : -1;
-            bool extreme = true;
-            for (int i = std::max(0, x - nx); extreme && i <= std::min(s.columns - 1, x + nx);
-                 ++i) {
-                for (int j = std::max(0, y - ny); j <= std::min(s.rows - 1, y + ny); ++j) {
-                    const double w = sign * s.at(i, j);
-                    // Ties go to the first cell, so a flat top gives one peak.
-                    if (w > sign * v || (w == sign * v && (i < x || (i == x && j < y)))) {
-                        extreme = false;
-                        break;
-                    }
-                }
-            }
-            if (extreme)
+            if (std::abs(v) > threshold && strongest[size_t(x) * size_t(s.rows) + size_t(y)])
                 peaks.push_back({x, y, v});
         }
-    }
     std::sort(peaks.begin(), peaks.end(),
               [](const Peak& a, const Peak& b) { return std::abs(a.value) > std::abs(b.value); });
 

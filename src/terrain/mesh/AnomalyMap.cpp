@@ -13,6 +13,20 @@ namespace {
 
 // Smallest radius at which the start marker still reads as a circle.
 constexpr int kSmallestMarker = 3;
+// Grid lines closer than this many pixels would merge into a grey sheet.
+constexpr double kMinLineSpacing = 10;
+
+// Pixels per column (or metre) when count of them share a picture side:
+// whole pixels while each gets at least one, so that the grid keeps to
+// whole pixels as it always has; else the side shared evenly, so that a
+// field with more columns than pixels still spans its picture.
+double pitch(int pixels, int count)
+{
+    if (count <= 0)
+        return 1;
+    const int whole = pixels / count;
+    return whole >= 1 ? whole : double(pixels) / count;
+}
 
 // Distances in metres, at most two significant digits.
 QString metres(double value)
@@ -200,7 +214,7 @@ void AnomalyMap::buildView(const QSize& box)
 
 QPoint AnomalyMap::mapCell(int x, int y) const
 {
-    const int q = m_spotImage.width() / m_outlierImage.width();
+    const double q = pitch(m_spotImage.width(), m_outlierImage.width());
     const double rowsPerPixel = double(m_outlierImage.height()) / m_spotImage.height();
     return QPoint(int(x * q + 0.5 * q), int(y / rowsPerPixel));
 }
@@ -232,24 +246,30 @@ AnomalyMap::Overlay AnomalyMap::overlay(const TextMetrics& metrics) const
     const double fieldWidth = m_dataSet ? m_dataSet->effectiveFieldWidth() : 0;
     const int pictureWidth = m_viewImage.width();
     const int pictureHeight = m_viewImage.height();
-    const int colW = pictureWidth / width;
+    const double colW = pitch(pictureWidth, width);
     const int fontHeight = metrics.height;
+    // Where columns or metres are too narrow for a line each, lines and
+    // labels go to every n-th.
+    const int columnStep = LabelLayout::interval(colW, kMinLineSpacing);
+    auto columnX = [&](int i) { return kMargin + int(std::lround(i * colW)); };
 
     const float metresPerColumn = float(fieldWidth / width);
     const bool fromLeft = direction == 0 || direction == 1;
-    for (int i = 0; i <= width; ++i) {
-        const int x = kMargin + (fromLeft ? i : width - i) * colW;
+    for (int i = 0; i <= width; i = i < width ? std::min(i + columnStep, width) : width + 1) {
+        const int x = columnX(fromLeft ? i : width - i);
         o.columnLabels.push_back({QPoint(x, kMargin - fontHeight), metres(i * metresPerColumn)});
     }
 
     const int nL = wholeMetres();
     const float length = m_dataSet ? float(m_dataSet->fieldLength) : 1.0f;
     const float step = length / nL;
-    const int rowH = pictureHeight / nL;
+    const double rowH = pitch(pictureHeight, nL);
+    const int rowStep = LabelLayout::interval(rowH, kMinLineSpacing);
+    auto rowY = [&](int j) { return kMargin + int(std::lround(j * rowH)); };
     const bool fromTop = direction == 0 || direction == 3;
     const int labelX = int(0.5 * kMargin - metrics.width("0.0"));
-    for (int j = 0; j <= nL; ++j) {
-        const int y = kMargin + (fromTop ? j : nL - j) * rowH;
+    for (int j = 0; j <= nL; j = j < nL ? std::min(j + rowStep, nL) : nL + 1) {
+        const int y = rowY(fromTop ? j : nL - j);
         o.rowLabels.push_back({QPoint(std::max(labelX, 0), y), metres(j * step)});
     }
     // Column labels need their width and a small gap; row labels a line.
@@ -265,10 +285,13 @@ AnomalyMap::Overlay AnomalyMap::overlay(const TextMetrics& metrics) const
 
     const int right = kMargin + pictureWidth;
     const int bottom = kMargin + pictureHeight;
-    for (int i = 0; i < width; ++i)
-        o.gridLines.emplace_back(kMargin + i * colW, kMargin, kMargin + i * colW, bottom);
-    for (int j = 1; j < nL; ++j)
-        o.gridLines.emplace_back(kMargin, kMargin + j * rowH, right, kMargin + j * rowH);
+    // A thinned-out line too close to the far edge would crowd it.
+    for (int i = 0; i < width; i += columnStep)
+        if (columnStep == 1 || right - columnX(i) >= kMinLineSpacing)
+            o.gridLines.emplace_back(columnX(i), kMargin, columnX(i), bottom);
+    for (int j = rowStep; j < nL; j += rowStep)
+        if (rowStep == 1 || bottom - rowY(j) >= kMinLineSpacing)
+            o.gridLines.emplace_back(kMargin, rowY(j), right, rowY(j));
     o.gridLines.emplace_back(right, kMargin, right, bottom);
     o.gridLines.emplace_back(kMargin, kMargin, right, kMargin);
     o.gridLines.emplace_back(kMargin, bottom, right, bottom);
@@ -300,17 +323,17 @@ bool AnomalyMap::locate(const QPoint& pixel, int& column, int& row, double& acro
     if (!m_dataSet || !m_dataSet->hasValues() || !m_viewImage.rect().contains(pixel))
         return false;
     const DataSet& d = *m_dataSet;
-    const int colW = std::max(1, m_viewImage.width() / d.width);
-    column = std::min(pixel.x() / colW, d.width - 1);
+    const double colW = pitch(m_viewImage.width(), d.width);
+    column = std::min(int(pixel.x() / colW), d.width - 1);
     row = std::min(int(qint64(pixel.y()) * d.height / m_viewImage.height()), d.height - 1);
 
     // Metres as the labels count them, from the start corner.
     const double fieldWidth = d.effectiveFieldWidth();
-    const double fromLeft = std::min(double(pixel.x()) / colW * fieldWidth / d.width, fieldWidth);
+    const double fromLeft = std::min(pixel.x() / colW * fieldWidth / d.width, fieldWidth);
     const int nL = wholeMetres();
-    const int rowH = std::max(1, m_viewImage.height() / nL);
+    const double rowH = pitch(m_viewImage.height(), nL);
     const double length = d.fieldLength;
-    const double fromTop = std::min(double(pixel.y()) / rowH * (length / nL), length);
+    const double fromTop = std::min(pixel.y() / rowH * (length / nL), length);
     const int direction = d.walkingDirection;
     across = direction == 0 || direction == 1 ? fromLeft : fieldWidth - fromLeft;
     along = direction == 0 || direction == 3 ? fromTop : length - fromTop;

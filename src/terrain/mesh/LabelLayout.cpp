@@ -14,6 +14,18 @@ double distance(const QPointF& point, const QRect& box)
     return std::hypot(dx, dy);
 }
 
+int interval(double pitch, double spacing)
+{
+    constexpr int kLargest = 100000000;
+    if (!(pitch > 0))
+        return 1;
+    for (int decade = 1; decade < kLargest; decade *= 10)
+        for (int n : {decade, 2 * decade, 5 * decade})
+            if (n * pitch >= spacing)
+                return n;
+    return kLargest;
+}
+
 QPoint beyond(const QRect& textBounds, const QPointF& point, const QPointF& direction, int gap)
 {
     const double length = std::hypot(direction.x(), direction.y());

@@ -25,6 +25,11 @@ QPoint beyond(const QRect& textBounds, const QPointF& point, const QPointF& dire
 std::vector<QPoint> keepClearOfDisc(std::vector<QRect>& boxes, const QPointF& centre, double radius,
                                     int gap = 2);
 
+// Which of evenly spaced lines or labels to draw where they crowd: every
+// n-th, n from 1, 2, 5, 10, 20, 50, ... the smallest that keeps them at
+// least spacing pixels apart, pitch pixels being the distance of two.
+int interval(double pitch, double spacing);
+
 // Which boxes to show so that none overlaps another: boxes are taken in the
 // given order of importance, and one that would overlap a box already taken
 // is left out.

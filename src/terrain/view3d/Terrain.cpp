@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "datasets/DataSet.h"
+#include "terrain/mesh/LabelLayout.h"
 #include "terrain/view3d/TerrainRenderer.h"
 
 #include <QCoreApplication>
@@ -25,19 +26,6 @@ constexpr int kNodesPerFinish = 4;
 constexpr float kMinGridSpacing = 5.0f;
 // Pixels between thinned-out arrows.
 constexpr float kMinArrowSpacing = 40.0f;
-
-// Every n-th column, n from 1, 2, 5, 10, 20, 50, ... as small as keeps them
-// the given number of pixels apart.
-int intervalFor(float pixelsPerColumn, float spacing)
-{
-    if (!(pixelsPerColumn > 0))
-        return 1;
-    for (int decade = 1; decade < 100000000; decade *= 10)
-        for (int n : {decade, 2 * decade, 5 * decade})
-            if (n * pixelsPerColumn >= spacing)
-                return n;
-    return 100000000;
-}
 
 } // namespace
 
@@ -100,13 +88,14 @@ void Terrain::setGridOcclude(int occlude)
 
 int Terrain::gridIntervalFor(float pixelsPerColumn)
 {
-    return intervalFor(pixelsPerColumn, kMinGridSpacing);
+    return LabelLayout::interval(pixelsPerColumn, kMinGridSpacing);
 }
 
 int Terrain::arrowIntervalFor(float pixelsPerColumn)
 {
     const int lines = gridIntervalFor(pixelsPerColumn);
-    return lines == 1 ? 1 : std::max(lines, intervalFor(pixelsPerColumn, kMinArrowSpacing));
+    return lines == 1 ? 1
+                      : std::max(lines, LabelLayout::interval(pixelsPerColumn, kMinArrowSpacing));
 }
 
 void Terrain::uploadCells(TerrainRenderer& gl)

@@ -171,6 +171,7 @@ private slots:
     void interpolationKeepsTheFieldWidthOfAProbe();
     void valuesThatAreNoNumberAreReplaced();
     void oversizedGridIsRefused();
+    void wideSmoothingKeepsTheWeightedMeans();
     void stepTexts_data();
     void stepTexts();
 };
@@ -447,6 +448,59 @@ void TestFieldFilters::oversizedGridIsRefused()
         QVERIFY2(c.error.isEmpty() ? error.isEmpty() : error.contains(c.error),
                  qPrintable(QString("%1 x %2: %3").arg(c.rows).arg(c.samples).arg(error)));
     }
+}
+
+void TestFieldFilters::wideSmoothingKeepsTheWeightedMeans()
+{
+    // Rows and samples 1 cm apart smoothed by 0.5 m: a Gaussian of 50 cells
+    // whose 150-cell radius spans much of every line, both ways. Each value
+    // must still be the weighted mean over the cells within the radius.
+    const int rows = 240;
+    const int samples = 1000;
+    DataSet d("wide", QTime(), QDate(), rows, samples, 0, 4000, 2, 0, 0);
+    for (int s = 0; s < 2; ++s)
+        for (int x = 0; x < rows; ++x)
+            for (int y = 0; y < samples; ++y)
+                d.data[size_t(s)][size_t(x)][size_t(y)] = float(
+                    1000 + 100 * s + 80 * std::sin(x * 0.05 + y * 0.013) + (x * 7 + y * 3) % 11);
+    d.fieldWidth = rows / 100.0;
+    d.fieldLength = samples / 100.0;
+    DataSet expected = d;
+    FieldFilters::smooth(d, 0.5);
+
+    const double sigma = 50;
+    const int radius = 150;
+    auto smoothLine = [&](std::vector<double> line) {
+        const int n = int(line.size());
+        std::vector<double> out(line.size());
+        for (int i = 0; i < n; ++i) {
+            double sum = 0, weights = 0;
+            for (int j = std::max(0, i - radius); j <= std::min(n - 1, i + radius); ++j) {
+                const double w = std::exp(-0.5 * ((i - j) / sigma) * ((i - j) / sigma));
+                sum += w * line[size_t(j)];
+                weights += w;
+            }
+            out[size_t(i)] = sum / weights;
+        }
+        return out;
+    };
+    double largest = 0;
+    for (int s = 0; s < 2; ++s) {
+        auto& grid = expected.data[size_t(s)];
+        for (auto& row : grid) {
+            const std::vector<double> out = smoothLine({row.begin(), row.end()});
+            row.assign(out.begin(), out.end());
+        }
+        for (int y = 0; y < samples; ++y) {
+            std::vector<double> line;
+            for (int x = 0; x < rows; ++x)
+                line.push_back(grid[size_t(x)][size_t(y)]);
+            const std::vector<double> out = smoothLine(line);
+            for (int x = 0; x < rows; ++x)
+                largest = std::max(largest, std::abs(out[size_t(x)] - d.getValue(x, y, s)));
+        }
+    }
+    QVERIFY2(largest < 1e-3, qPrintable(QString::number(largest)));
 }
 
 void TestFieldFilters::stepTexts_data()
