@@ -123,6 +123,8 @@ AnomalyMap::AnomalyMap(const DataSet* dataSet, int colormap)
         const float product = o.deviation * scale;
         const int strength = product >= 255.0f ? 255 : product > 0 ? int(product) : 0;
         m_outlierImage.setPixel(o.x, o.y, qRgb(strength, 0, 0));
+        if (strength > 0)
+            m_spots.push_back({o.x, o.y, strength});
     }
 }
 
@@ -188,13 +190,11 @@ void AnomalyMap::buildView(const QSize& box)
     // Only the size of the scaled cells matters: every spot is placed anew.
     m_spotImage = QImage(pictureSize(box), QImage::Format_RGB32);
     m_spotImage.fill(qRgb(0, 0, 0));
-    for (int x = 0; x < m_outlierImage.width(); ++x)
-        for (int y = 0; y < m_outlierImage.height(); ++y) {
-            const int v = qRed(m_outlierImage.pixel(x, y));
-            const QPoint p = mapCell(x, y);
-            if (v != 0 && m_spotImage.rect().contains(p))
-                m_spotImage.setPixel(p, qRgb(v, 0, 0));
-        }
+    for (const Spot& spot : m_spots) {
+        const QPoint p = mapCell(spot.x, spot.y);
+        if (m_spotImage.rect().contains(p))
+            m_spotImage.setPixel(p, qRgb(spot.strength, 0, 0));
+    }
 
     m_viewImage = m_spotImage.copy();
     m_viewImage.fill(qRgb(0, 0, 0));

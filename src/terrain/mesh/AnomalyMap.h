@@ -86,8 +86,18 @@ private:
     // Columns and rows of the picture at one pixel per row.
     QSize proportionalSize() const;
 
+    // The cells of outlierImage that are not black, column by column: a
+    // picture is built from them without going through every cell.
+    struct Spot
+    {
+        int x;
+        int y;
+        int strength;
+    };
+
     const DataSet* m_dataSet;
     int m_colormap;
+    std::vector<Spot> m_spots;
     QImage m_outlierImage;
     QImage m_spotImage;
     QImage m_viewImage;
