@@ -15,6 +15,9 @@ private slots:
     void textGoesBeyondItsPoint_data();
     void textGoesBeyondItsPoint();
     void overlapsGiveWayByImportance();
+    void distancesReadWithoutExponent_data();
+    void distancesReadWithoutExponent();
+    void crowdedLinesThinOut();
 };
 
 void TestLabelLayout::distanceToABox_data()
@@ -97,6 +100,39 @@ void TestLabelLayout::overlapsGiveWayByImportance()
     // Unlisted and unknown indices are not shown.
     QCOMPARE(LabelLayout::withoutOverlaps(boxes, {0, 7, -1}),
              (std::vector<bool>{true, false, false, false}));
+}
+
+void TestLabelLayout::distancesReadWithoutExponent_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << "0 m";
+    QTest::newRow("quarter") << 0.25 << "0.25 m";
+    QTest::newRow("two digits") << 1.1 << "1.1 m";
+    QTest::newRow("below a hundred") << 67.0 << "67 m";
+    QTest::newRow("rounds to a hundred") << 99.7 << "100 m";
+    QTest::newRow("a third of 400") << 400.0 / 3 << "130 m";
+    QTest::newRow("kilometres") << 12345.0 << "12000 m";
+    QTest::newRow("longest field") << 1e6 << "1000000 m";
+}
+
+void TestLabelLayout::distancesReadWithoutExponent()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(LabelLayout::metres(value), text);
+}
+
+void TestLabelLayout::crowdedLinesThinOut()
+{
+    // Every n-th of lines pitch pixels apart, n from 1, 2, 5, 10, ...
+    const struct
+    {
+        double pitch;
+        int interval;
+    } cases[] = {{20, 1}, {10, 1}, {9.9, 2}, {4, 5}, {0.7, 20}, {0.007, 2000}, {0, 1}};
+    for (const auto& c : cases)
+        QCOMPARE(LabelLayout::interval(c.pitch, 10), c.interval);
 }
 
 QTEST_GUILESS_MAIN(TestLabelLayout)

@@ -28,12 +28,6 @@ double pitch(int pixels, int count)
     return whole >= 1 ? whole : double(pixels) / count;
 }
 
-// Distances in metres, at most two significant digits.
-QString metres(double value)
-{
-    return QString("%1 m").arg(value, 0, 'g', 2);
-}
-
 // Thins out evenly spaced labels along one axis: keeps every k-th, k the
 // smallest step at which no two kept labels collide, and always the first and
 // the last (the one before the last gives way to it). collide(a, b) tells
@@ -257,7 +251,8 @@ AnomalyMap::Overlay AnomalyMap::overlay(const TextMetrics& metrics) const
     const bool fromLeft = direction == 0 || direction == 1;
     for (int i = 0; i <= width; i = i < width ? std::min(i + columnStep, width) : width + 1) {
         const int x = columnX(fromLeft ? i : width - i);
-        o.columnLabels.push_back({QPoint(x, kMargin - fontHeight), metres(i * metresPerColumn)});
+        o.columnLabels.push_back(
+            {QPoint(x, kMargin - fontHeight), LabelLayout::metres(i * metresPerColumn)});
     }
 
     const int nL = wholeMetres();
@@ -270,7 +265,7 @@ AnomalyMap::Overlay AnomalyMap::overlay(const TextMetrics& metrics) const
     const int labelX = int(0.5 * kMargin - metrics.width("0.0"));
     for (int j = 0; j <= nL; j = j < nL ? std::min(j + rowStep, nL) : nL + 1) {
         const int y = rowY(fromTop ? j : nL - j);
-        o.rowLabels.push_back({QPoint(std::max(labelX, 0), y), metres(j * step)});
+        o.rowLabels.push_back({QPoint(std::max(labelX, 0), y), LabelLayout::metres(j * step)});
     }
     // Column labels need their width and a small gap; row labels a line.
     const int gap = fontHeight / 3;

@@ -1,5 +1,7 @@
 #include "terrain/mesh/DepthRuler.h"
 
+#include "terrain/mesh/LabelLayout.h"
+
 #include <QMatrix4x4>
 #include <QtMath>
 
@@ -24,7 +26,7 @@ std::vector<Label> labels(double x, double topY, double bottomY, int fontHeight,
     for (int i = 0; i <= n; ++i) {
         const double depth = (i * 12.0 / n) * soilFactor;
         result.push_back(
-            {QPoint(left, widgetHeight - (top + i * step)), QString("%1 m").arg(depth, 0, 'g', 2)});
+            {QPoint(left, widgetHeight - (top + i * step)), LabelLayout::metres(depth)});
     }
     return result;
 }

@@ -14,6 +14,14 @@ double distance(const QPointF& point, const QRect& box)
     return std::hypot(dx, dy);
 }
 
+QString metres(double value)
+{
+    if (!(std::abs(value) >= 99.5))
+        return QString("%1 m").arg(value, 0, 'g', 2);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - 1);
+    return QString("%1 m").arg(std::round(value / unit) * unit, 0, 'f', 0);
+}
+
 int interval(double pitch, double spacing)
 {
     constexpr int kLargest = 100000000;

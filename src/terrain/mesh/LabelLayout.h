@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 
 #include <vector>
 
@@ -24,6 +25,11 @@ QPoint beyond(const QRect& textBounds, const QPointF& point, const QPointF& dire
 // Returns how far each box moved.
 std::vector<QPoint> keepClearOfDisc(std::vector<QRect>& boxes, const QPointF& centre, double radius,
                                     int gap = 2);
+
+// A distance for a label: two significant digits ("0.25 m", "12 m"), and
+// from a hundred metres on a whole number ("130 m") rather than the
+// exponent that two digits would need.
+QString metres(double value);
 
 // Which of evenly spaced lines or labels to draw where they crowd: every
 // n-th, n from 1, 2, 5, 10, 20, 50, ... the smallest that keeps them at

@@ -2,6 +2,7 @@
 
 #include "common/Settings.h"
 #include "datasets/DataSet.h"
+#include "terrain/mesh/LabelLayout.h"
 #include "terrain/mesh/MeshNormals.h"
 
 #include <QDebug>
@@ -20,12 +21,6 @@ constexpr float kGridLift = 0.0078125f;
 constexpr float kZeroLift = 0.00390625f;
 constexpr float kMaxExtentX = 4.66f;
 constexpr float kExtentY = 3.5f;
-
-// Distances in metres, at most two significant digits.
-QString metres(double value)
-{
-    return QString("%1 m").arg(value, 0, 'g', 2);
-}
 
 std::int16_t packUnit(float v)
 {
@@ -772,12 +767,12 @@ std::vector<TerrainLabel> TerrainMesh::getLabels() const
     for (int i = 0; i <= 3; ++i) {
         const float f = i / 3.0f;
         const float x = fromRight ? xN + (x0 - xN) * f : x0 + (xN - x0) * f;
-        labels.push_back({QVector3D(x, yBottom - 0.1f, z), metres(width * i / 3)});
+        labels.push_back({QVector3D(x, yBottom - 0.1f, z), LabelLayout::metres(width * i / 3)});
     }
     for (int i = 0; i <= 3; ++i) {
         const float f = i / 3.0f;
         const float y = fromTop ? yTop + (yBottom - yTop) * f : yBottom + (yTop - yBottom) * f;
-        labels.push_back({QVector3D(xN + 0.1f, y, z), metres(length * i / 3)});
+        labels.push_back({QVector3D(xN + 0.1f, y, z), LabelLayout::metres(length * i / 3)});
     }
     return labels;
 }
