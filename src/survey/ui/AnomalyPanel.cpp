@@ -10,10 +10,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -190,8 +192,12 @@ void AnomalyPanel::setDataSet(const DataSet* dataSet)
 
 QSize AnomalyPanel::sizeHint() const
 {
-    // Rank, strength, two distances and two coordinates of six decimals.
-    return {std::min(fontMetrics().averageCharWidth() * 64, 600), QWidget::sizeHint().height()};
+    // Rank, strength, two distances and two coordinates of six decimals, but
+    // no more than a fifth of the screen: the landscape beside it comes first,
+    // and the list scrolls.
+    const int whole = fontMetrics().averageCharWidth() * 64;
+    const int fifth = screen() ? screen()->availableGeometry().width() / 5 : whole;
+    return {std::min({whole, fifth, 600}), QWidget::sizeHint().height()};
 }
 
 int AnomalyPanel::dataSetId() const

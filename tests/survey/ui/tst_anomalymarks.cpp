@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -118,6 +119,14 @@ void TestAnomalyMarks::chosenAnomalyIsMarkedInEveryView()
     MainWidget* main = gui.mainWidget();
     AnomalyPanel* panel = gui.anomalyPanel();
     QVERIFY(qobject_cast<QDockWidget*>(panel->parentWidget())->isVisible());
+    // The list leaves the landscape the larger part of the window.
+    gui.resize(1600, 1000);
+    const int fifth = gui.screen()->availableGeometry().width() / 5;
+    QTRY_VERIFY(panel->width() > fifth / 2);
+    QVERIFY2(panel->width() <= fifth && main->glWindow()->width() > panel->width(),
+             qPrintable(QString("3D view %1 px, list %2 px")
+                            .arg(main->glWindow()->width())
+                            .arg(panel->width())));
 
     const int id = addWalk(*main->controller(), walk.record());
     main->setSelectedDataSet(id);
