@@ -359,27 +359,28 @@ void TestAnomalyMap::moreColumnsThanPixels_data()
 
 void TestAnomalyMap::moreColumnsThanPixels()
 {
-    // A square field of 30 m whose columns are far narrower than a pixel.
+    // A square field of 100 m whose columns are far narrower than a pixel,
+    // and whose metres are 6.5 pixels.
     QFETCH(int, columns);
     const int outlier = columns * 2 / 3;
     DataSet d = makeField({{outlier, 10, 900}}, columns, 20);
-    d.fieldWidth = 30;
-    d.fieldLength = 30;
+    d.fieldWidth = 100;
+    d.fieldLength = 100;
     AnomalyMap map(&d, kGray);
-    map.buildView(QSize(700, 700));
-    QCOMPARE(map.viewImage().size(), QSize(700, 700));
+    map.buildView(QSize(650, 650));
+    QCOMPARE(map.viewImage().size(), QSize(650, 650));
 
     // The spot lies where its column lies across the picture, and the
     // point under it tells that column.
     const QPoint spot = map.mapCell(outlier, 10);
-    QVERIFY2(std::abs(spot.x() - 700 * outlier / columns) <= 1,
+    QVERIFY2(std::abs(spot.x() - 650 * outlier / columns) <= 1,
              qPrintable(QString::number(spot.x())));
     QCOMPARE(grayAt(map.viewImage(), spot.x(), spot.y()), 255);
     int column = -1, row = -1;
     double across = 0, along = 0;
     QVERIFY(map.locate(spot, column, row, across, along));
-    QVERIFY2(std::abs(column - outlier) <= columns / 700 + 1, qPrintable(QString::number(column)));
-    QVERIFY(std::abs(across - 20) < 0.1);
+    QVERIFY2(std::abs(column - outlier) <= columns / 650 + 1, qPrintable(QString::number(column)));
+    QVERIFY(std::abs(across - 66.67) < 0.2);
 
     // Column lines are thinned to at least 10 pixels apart, yet still there.
     const AnomalyMap::Overlay o = map.overlay(kMetrics);
@@ -389,20 +390,27 @@ void TestAnomalyMap::moreColumnsThanPixels()
             columnLines.push_back(line.x1());
     std::sort(columnLines.begin(), columnLines.end());
     QVERIFY(columnLines.size() >= 10);
-    QVERIFY(columnLines.size() <= 70 + 2);
+    QVERIFY(columnLines.size() <= 65 + 2);
     for (size_t i = 1; i < columnLines.size(); ++i)
         QVERIFY(columnLines[i] - columnLines[i - 1] >= 10);
     QCOMPARE(columnLines.front(), AnomalyMap::kMargin);
-    QCOMPARE(columnLines.back(), AnomalyMap::kMargin + 700);
+    QCOMPARE(columnLines.back(), AnomalyMap::kMargin + 650);
 
-    // Labels from 0 m at the left to 30 m at the right, none over another.
+    // Labels from 0 m at the left to 100 m at the right, and from the top
+    // to the bottom, none over another.
     QCOMPARE(o.columnLabels.front().text, QString("0 m"));
     QCOMPARE(o.columnLabels.front().position.x(), AnomalyMap::kMargin);
-    QCOMPARE(o.columnLabels.back().text, QString("30 m"));
-    QCOMPARE(o.columnLabels.back().position.x(), AnomalyMap::kMargin + 700);
+    QCOMPARE(o.columnLabels.back().text, QString("100 m"));
+    QCOMPARE(o.columnLabels.back().position.x(), AnomalyMap::kMargin + 650);
     QVERIFY(o.columnLabels.size() >= 3);
     for (size_t i = 1; i < o.columnLabels.size(); ++i)
         QVERIFY(!labelBox(o.columnLabels[i - 1]).intersects(labelBox(o.columnLabels[i])));
+    QCOMPARE(o.rowLabels.back().text, QString("100 m"));
+    QCOMPARE(o.rowLabels.back().position.y(), AnomalyMap::kMargin + 650);
+    int rowLines = 0;
+    for (const QLine& line : o.gridLines)
+        rowLines += line.y1() == line.y2() && line.y1() > AnomalyMap::kMargin + 600;
+    QVERIFY(rowLines >= 2); // a band line near the bottom, and the bottom edge
 }
 
 QTEST_GUILESS_MAIN(TestAnomalyMap)

@@ -17,15 +17,16 @@ constexpr int kSmallestMarker = 3;
 constexpr double kMinLineSpacing = 10;
 
 // Pixels per column (or metre) when count of them share a picture side:
-// whole pixels while each gets at least one, so that the grid keeps to
-// whole pixels as it always has; else the side shared evenly, so that a
-// field with more columns than pixels still spans its picture.
+// whole pixels while each gets a line of its own, as the grid has always been
+// laid out; else the side shared evenly, so that thinned-out lines and the
+// spots of narrow columns span the whole picture rather than a part that
+// whole pixels would leave.
 double pitch(int pixels, int count)
 {
     if (count <= 0)
         return 1;
     const int whole = pixels / count;
-    return whole >= 1 ? whole : double(pixels) / count;
+    return whole >= kMinLineSpacing ? whole : double(pixels) / count;
 }
 
 // Thins out evenly spaced labels along one axis: keeps every k-th, k the
