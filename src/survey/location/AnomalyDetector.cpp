@@ -189,57 +189,83 @@ std::vector<bool> strongestAround(const Grid& g, int nx, int ny)
     if (cells == 0)
         return result;
     const size_t rows = size_t(g.rows);
-    std::vector<std::uint32_t> best(cells);
-    for (const double sign : {1.0, -1.0}) {
-        // Whether cell a ranks below cell b.
-        const auto below = [&](std::uint32_t a, std::uint32_t b) {
-            const double va = g.values[a], vb = g.values[b];
-            const double ka = std::isfinite(va) ? sign * va : -HUGE_VAL;
-            const double kb = std::isfinite(vb) ? sign * vb : -HUGE_VAL;
-            return ka < kb || (ka == kb && a > b);
-        };
-        // The best of the cells at(0) .. at(n - 1) within radius of each
-        // position, written through put.
-        const auto slidingBest = [&](int n, int radius, auto at, auto put) {
-            thread_local std::vector<std::uint32_t> window;
-            window.clear();
-            size_t head = 0;
-            thread_local std::vector<int> places;
-            places.clear();
-            for (int p = 0; p < n + radius; ++p) {
-                if (p < n) {
-                    const std::uint32_t cell = at(p);
-                    while (window.size() > head && below(window.back(), cell)) {
-                        window.pop_back();
-                        places.pop_back();
-                    }
-                    window.push_back(cell);
-                    places.push_back(p);
-                }
-                const int centre = p - radius;
-                if (centre < 0)
-                    continue;
-                while (places[head] < centre - radius)
-                    ++head;
-                put(centre, window[head]);
+    struct Ranked
+    {
+        double key;
+        std::uint32_t cell;
+    };
+    // Whether a ranks below b: a lower key, or the same at a later cell.
+    const auto below = [](const Ranked& a, const Ranked& b) {
+        return a.key < b.key || (a.key == b.key && a.cell > b.cell);
+    };
+    // Replaces each entry of a line by the best within radius of it.
+    const auto slidingBest = [&below](std::vector<Ranked>& line, int radius) {
+        thread_local std::vector<int> window;
+        thread_local std::vector<Ranked> out;
+        const int n = int(line.size());
+        window.clear();
+        out.resize(line.size());
+        size_t head = 0;
+        for (int p = 0; p < n + radius; ++p) {
+            if (p < n) {
+                while (window.size() > head && below(line[size_t(window.back())], line[size_t(p)]))
+                    window.pop_back();
+                window.push_back(p);
             }
+            const int centre = p - radius;
+            if (centre < 0)
+                continue;
+            while (window[head] < centre - radius)
+                ++head;
+            out[size_t(centre)] = line[size_t(window[head])];
+        }
+        line.swap(out);
+    };
+    std::vector<std::uint32_t> best(cells);
+    std::vector<std::uint8_t> strongest(cells);
+    for (const double sign : {1.0, -1.0}) {
+        const auto key = [&](std::uint32_t cell) {
+            const double v = g.values[cell];
+            return std::isfinite(v) ? sign * v : -HUGE_VAL;
         };
 #pragma omp parallel for schedule(static)
         for (int x = 0; x < g.columns; ++x) {
+            thread_local std::vector<Ranked> line;
+            line.resize(rows);
             const size_t first = size_t(x) * rows;
-            slidingBest(
-                g.rows, ny, [&](int y) { return std::uint32_t(first + size_t(y)); },
-                [&](int y, std::uint32_t cell) { best[first + size_t(y)] = cell; });
+            for (size_t y = 0; y < rows; ++y)
+                line[y] = {key(std::uint32_t(first + y)), std::uint32_t(first + y)};
+            slidingBest(line, ny);
+            for (size_t y = 0; y < rows; ++y)
+                best[first + y] = line[y].cell;
         }
-        std::vector<std::uint8_t> strongest(cells, 0);
+        // Across the columns a block of rows at a time: the cells of one row
+        // lie a whole column apart, those of a block share cache lines.
+        constexpr int kBlock = 16;
 #pragma omp parallel for schedule(static)
-        for (int y = 0; y < g.rows; ++y) {
-            slidingBest(
-                g.columns, nx, [&](int x) { return best[size_t(x) * rows + size_t(y)]; },
-                [&](int x, std::uint32_t cell) {
-                    const size_t here = size_t(x) * rows + size_t(y);
-                    strongest[here] = cell == here && sign * g.values[here] > 0;
-                });
+        for (int y0 = 0; y0 < g.rows; y0 += kBlock) {
+            const int count = std::min(kBlock, g.rows - y0);
+            thread_local std::vector<Ranked> block;
+            thread_local std::vector<Ranked> line;
+            block.resize(size_t(count) * size_t(g.columns));
+            for (int x = 0; x < g.columns; ++x)
+                for (int k = 0; k < count; ++k) {
+                    const std::uint32_t cell = best[size_t(x) * rows + size_t(y0 + k)];
+                    block[size_t(k) * size_t(g.columns) + size_t(x)] = {key(cell), cell};
+                }
+            for (int k = 0; k < count; ++k) {
+                const auto begin = block.begin() + long(k) * g.columns;
+                line.assign(begin, begin + g.columns);
+                slidingBest(line, nx);
+                std::copy(line.begin(), line.end(), begin);
+            }
+            for (int x = 0; x < g.columns; ++x)
+                for (int k = 0; k < count; ++k) {
+                    const size_t here = size_t(x) * rows + size_t(y0 + k);
+                    strongest[here] =
+                        block[size_t(k) * size_t(g.columns) + size_t(x)].cell == here &&
+                        sign * g.values[here] > 0;
+                }
         }
         for (size_t i = 0; i < cells; ++i)
             if (strongest[i])
