@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace FieldFilters {
@@ -171,16 +172,23 @@ public:
     GaussianSmoother(std::vector<double> weights, int n) : m_w(std::move(weights)), m_n(n)
     {
         const int radius = int(m_w.size()) - 1;
-        // Summed in the order the direct sums take, so that both agree.
         m_inside.resize(size_t(n));
-        for (int y = 0; y < n; ++y) {
-            double inside = 0;
-            for (int k = std::max(-radius, -y); k <= std::min(radius, n - 1 - y); ++k)
-                inside += m_w[size_t(std::abs(k))];
-            m_inside[size_t(y)] = inside;
-        }
-        if (radius <= kDirectRadius)
+        if (radius <= kDirectRadius) {
+            // Summed in the order the direct sums have always taken.
+            for (int y = 0; y < n; ++y) {
+                double inside = 0;
+                for (int k = std::max(-radius, -y); k <= std::min(radius, n - 1 - y); ++k)
+                    inside += m_w[size_t(std::abs(k))];
+                m_inside[size_t(y)] = inside;
+            }
             return;
+        }
+        // The weights on either side that fall inside, from running sums.
+        std::vector<double> upTo(m_w.size());
+        std::partial_sum(m_w.begin(), m_w.end(), upTo.begin());
+        for (int y = 0; y < n; ++y)
+            m_inside[size_t(y)] = upTo[size_t(std::min(radius, y))] +
+                                  upTo[size_t(std::min(radius, n - 1 - y))] - m_w[0];
         // Long enough that the kernel's wrap-around reaches only padding.
         size_t size = 1;
         while (size < size_t(n) + size_t(radius))
