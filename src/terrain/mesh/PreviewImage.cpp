@@ -57,16 +57,27 @@ QImage PreviewImage::make(const DataSet& d, int sensor, double colorMin, double 
     const float c01 = valueAt(d, sensor, 0, d.height - 1);
     const float c11 = valueAt(d, sensor, d.width - 1, d.height - 1);
     const bool removeTrend = filter && d.width >= 2;
-    for (int x = 0; x < d.width; ++x) {
-        const float t = removeTrend ? float(x) / (d.width - 1) : 0.f;
+    // The dataset runs column by column, the picture line by line: a few
+    // columns at a time, each line of the block is written in one go.
+    // Blocks go to all cores, since the preview of a large field is
+    // recoloured on the GUI thread.
+    constexpr int kBlock = 16;
+    uchar* const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+#pragma omp parallel for schedule(dynamic)
+    for (int x0 = 0; x0 < d.width; x0 += kBlock) {
+        const int x1 = std::min(x0 + kBlock, d.width);
         for (int y = 0; y < d.height; ++y) {
             // A single row has no trend along it.
             const float u = d.height > 1 ? float(y) / (d.height - 1) : 0.f;
-            const float plane = removeTrend ? (1 - u) * (c00 * (1 - t) + c10 * t) +
-                                                  u * (c01 * (1 - t) + c11 * t) - base
-                                            : 0.f;
-            image.setPixel(x, y,
-                           colormapRgb(valueAt(d, sensor, x, y) - plane, low, high, colormap));
+            auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+            for (int x = x0; x < x1; ++x) {
+                const float t = removeTrend ? float(x) / (d.width - 1) : 0.f;
+                const float plane = removeTrend ? (1 - u) * (c00 * (1 - t) + c10 * t) +
+                                                      u * (c01 * (1 - t) + c11 * t) - base
+                                                : 0.f;
+                line[x] = colormapRgb(valueAt(d, sensor, x, y) - plane, low, high, colormap);
+            }
         }
     }
     return image;
