@@ -22,6 +22,7 @@
 // of 3000 samples, more per row than a recording fixes, as files may hold.
 // Its bare program needs several gigabytes and runs only with --large.
 #include "common/AppDirectory.h"
+#include "common/ProcessMemory.h"
 #include "common/Settings.h"
 #include "datasets/DataSetFile.h"
 #include "datasets/SyntheticField.h"
@@ -51,7 +52,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -63,18 +63,6 @@ constexpr int kTurnFrames = 40;
 constexpr int kTurnStep = 32;
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-double residentBytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE));
-}
 
 // Waits in the event loop until the signal comes or the time is up.
 template <typename Sender, typename Signal> bool waitFor(Sender* sender, Signal signal, int ms)
@@ -162,7 +150,7 @@ int childProgram(const QString& path, const QString& warmUp)
     settle(300);
 
     Measure m;
-    const double before = residentBytes();
+    const double before = ProcessMemory::residentBytes();
     QElapsedTimer timer;
     timer.start();
     widget.openFile(path);
@@ -182,11 +170,11 @@ int childProgram(const QString& path, const QString& warmUp)
     view->repaint();
     m.restFrameMs = timer.nsecsElapsed() / 1e6;
     m.restVertices = view->terrain()->verticesDrawn();
-    m.bytesGrown = residentBytes() - before;
+    m.bytesGrown = ProcessMemory::residentBytes() - before;
 
     // A second field as large: what each further dataset costs.
     const QString second = path + "-second.b3d";
-    const double beforeSecond = residentBytes();
+    const double beforeSecond = ProcessMemory::residentBytes();
     if (!QFile::copy(path, second))
         return 3;
     widget.openFile(second);
@@ -194,7 +182,7 @@ int childProgram(const QString& path, const QString& warmUp)
         !waitFor(view, &GLWindow::terrainDrawn, 600000))
         return 2;
     view->repaint();
-    m.secondGrown = residentBytes() - beforeSecond;
+    m.secondGrown = ProcessMemory::residentBytes() - beforeSecond;
     QFile::remove(second);
     print(m);
     return 0;
@@ -338,7 +326,7 @@ int childBare(const QString& path, const QString& warmUp)
     view.release();
 
     Measure m;
-    const double before = residentBytes();
+    const double before = ProcessMemory::residentBytes();
     QElapsedTimer timer;
     timer.start();
     view.load(path.toLocal8Bit().constData());
@@ -348,7 +336,7 @@ int childBare(const QString& path, const QString& warmUp)
         view.zRotation += kTurnStep / 16.0;
         view.updateGL();
     });
-    m.bytesGrown = residentBytes() - before;
+    m.bytesGrown = ProcessMemory::residentBytes() - before;
     m.vertices = m.restVertices = view.vertices;
     print(m);
     return 0;

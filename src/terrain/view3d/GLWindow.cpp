@@ -1,7 +1,7 @@
 #include "terrain/view3d/GLWindow.h"
 
 #include "common/AppDirectory.h"
-#include "common/FreedMemory.h"
+#include "common/ProcessMemory.h"
 #include "datasets/DataSet.h"
 #include "terrain/images/AnomalyMarker.h"
 #include "terrain/mesh/FieldPosition.h"
@@ -478,7 +478,7 @@ void GLWindow::paintEvent(QPaintEvent*)
     // At rest, what the mesh building and the frames before freed goes back
     // to the system: it takes well under a millisecond.
     if (!m_moving)
-        FreedMemory::release();
+        ProcessMemory::releaseFreed();
     emit terrainDrawn();
 }
 

@@ -1,30 +1,12 @@
 #include "TestBase.h"
-#include "common/FreedMemory.h"
+#include "common/ProcessMemory.h"
 
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
-namespace {
-
-double residentMegabytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-} // namespace
-
-class TestFreedMemory : public TestBase
+class TestProcessMemory : public TestBase
 {
     Q_OBJECT
 
@@ -34,7 +16,7 @@ private slots:
 
 // A mesh build leaves its freed temporaries scattered between blocks that
 // stay: the allocator cannot give such memory back by shrinking its heap.
-void TestFreedMemory::freedBlocksBetweenLiveOnesGoBack()
+void TestProcessMemory::freedBlocksBetweenLiveOnesGoBack()
 {
     constexpr size_t kBlock = 16 << 10;
     constexpr int kBlocks = 4096; // 64 MB
@@ -46,12 +28,12 @@ void TestFreedMemory::freedBlocksBetweenLiveOnesGoBack()
     for (int i = 0; i < kBlocks; ++i)
         if (i % 16 != 15)
             blocks[size_t(i)].reset();
-    const double freed = residentMegabytes();
-    FreedMemory::release();
-    const double released = residentMegabytes();
+    const double freed = ProcessMemory::residentBytes() / (1 << 20);
+    ProcessMemory::releaseFreed();
+    const double released = ProcessMemory::residentBytes() / (1 << 20);
     QVERIFY2(freed - released > 40,
              qPrintable(QString("resident %1 MB before, %2 MB after").arg(freed).arg(released)));
 }
 
-QTEST_GUILESS_MAIN(TestFreedMemory)
-#include "tst_freedmemory.moc"
+QTEST_GUILESS_MAIN(TestProcessMemory)
+#include "tst_processmemory.moc"
