@@ -2,6 +2,7 @@
 
 #include "common/AppDirectory.h"
 #include "common/Dialogs.h"
+#include "common/NumberFormat.h"
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
 #include "gps/COMPort.h"
@@ -64,6 +65,7 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
     // Right-to-left languages lay the whole program out from the right. Set
     // once: a language chosen later takes effect with the next start.
     QGuiApplication::setLayoutDirection(QLocale(m_language).textDirection());
+    NumberFormat::useLanguage(m_language);
     menuBar()->setFont(menuFont());
 
     m_mainWidget = new MainWidget(m_settings.get(), firstInstance);

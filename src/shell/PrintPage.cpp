@@ -1,5 +1,6 @@
 #include "shell/PrintPage.h"
 
+#include "common/NumberFormat.h"
 #include "terrain/mesh/Colormap.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ constexpr int kScaleTicks = 5;
 
 QString tickText(double value)
 {
-    return QString::number(value, 'g', 4);
+    return NumberFormat::significant(value, 4);
 }
 
 } // namespace

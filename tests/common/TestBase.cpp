@@ -1,6 +1,7 @@
 #include "TestBase.h"
 
 #include "common/AppDirectory.h"
+#include "common/NumberFormat.h"
 
 #include <QDir>
 #include <QMutex>
@@ -50,7 +51,8 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
                 }
             }
             if (!allowed)
-                state.unexpected << QString("%1:%2: %3").arg(context.file).arg(context.line).arg(message);
+                state.unexpected
+                    << QString("%1:%2: %3").arg(context.file).arg(context.line).arg(message);
         }
     }
     if (runnerHandler()) {
@@ -113,6 +115,8 @@ void TestBase::init()
         runnerHandler() = previous;
     m_dialogs.reset();
     Dialogs::install(&m_dialogs);
+    // As the program in English shows them, whatever the machine's locale.
+    NumberFormat::useLanguage("en");
     m_appDir = std::make_unique<QTemporaryDir>();
     QDir(m_appDir->path()).mkpath("config");
     QDir(m_appDir->path()).mkpath("backup");

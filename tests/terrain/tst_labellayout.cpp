@@ -1,4 +1,6 @@
 #include "TestBase.h"
+#include "common/NumberFormat.h"
+#include "terrain/mesh/FieldPosition.h"
 #include "terrain/mesh/LabelLayout.h"
 
 #include <QTest>
@@ -17,6 +19,8 @@ private slots:
     void overlapsGiveWayByImportance();
     void distancesReadWithoutExponent_data();
     void distancesReadWithoutExponent();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
     void crowdedLinesThinOut();
 };
 
@@ -121,6 +125,45 @@ void TestLabelLayout::distancesReadWithoutExponent()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(LabelLayout::metres(value), text);
+}
+
+void TestLabelLayout::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("en") << "en"
+                        << "6.7 m"
+                        << "Across 1.5 m, along 12.0 m    Value -2041.3    "
+                           "Latitude 47.500088°, longitude 9.750000°";
+    QTest::newRow("de") << "de"
+                        << "6,7 m"
+                        << "Across 1,5 m, along 12,0 m    Value -2041,3    "
+                           "Latitude 47,500088°, longitude 9,750000°";
+    QTest::newRow("tr") << "tr"
+                        << "6,7 m"
+                        << "Across 1,5 m, along 12,0 m    Value -2041,3    "
+                           "Latitude 47,500088°, longitude 9,750000°";
+    // Persian writes its own digits and decimal sign.
+    QTest::newRow("fa") << "fa"
+                        << "\u06F6\u066B\u06F7 m"
+                        << "Across \u06F1\u066B\u06F5 m, along \u06F1\u06F2\u066B\u06F0 m    "
+                           "Value -\u06F2\u06F0\u06F4\u06F1\u066B\u06F3    "
+                           "Latitude \u06F4\u06F7\u066B\u06F5\u06F0\u06F0\u06F0\u06F8\u06F8°, "
+                           "longitude \u06F9\u066B\u06F7\u06F5\u06F0\u06F0\u06F0\u06F0°";
+}
+
+// Labels and the place under the mouse in the notation of the language the
+// program runs in; the texts around the numbers are the translator's.
+void TestLabelLayout::numbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, label);
+    QFETCH(QString, position);
+    NumberFormat::useLanguage(language);
+    QCOMPARE(LabelLayout::metres(6.7), label);
+    FieldPoint point{1.5, 12.0, -2041.25f, true, 47.500088, 9.75};
+    QCOMPARE(FieldPosition::describe(point), position);
 }
 
 void TestLabelLayout::crowdedLinesThinOut()

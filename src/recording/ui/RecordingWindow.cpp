@@ -2,6 +2,7 @@
 
 #include "common/AppDirectory.h"
 #include "common/Dialogs.h"
+#include "common/NumberFormat.h"
 #include "datasets/DataSetController.h"
 #include "gps/COMPort.h"
 #include "recording/analysis/FieldPreview.h"
@@ -796,7 +797,7 @@ void RecordingWindow::closeEvent(QCloseEvent* event)
 
 QString RecordingWindow::metres(int value) const
 {
-    return tr("%1 m").arg(value);
+    return tr("%1 m").arg(NumberFormat::whole(value));
 }
 
 void RecordingWindow::setDimension(int& value, QLabel* label, const char* key, int newValue)

@@ -1,5 +1,6 @@
 #include "survey/location/Georeference.h"
 
+#include "common/NumberFormat.h"
 #include "datasets/DataSet.h"
 #include "recording/analysis/RowMath.h"
 
@@ -177,7 +178,7 @@ Georeference Georeference::fit(const DataSet& ds)
     if (!(scale >= kMinScale && scale <= kMaxScale)) {
         g.m_problem = tr("The GPS positions do not match the size of the field (they span %1 "
                          "times its size).")
-                          .arg(scale, 0, 'g', 2);
+                          .arg(NumberFormat::significant(scale, 2));
         return g;
     }
     g.m_valid = true;

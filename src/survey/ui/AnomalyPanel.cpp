@@ -1,6 +1,7 @@
 #include "survey/ui/AnomalyPanel.h"
 
 #include "common/Dialogs.h"
+#include "common/NumberFormat.h"
 #include "datasets/DataSet.h"
 #include "survey/export/AnomalyExport.h"
 #include "survey/export/GeoTiffExport.h"
@@ -57,12 +58,12 @@ QString leftToRight(const QString& text)
 
 QString degrees(double value)
 {
-    return leftToRight(QString::number(value, 'f', 6) + QChar(0x00B0));
+    return leftToRight(NumberFormat::fixed(value, 6) + QChar(0x00B0));
 }
 
 QString signedValue(double value)
 {
-    return (value > 0 ? "+" : "") + QString::number(value, 'f', 1);
+    return (value > 0 ? "+" : "") + NumberFormat::fixed(value, 1);
 }
 
 } // namespace
@@ -208,16 +209,15 @@ int AnomalyPanel::dataSetId() const
 void AnomalyPanel::fillTable()
 {
     const bool placed = m_georeference.isValid();
-    QString summary =
-        tr("Anomalies in \u201C%1\u201D: %2.").arg(m_dataSet->name).arg(m_anomalies.size());
+    QString summary = tr("Anomalies in \u201C%1\u201D: %2.")
+                          .arg(m_dataSet->name, NumberFormat::whole(qint64(m_anomalies.size())));
     if (placed)
-        summary +=
-            ' ' +
-            (std::isnan(m_georeference.accuracy())
-                 ? tr("Place on Earth from %1 GPS positions.").arg(m_georeference.usedFixCount())
-                 : tr("Place on Earth from %1 GPS positions, to about %2 m.")
-                       .arg(m_georeference.usedFixCount())
-                       .arg(m_georeference.accuracy(), 0, 'f', 1));
+        summary += ' ' + (std::isnan(m_georeference.accuracy())
+                              ? tr("Place on Earth from %1 GPS positions.")
+                                    .arg(NumberFormat::whole(m_georeference.usedFixCount()))
+                              : tr("Place on Earth from %1 GPS positions, to about %2 m.")
+                                    .arg(NumberFormat::whole(m_georeference.usedFixCount()),
+                                         NumberFormat::fixed(m_georeference.accuracy(), 1)));
     if (!m_georeference.problem().isEmpty())
         summary += ' ' + m_georeference.problem();
     m_summary->setText(summary);
@@ -225,10 +225,12 @@ void AnomalyPanel::fillTable()
     m_table->setRowCount(int(m_anomalies.size()));
     for (int row = 0; row < int(m_anomalies.size()); ++row) {
         const Anomaly& anomaly = m_anomalies[size_t(row)];
-        m_table->setItem(row, RankColumn, cell(QString::number(anomaly.rank), Qt::AlignCenter));
+        m_table->setItem(row, RankColumn, cell(NumberFormat::whole(anomaly.rank), Qt::AlignCenter));
         m_table->setItem(row, StrengthColumn, cell(leftToRight(signedValue(anomaly.strength))));
-        m_table->setItem(row, AcrossColumn, cell(tr("%1 m").arg(anomaly.across, 0, 'f', 1)));
-        m_table->setItem(row, AlongColumn, cell(tr("%1 m").arg(anomaly.along, 0, 'f', 1)));
+        m_table->setItem(row, AcrossColumn,
+                         cell(tr("%1 m").arg(NumberFormat::fixed(anomaly.across, 1))));
+        m_table->setItem(row, AlongColumn,
+                         cell(tr("%1 m").arg(NumberFormat::fixed(anomaly.along, 1))));
         if (placed) {
             const GeoPoint point = m_georeference.toGeo(QPointF(anomaly.across, anomaly.along));
             m_table->setItem(row, LatitudeColumn, cell(degrees(point.latitude)));

@@ -1,5 +1,6 @@
 #include "survey/ui/GuidanceWindow.h"
 
+#include "common/NumberFormat.h"
 #include "gps/MapView.h"
 #include "survey/location/LocalTangentPlane.h"
 
@@ -135,8 +136,8 @@ GuidanceWindow::GuidanceWindow(const MapAnomaly& target, const MapLayers& layers
 QString GuidanceWindow::distanceText(double metres)
 {
     if (metres >= 1000.0)
-        return tr("%1 km").arg(metres / 1000.0, 0, 'f', 2);
-    return tr("%1 m").arg(metres, 0, 'f', metres < 10.0 ? 1 : 0);
+        return tr("%1 km").arg(NumberFormat::fixed(metres / 1000.0, 2));
+    return tr("%1 m").arg(NumberFormat::fixed(metres, metres < 10.0 ? 1 : 0));
 }
 
 QString GuidanceWindow::bearingText(double bearing)

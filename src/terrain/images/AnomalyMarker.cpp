@@ -1,5 +1,6 @@
 #include "terrain/images/AnomalyMarker.h"
 
+#include "common/NumberFormat.h"
 #include <QPainter>
 
 namespace AnomalyMarker {
@@ -12,7 +13,7 @@ void paint(QPainter& painter, const QPointF& centre, int number)
     font.setPixelSize(15);
     font.setBold(true);
     painter.setFont(font);
-    const QString text = QString::number(number);
+    const QString text = NumberFormat::whole(number);
     const double radius = std::max(13.0, QFontMetricsF(font).horizontalAdvance(text) / 2 + 6);
     painter.setPen(QPen(Qt::white, 2.5));
     painter.setBrush(QColor(210, 0, 0));

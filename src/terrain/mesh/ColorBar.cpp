@@ -1,5 +1,6 @@
 #include "terrain/mesh/ColorBar.h"
 
+#include "common/NumberFormat.h"
 #include "terrain/mesh/Colormap.h"
 
 #include <QFontMetrics>
@@ -33,7 +34,7 @@ QString tickText(double value, int decimals)
     // No "-0" for a value that rounds to zero.
     if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0;
-    return QString::number(value, 'f', decimals);
+    return NumberFormat::fixed(value, decimals);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "terrain/mesh/FieldPosition.h"
 
+#include "common/NumberFormat.h"
 #include "datasets/DataSet.h"
 #include "terrain/mesh/TerrainMesh.h"
 
@@ -134,14 +135,14 @@ QString describe(const FieldPoint& point)
     const int decimals = std::abs(value - std::round(value)) < 0.05 ? 0 : 1;
     QString text =
         QCoreApplication::translate("FieldPosition", "Across %1 m, along %2 m")
-            .arg(point.across, 0, 'f', 1)
-            .arg(point.along, 0, 'f', 1) +
+            .arg(NumberFormat::fixed(point.across, 1), NumberFormat::fixed(point.along, 1)) +
         "    " +
-        QCoreApplication::translate("FieldPosition", "Value %1").arg(value, 0, 'f', decimals);
+        QCoreApplication::translate("FieldPosition", "Value %1")
+            .arg(NumberFormat::fixed(value, decimals));
     if (point.hasGps)
         text += "    " + QCoreApplication::translate("FieldPosition", "Latitude %1°, longitude %2°")
-                             .arg(point.latitude, 0, 'f', 6)
-                             .arg(point.longitude, 0, 'f', 6);
+                             .arg(NumberFormat::fixed(point.latitude, 6),
+                                  NumberFormat::fixed(point.longitude, 6));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "terrain/mesh/LabelLayout.h"
 
+#include "common/NumberFormat.h"
 #include <algorithm>
 #include <cmath>
 
@@ -17,9 +18,9 @@ double distance(const QPointF& point, const QRect& box)
 QString metres(double value)
 {
     if (!(std::abs(value) >= 99.5))
-        return QString("%1 m").arg(value, 0, 'g', 2);
+        return NumberFormat::significant(value, 2) + " m";
     const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - 1);
-    return QString("%1 m").arg(std::round(value / unit) * unit, 0, 'f', 0);
+    return NumberFormat::fixed(std::round(value / unit) * unit, 0) + " m";
 }
 
 int interval(double pitch, double spacing)
