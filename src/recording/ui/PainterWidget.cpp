@@ -1,5 +1,6 @@
 #include "recording/ui/PainterWidget.h"
 
+#include "common/NumberFormat.h"
 #include "recording/analysis/WaveletAnalyzer.h"
 #include "terrain/images/ImageLabel.h"
 #include "terrain/images/ImageWidget.h"
@@ -218,7 +219,7 @@ void PainterWidget::drawSensorLabels(QPainter& painter)
     const int bottom = height() - 9;
     for (int i = 0; i < m_numSensors; ++i) {
         const QString name = sensorName(i);
-        const QString value = QString::number(m_values[static_cast<size_t>(i)]);
+        const QString value = NumberFormat::whole(m_values[static_cast<size_t>(i)]);
         const QString line = name + QStringLiteral(": ") + value;
         auto centred = [&](const QString& text) {
             return static_cast<int>((colW - metrics.horizontalAdvance(text)) * 0.5 + i * colW);

@@ -575,15 +575,14 @@ void RecordingWindow::changeRow()
     // Fewer samples than the row length means samples are repeated: say so.
     if (length < m_samplesPerRow)
         showNotice(tr("Row %1 has only %2 samples and was stretched to %3.")
-                       .arg(m_rowsDone + 1)
-                       .arg(length)
-                       .arg(m_samplesPerRow));
+                       .arg(NumberFormat::whole(m_rowsDone + 1), NumberFormat::whole(length),
+                            NumberFormat::whole(m_samplesPerRow)));
     for (std::vector<int>& row : m_rowBuffer) {
         m_recordedRows.push_back(RowMath::resampleRow(row, m_samplesPerRow));
         row.clear();
     }
-    m_rowLabel->setText(tr("Current Row:") +
-                        QStringLiteral(" %1").arg(m_recordedRows.size() / m_numSensors + 1));
+    m_rowLabel->setText(tr("Current Row:") + QStringLiteral(" %1").arg(NumberFormat::whole(qint64(
+                                                 m_recordedRows.size() / m_numSensors + 1))));
     qDebug() << "Change\n";
     ++m_rowsDone;
     readSensorRange();
@@ -717,7 +716,7 @@ void RecordingWindow::stop()
         else if (m_badFrames > 0)
             showNotice(tr("Nothing was recorded: the receiver sent no valid values during this "
                           "walk (%1 frames lost or damaged).")
-                           .arg(m_badFrames));
+                           .arg(NumberFormat::whole(m_badFrames)));
         else if (hasSensorControls())
             showNotice(tr("Nothing was recorded: the probe did not measure during this walk."));
         else
