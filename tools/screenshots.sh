@@ -13,6 +13,7 @@ ROOT=$PWD
 if [ "${1:-}" = "--inside-x" ]; then
     WORK=$2
     OUT=$3
+    DIRECTION=$4
     APP=$WORK/app
     log() { echo "screenshots: $*" >&2; }
 
@@ -125,11 +126,17 @@ if [ "${1:-}" = "--inside-x" ]; then
     anomaly_map() {
         # Edit → Simplified 2D View through the keyboard: open File, step right
         # to Edit (its first entry is selected then) and down to the third entry.
-        local before map
+        # A right-to-left language has File at the right, and its arrow keys
+        # step the other way.
+        local before map x=28 next=Right
         before=$(toplevels $PID | tr '\n' ' ')
-        xdotool mousemove 28 12 click 1
+        if [ "$DIRECTION" = rtl ]; then
+            eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+            x=$((X + WIDTH - 28)) next=Left
+        fi
+        xdotool mousemove $x 12 click 1
         sleep 1
-        xdotool key Right Down Down Return
+        xdotool key $next Down Down Return
         sleep 3 # the menus are windows too; let them close first
         map=$(new_toplevel $PID "$before" 30) || return 1
         sleep 2
@@ -220,9 +227,11 @@ height=20
 corner=0
 parallel=false
 EOF
+    direction=ltr
+    [ "$lang" = fa ] && direction=rtl
     mkdir -p "res/help/$lang/images"
     echo "screenshots: $lang" >&2
     xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" \
-        bash "$0" --inside-x "$WORK" "$ROOT/res/help/$lang/images" || status=1
+        bash "$0" --inside-x "$WORK" "$ROOT/res/help/$lang/images" "$direction" || status=1
 done
 exit $status
