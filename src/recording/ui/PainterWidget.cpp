@@ -188,7 +188,7 @@ void PainterWidget::paintEvent(QPaintEvent*)
 
 QString PainterWidget::sensorName(int i) const
 {
-    return tr("Sensor") + QStringLiteral(" %1").arg(i + 1);
+    return tr("Sensor") + QStringLiteral(" %1").arg(NumberFormat::whole(i + 1));
 }
 
 int PainterWidget::labelPixelSize() const

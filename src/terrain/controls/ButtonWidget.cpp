@@ -1,5 +1,6 @@
 #include "terrain/controls/ButtonWidget.h"
 
+#include "common/NumberFormat.h"
 #include "datasets/DataSetController.h"
 
 #include <QButtonGroup>
@@ -55,7 +56,7 @@ void ButtonWidget::showButtons(int id)
     connect(m_showAllButton, &QPushButton::clicked, this, &ButtonWidget::showAllButtonClicked);
     m_layout->addWidget(m_showAllButton);
     for (int i = 0; i < d->nSensors; ++i) {
-        auto* button = new QPushButton(tr("Sensor %1").arg(i + 1), this);
+        auto* button = new QPushButton(tr("Sensor %1").arg(NumberFormat::whole(i + 1)), this);
         button->setCheckable(true);
         m_group->addButton(button);
         m_layout->addWidget(button);
