@@ -2,7 +2,8 @@
 # runs: 1500
 b3d_add_fuzzer(NAME dataset_open SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataSetOpenFuzzer.cpp
                QT Widgets
-               PROJECT_SOURCES common/AppDirectory.cpp common/Dialogs.cpp common/Settings.cpp
+               PROJECT_SOURCES common/AppDirectory.cpp common/Dialogs.cpp common/NumberFormat.cpp
+                               common/Settings.cpp
                                datasets/AtomicFile.cpp datasets/DataSet.cpp
                                datasets/DataSetController.cpp datasets/DataSetFile.cpp
                                terrain/controls/ButtonWidget.cpp terrain/mesh/AnomalyMap.cpp
