@@ -1,11 +1,13 @@
 #include "terrain/controls/NavigationWidget.h"
 
+#include "common/NumberFormat.h"
 #include "datasets/DataSet.h"
 #include "terrain/controls/SliderProxy.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -130,7 +132,7 @@ void NavigationWidget::occlude(int state)
 
 void NavigationWidget::setScaleLabel(int percent)
 {
-    m_percentageLabel->setText(QString("%1%").arg(percent));
+    m_percentageLabel->setText(NumberFormat::whole(percent) + QLocale().percent());
 }
 
 void NavigationWidget::resetProperties(DataSet* d)
