@@ -4,6 +4,7 @@
 list(APPEND RECORDER_CORE_SOURCES
     analysis/FieldPreview.cpp
     analysis/RowMath.cpp
+    analysis/RowQuality.cpp
     analysis/Walk.cpp
     analysis/WalkJournal.cpp
     analysis/ToneSwitcher.cpp
