@@ -67,7 +67,7 @@ double noiseOf(const DataSet& d, int sensor)
     return 1.2533 * sum / double(differences.size()) * perDifference;
 }
 
-void despikeRow(Row& row, int halfWindow, float limit, int& replaced)
+void despikeRow(Row& row, int halfWindow, float limit, qint64& replaced)
 {
     const int n = int(row.size());
     const int window = std::min(2 * halfWindow + 1, n);
@@ -284,9 +284,9 @@ private:
 
 } // namespace
 
-int replaceNonFinite(DataSet& d)
+qint64 replaceNonFinite(DataSet& d)
 {
-    int replaced = 0;
+    qint64 replaced = 0;
     std::vector<float> sensorValues;
     for (int s = 0; s < d.nSensors; ++s) {
         float sensorMedian = 0;
@@ -326,12 +326,12 @@ int replaceNonFinite(DataSet& d)
     return replaced;
 }
 
-int despike(DataSet& d, double threshold, int halfWindow)
+qint64 despike(DataSet& d, double threshold, int halfWindow)
 {
     if (!d.hasValues() || d.height < 3)
         return 0;
     halfWindow = std::clamp(halfWindow, 1, kMaxHalfWindow);
-    int replaced = 0;
+    qint64 replaced = 0;
     for (int s = 0; s < d.nSensors; ++s) {
         const double noise = noiseOf(d, s);
         if (!(noise > 0))
@@ -412,11 +412,11 @@ void destripe(DataSet& d)
     }
 }
 
-int clip(DataSet& d, double k)
+qint64 clip(DataSet& d, double k)
 {
     if (!d.hasValues())
         return 0;
-    int clipped = 0;
+    qint64 clipped = 0;
     const double cells = double(d.width) * d.height;
     for (int s = 0; s < d.nSensors; ++s) {
         std::vector<Row>& rows = d.data[size_t(s)];

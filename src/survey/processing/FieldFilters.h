@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class DataSet;
 
 // The processing steps on a dataset's values, sensor by sensor. Rows are the
@@ -11,7 +13,7 @@ namespace FieldFilters {
 
 // Replaces NaN and infinite values by the median of the finite values of
 // their row (of the sensor when the row has none, else 0). Returns how many.
-int replaceNonFinite(DataSet& dataSet);
+qint64 replaceNonFinite(DataSet& dataSet);
 
 // A value that stands out from the median of the 2·halfWindow+1 samples
 // around it along its row by more than threshold times the noise, and by
@@ -21,7 +23,7 @@ int replaceNonFinite(DataSet& dataSet);
 // smooth bump over several samples moves its neighbours too and is kept;
 // rows at different levels do not matter, as only samples of one row are
 // compared. Returns the number of values replaced.
-int despike(DataSet& dataSet, double threshold, int halfWindow = 3);
+qint64 despike(DataSet& dataSet, double threshold, int halfWindow = 3);
 
 // Shifts each row by its level: the median of its differences from the
 // field's median course along the rows, measured again without the samples
@@ -31,7 +33,7 @@ void destripe(DataSet& dataSet);
 
 // Sets values beyond mean ± k·σ (of the sensor) to the nearer bound.
 // Returns the number of values clipped.
-int clip(DataSet& dataSet, double k);
+qint64 clip(DataSet& dataSet, double k);
 
 // Removes the least-squares plane over the field; the mean stays.
 void detrend(DataSet& dataSet);

@@ -22,9 +22,10 @@ public:
     {
         bool ok = false;
         QString error; // for the user; empty when ok
-        int replacedNonFinite = 0;
-        int despiked = 0;
-        int clipped = 0;
+        // Counted over all sensors: a large field holds more values than int counts.
+        qint64 replacedNonFinite = 0;
+        qint64 despiked = 0;
+        qint64 clipped = 0;
     };
 
     // A grid that the steps would make larger than a dataset may be is
