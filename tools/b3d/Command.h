@@ -13,6 +13,8 @@ struct Command
     // Arguments after the command name. Returns the exit code; errors are
     // one line on standard error.
     std::function<int(const QStringList& args)> run;
+    // Paints text (fonts need a GUI application, which runs without a window).
+    bool paints = false;
 };
 
 class CommandRegistration

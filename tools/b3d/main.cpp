@@ -3,10 +3,13 @@
 #include "Command.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,10 +35,22 @@ int main(int argc, char* argv[])
 {
     // A file-size limit makes a write fail with a reason instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QTextStream err(stderr);
     QList<Command> commands = CommandRegistration::all();
+    const bool paints =
+        argc > 1 && std::any_of(commands.begin(), commands.end(),
+                                [&](const Command& c) { return c.paints && c.name == argv[1]; });
+    // A painting command gets the platform that needs no display.
+    std::vector<char*> arguments(argv, argv + argc);
+    char platform[] = "-platform", offscreen[] = "offscreen";
+    if (paints)
+        arguments.insert(arguments.begin() + 1, {platform, offscreen});
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    const std::unique_ptr<QCoreApplication> app =
+        paints ? std::make_unique<QGuiApplication>(count, arguments.data())
+               : std::make_unique<QCoreApplication>(count, arguments.data());
+    QStringList args = app->arguments().mid(1);
+    QTextStream err(stderr);
     std::sort(commands.begin(), commands.end(),
               [](const Command& a, const Command& b) { return a.name < b.name; });
     if (!args.isEmpty()) {
