@@ -1458,4 +1458,290 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
         <translation>Parallel: Jede Reihe wird in dieselbe Richtung gelaufen.</translation>
     </message>
 </context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>Across, m</source>
+        <translation>Quer, m</translation>
+    </message>
+    <message>
+        <source>Along, m</source>
+        <translation>Längs, m</translation>
+    </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>Anomalien</translation>
+    </message>
+    <message>
+        <source>Anomalies (continued)</source>
+        <translation>Anomalien (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Circles: the anomalies, numbered strongest first, as large as the area where they keep half their strength. Colours span the 2nd to the 98th percentile of the values.</source>
+        <translation>Kreise: die Anomalien, die stärkste zuerst nummeriert, so groß wie die Fläche, in der sie die Hälfte ihrer Stärke behalten. Die Farben reichen vom 2. bis zum 98. Perzentil der Werte.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Easting, m</source>
+        <translation>Rechtswert, m</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Made with Bramelin3D on %1</source>
+        <translation>Erstellt mit Bramelin3D am %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>No anomaly stands out from the noise.</source>
+        <translation>Keine Anomalie hebt sich vom Rauschen ab.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>North up. UTM zone %1%2 on WGS 84 (EPSG:%3), easting and northing in metres at the bottom and left; latitude and longitude in degrees at the top and right.</source>
+        <translation>Norden oben. UTM-Zone %1%2 auf WGS 84 (EPSG:%3), Rechts- und Hochwert in Metern unten und links; geografische Breite und Länge in Grad oben und rechts.</translation>
+    </message>
+    <message>
+        <source>Northing, m</source>
+        <translation>Hochwert, m</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Lageplan</translation>
+    </message>
+    <message>
+        <source>Radius, m</source>
+        <translation>Radius, m</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Strongest first. Strength: how far the values lie above (+) or below (−) the ground&apos;s level, in %1. Latitude and longitude on WGS 84; easting and northing in the plan&apos;s UTM zone; across and along: metres in the field from the edge of the first grid row and its start; radius: where the anomaly keeps half its strength.</source>
+        <translation>Die stärkste zuerst. Stärke: wie weit die Werte über (+) oder unter (−) dem Niveau des Bodens liegen, in %1. Breite und Länge auf WGS 84; Rechts- und Hochwert in der UTM-Zone des Lageplans; quer und längs: Meter im Feld vom Rand der ersten Rasterreihe und ihrem Anfang; Radius: bis wohin die Anomalie die Hälfte ihrer Stärke behält.</translation>
+    </message>
+    <message>
+        <source>Survey report</source>
+        <translation>Vermessungsbericht</translation>
+    </message>
+    <message>
+        <source>The 3D view as it was on screen.</source>
+        <translation>Die 3D-Ansicht, wie sie auf dem Bildschirm war.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Without GPS positions the plan is drawn in field metres: across the rows to the right, along them upwards. It is not turned to north.</source>
+        <translation>Ohne GPS-Positionen ist der Lageplan in Feldmetern gezeichnet: quer zu den Reihen nach rechts, längs nach oben. Er ist nicht nach Norden ausgerichtet.</translation>
+    </message>
+    <message>
+        <source>across, m</source>
+        <translation>quer, m</translation>
+    </message>
+    <message>
+        <source>along, m</source>
+        <translation>längs, m</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start</source>
+        <translation>der PDF-Schreiber ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start a new page</source>
+        <translation>der PDF-Schreiber konnte keine neue Seite beginnen</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>der PDF-Schreiber ist gescheitert</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSource</name>
+    <message>
+        <source>%1 (root mean square of the fit)</source>
+        <translation>%1 (quadratisches Mittel der Anpassung)</translation>
+    </message>
+    <message>
+        <source>%1 across the rows, %2 along them</source>
+        <translation>%1 quer zu den Reihen, %2 längs</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2 samples</source>
+        <translation>%1 Reihen mit je %2 Messpunkten</translation>
+    </message>
+    <message>
+        <source>%1, starting at %2</source>
+        <translation>%1, Beginn um %2</translation>
+    </message>
+    <message>
+        <source>%1; sensors: %2</source>
+        <translation>%1; Sensoren: %2</translation>
+    </message>
+    <message>
+        <source>%1° %2, %3° %4 (centre); UTM zone %5%6</source>
+        <translation>%1° %2, %3° %4 (Mitte); UTM-Zone %5%6</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Georeference</source>
+        <translation>Georeferenz</translation>
+    </message>
+    <message>
+        <source>Mean of the sensors (receiver units)</source>
+        <translation>Mittel der Sensoren (Empfängereinheiten)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Place on Earth</source>
+        <translation>Lage auf der Erde</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>Sonde</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>The GPS positions span %1 % of the field size entered; the plan follows the positions.</source>
+        <translation>Die GPS-Positionen überspannen %1 % der eingegebenen Feldgröße; der Lageplan folgt den Positionen.</translation>
+    </message>
+    <message>
+        <source>The walk has no GPS positions; the plan is drawn in field metres.</source>
+        <translation>Der Lauf hat keine GPS-Positionen; der Lageplan ist in Feldmetern gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Value (receiver units)</source>
+        <translation>Wert (Empfängereinheiten)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Walked</source>
+        <translation>Begangen</translation>
+    </message>
+    <message>
+        <source>Walking pattern</source>
+        <translation>Laufmuster</translation>
+    </message>
+    <message>
+        <source>fitted to the GPS positions taken during the walk: %1 of %2 used, %3 left out as gross errors</source>
+        <translation>an die beim Lauf aufgenommenen GPS-Positionen angepasst: %1 von %2 verwendet, %3 als grobe Fehler ausgelassen</translation>
+    </message>
+    <message>
+        <source>no processing steps are recorded with the dataset</source>
+        <translation>mit dem Datensatz sind keine Bearbeitungsschritte gespeichert</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>not known: no usable GPS positions</source>
+        <translation>unbekannt: keine brauchbaren GPS-Positionen</translation>
+    </message>
+    <message>
+        <source>not known: too few positions to tell</source>
+        <translation>unbekannt: zu wenige Positionen, um es zu sagen</translation>
+    </message>
+    <message>
+        <source>parallel, starting at %1</source>
+        <translation>parallel, Beginn an %1</translation>
+    </message>
+    <message>
+        <source>receiver units</source>
+        <translation>Empfängereinheiten</translation>
+    </message>
+    <message>
+        <source>the bottom left corner</source>
+        <translation>der unteren linken Ecke</translation>
+    </message>
+    <message>
+        <source>the bottom right corner</source>
+        <translation>der unteren rechten Ecke</translation>
+    </message>
+    <message>
+        <source>the top left corner</source>
+        <translation>der oberen linken Ecke</translation>
+    </message>
+    <message>
+        <source>the top right corner</source>
+        <translation>der oberen rechten Ecke</translation>
+    </message>
+    <message>
+        <source>type 1 (rows 0.9 m apart)</source>
+        <translation>Typ 1 (Reihen 0,9 m auseinander)</translation>
+    </message>
+    <message>
+        <source>type 2 (rows 1.8 m apart)</source>
+        <translation>Typ 2 (Reihen 1,8 m auseinander)</translation>
+    </message>
+    <message>
+        <source>zig-zag, starting at %1</source>
+        <translation>Zickzack, Beginn an %1</translation>
+    </message>
+</context>
 </TS>

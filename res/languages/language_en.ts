@@ -1458,4 +1458,290 @@ Make sure there is a receiver plugged in.</translation>
         <translation>Parallel: every row is walked the same way.</translation>
     </message>
 </context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>3D view</translation>
+    </message>
+    <message>
+        <source>Across, m</source>
+        <translation>Across, m</translation>
+    </message>
+    <message>
+        <source>Along, m</source>
+        <translation>Along, m</translation>
+    </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>Anomalies</translation>
+    </message>
+    <message>
+        <source>Anomalies (continued)</source>
+        <translation>Anomalies (continued)</translation>
+    </message>
+    <message>
+        <source>Circles: the anomalies, numbered strongest first, as large as the area where they keep half their strength. Colours span the 2nd to the 98th percentile of the values.</source>
+        <translation>Circles: the anomalies, numbered strongest first, as large as the area where they keep half their strength. Colours span the 2nd to the 98th percentile of the values.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Easting, m</source>
+        <translation>Easting, m</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Made with Bramelin3D on %1</source>
+        <translation>Made with Bramelin3D on %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>No anomaly stands out from the noise.</source>
+        <translation>No anomaly stands out from the noise.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>North up. UTM zone %1%2 on WGS 84 (EPSG:%3), easting and northing in metres at the bottom and left; latitude and longitude in degrees at the top and right.</source>
+        <translation>North up. UTM zone %1%2 on WGS 84 (EPSG:%3), easting and northing in metres at the bottom and left; latitude and longitude in degrees at the top and right.</translation>
+    </message>
+    <message>
+        <source>Northing, m</source>
+        <translation>Northing, m</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Radius, m</source>
+        <translation>Radius, m</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Strongest first. Strength: how far the values lie above (+) or below (−) the ground&apos;s level, in %1. Latitude and longitude on WGS 84; easting and northing in the plan&apos;s UTM zone; across and along: metres in the field from the edge of the first grid row and its start; radius: where the anomaly keeps half its strength.</source>
+        <translation>Strongest first. Strength: how far the values lie above (+) or below (−) the ground&apos;s level, in %1. Latitude and longitude on WGS 84; easting and northing in the plan&apos;s UTM zone; across and along: metres in the field from the edge of the first grid row and its start; radius: where the anomaly keeps half its strength.</translation>
+    </message>
+    <message>
+        <source>Survey report</source>
+        <translation>Survey report</translation>
+    </message>
+    <message>
+        <source>The 3D view as it was on screen.</source>
+        <translation>The 3D view as it was on screen.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Without GPS positions the plan is drawn in field metres: across the rows to the right, along them upwards. It is not turned to north.</source>
+        <translation>Without GPS positions the plan is drawn in field metres: across the rows to the right, along them upwards. It is not turned to north.</translation>
+    </message>
+    <message>
+        <source>across, m</source>
+        <translation>across, m</translation>
+    </message>
+    <message>
+        <source>along, m</source>
+        <translation>along, m</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start</source>
+        <translation>the PDF writer could not start</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start a new page</source>
+        <translation>the PDF writer could not start a new page</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>the PDF writer failed</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSource</name>
+    <message>
+        <source>%1 (root mean square of the fit)</source>
+        <translation>%1 (root mean square of the fit)</translation>
+    </message>
+    <message>
+        <source>%1 across the rows, %2 along them</source>
+        <translation>%1 across the rows, %2 along them</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2 samples</source>
+        <translation>%1 rows of %2 samples</translation>
+    </message>
+    <message>
+        <source>%1, starting at %2</source>
+        <translation>%1, starting at %2</translation>
+    </message>
+    <message>
+        <source>%1; sensors: %2</source>
+        <translation>%1; sensors: %2</translation>
+    </message>
+    <message>
+        <source>%1° %2, %3° %4 (centre); UTM zone %5%6</source>
+        <translation>%1° %2, %3° %4 (centre); UTM zone %5%6</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Georeference</source>
+        <translation>Georeference</translation>
+    </message>
+    <message>
+        <source>Mean of the sensors (receiver units)</source>
+        <translation>Mean of the sensors (receiver units)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Place on Earth</source>
+        <translation>Place on Earth</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>The GPS positions span %1 % of the field size entered; the plan follows the positions.</source>
+        <translation>The GPS positions span %1 % of the field size entered; the plan follows the positions.</translation>
+    </message>
+    <message>
+        <source>The walk has no GPS positions; the plan is drawn in field metres.</source>
+        <translation>The walk has no GPS positions; the plan is drawn in field metres.</translation>
+    </message>
+    <message>
+        <source>Value (receiver units)</source>
+        <translation>Value (receiver units)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Walked</source>
+        <translation>Walked</translation>
+    </message>
+    <message>
+        <source>Walking pattern</source>
+        <translation>Walking pattern</translation>
+    </message>
+    <message>
+        <source>fitted to the GPS positions taken during the walk: %1 of %2 used, %3 left out as gross errors</source>
+        <translation>fitted to the GPS positions taken during the walk: %1 of %2 used, %3 left out as gross errors</translation>
+    </message>
+    <message>
+        <source>no processing steps are recorded with the dataset</source>
+        <translation>no processing steps are recorded with the dataset</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>not known: no usable GPS positions</source>
+        <translation>not known: no usable GPS positions</translation>
+    </message>
+    <message>
+        <source>not known: too few positions to tell</source>
+        <translation>not known: too few positions to tell</translation>
+    </message>
+    <message>
+        <source>parallel, starting at %1</source>
+        <translation>parallel, starting at %1</translation>
+    </message>
+    <message>
+        <source>receiver units</source>
+        <translation>receiver units</translation>
+    </message>
+    <message>
+        <source>the bottom left corner</source>
+        <translation>the bottom left corner</translation>
+    </message>
+    <message>
+        <source>the bottom right corner</source>
+        <translation>the bottom right corner</translation>
+    </message>
+    <message>
+        <source>the top left corner</source>
+        <translation>the top left corner</translation>
+    </message>
+    <message>
+        <source>the top right corner</source>
+        <translation>the top right corner</translation>
+    </message>
+    <message>
+        <source>type 1 (rows 0.9 m apart)</source>
+        <translation>type 1 (rows 0.9 m apart)</translation>
+    </message>
+    <message>
+        <source>type 2 (rows 1.8 m apart)</source>
+        <translation>type 2 (rows 1.8 m apart)</translation>
+    </message>
+    <message>
+        <source>zig-zag, starting at %1</source>
+        <translation>zig-zag, starting at %1</translation>
+    </message>
+</context>
 </TS>

@@ -1458,4 +1458,290 @@ Make sure there is a receiver plugged in.</source>
         <translation>موازی: همه ردیف‌ها در یک جهت پیموده می‌شوند.</translation>
     </message>
 </context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 متر</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>نمای سه‌بعدی</translation>
+    </message>
+    <message>
+        <source>Across, m</source>
+        <translation>عرضی، متر</translation>
+    </message>
+    <message>
+        <source>Along, m</source>
+        <translation>طولی، متر</translation>
+    </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>ناهنجاری‌ها</translation>
+    </message>
+    <message>
+        <source>Anomalies (continued)</source>
+        <translation>ناهنجاری‌ها (ادامه)</translation>
+    </message>
+    <message>
+        <source>Circles: the anomalies, numbered strongest first, as large as the area where they keep half their strength. Colours span the 2nd to the 98th percentile of the values.</source>
+        <translation>دایره‌ها: ناهنجاری‌ها، از قوی‌ترین شماره‌گذاری شده، به اندازهٔ ناحیه‌ای که نیمی از شدت خود را دارند. رنگ‌ها از صدک ۲ تا صدک ۹۸ مقادیر را در بر می‌گیرند.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>نوشتن %1 ممکن نشد: %2</translation>
+    </message>
+    <message>
+        <source>Easting, m</source>
+        <translation>شرقی، متر</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>عرض جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Made with Bramelin3D on %1</source>
+        <translation>ساخته‌شده با Bramelin3D در %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ش</translation>
+    </message>
+    <message>
+        <source>No anomaly stands out from the noise.</source>
+        <translation>هیچ ناهنجاری‌ای از نوفه متمایز نیست.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>شماره</translation>
+    </message>
+    <message>
+        <source>North up. UTM zone %1%2 on WGS 84 (EPSG:%3), easting and northing in metres at the bottom and left; latitude and longitude in degrees at the top and right.</source>
+        <translation>شمال به بالا. منطقهٔ UTM %1%2 روی WGS 84 (EPSG:%3)؛ مختصات شرقی و شمالی به متر در پایین و چپ، عرض و طول جغرافیایی به درجه در بالا و راست.</translation>
+    </message>
+    <message>
+        <source>Northing, m</source>
+        <translation>شمالی، متر</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>صفحهٔ %1 از %2</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>نقشه</translation>
+    </message>
+    <message>
+        <source>Radius, m</source>
+        <translation>شعاع، متر</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>شدت</translation>
+    </message>
+    <message>
+        <source>Strongest first. Strength: how far the values lie above (+) or below (−) the ground&apos;s level, in %1. Latitude and longitude on WGS 84; easting and northing in the plan&apos;s UTM zone; across and along: metres in the field from the edge of the first grid row and its start; radius: where the anomaly keeps half its strength.</source>
+        <translation>قوی‌ترین در ابتدا. شدت: مقادیر چه اندازه بالاتر (+) یا پایین‌تر (−) از سطح زمین‌اند، به %1. عرض و طول جغرافیایی روی WGS 84؛ مختصات شرقی و شمالی در منطقهٔ UTM نقشه؛ عرضی و طولی: متر در زمین از لبهٔ نخستین ردیف شبکه و آغاز آن؛ شعاع: تا جایی که ناهنجاری نیمی از شدت خود را دارد.</translation>
+    </message>
+    <message>
+        <source>Survey report</source>
+        <translation>گزارش پیمایش</translation>
+    </message>
+    <message>
+        <source>The 3D view as it was on screen.</source>
+        <translation>نمای سه‌بعدی همان‌گونه که روی صفحه بود.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>هشدارها</translation>
+    </message>
+    <message>
+        <source>Without GPS positions the plan is drawn in field metres: across the rows to the right, along them upwards. It is not turned to north.</source>
+        <translation>بدون موقعیت‌های GPS نقشه به متر زمین کشیده شده است: عرضی به سمت راست و طولی به سمت بالا. جهت آن به شمال چرخانده نشده است.</translation>
+    </message>
+    <message>
+        <source>across, m</source>
+        <translation>عرضی، متر</translation>
+    </message>
+    <message>
+        <source>along, m</source>
+        <translation>طولی، متر</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start</source>
+        <translation>نویسندهٔ PDF آغاز نشد</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start a new page</source>
+        <translation>نویسندهٔ PDF نتوانست صفحهٔ تازه‌ای آغاز کند</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>نویسندهٔ PDF با خطا روبه‌رو شد</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSource</name>
+    <message>
+        <source>%1 (root mean square of the fit)</source>
+        <translation>%1 (ریشهٔ میانگین مربعات برازش)</translation>
+    </message>
+    <message>
+        <source>%1 across the rows, %2 along them</source>
+        <translation>%1 عرضی، %2 طولی</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 متر</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2 samples</source>
+        <translation>%1 ردیف با %2 نمونه</translation>
+    </message>
+    <message>
+        <source>%1, starting at %2</source>
+        <translation>%1، آغاز ساعت %2</translation>
+    </message>
+    <message>
+        <source>%1; sensors: %2</source>
+        <translation>%1؛ شمار حسگرها: %2</translation>
+    </message>
+    <message>
+        <source>%1° %2, %3° %4 (centre); UTM zone %5%6</source>
+        <translation>%1° %2، %3° %4 (مرکز)؛ منطقهٔ UTM %5%6</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>دقت</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>شرقی</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>زمین</translation>
+    </message>
+    <message>
+        <source>Georeference</source>
+        <translation>مرجع جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Mean of the sensors (receiver units)</source>
+        <translation>میانگین حسگرها (واحد گیرنده)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>شمالی</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>مکان</translation>
+    </message>
+    <message>
+        <source>Place on Earth</source>
+        <translation>مکان روی زمین</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>کاوشگر</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>پردازش</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>ردیف‌ها</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>جنوبی</translation>
+    </message>
+    <message>
+        <source>The GPS positions span %1 % of the field size entered; the plan follows the positions.</source>
+        <translation>موقعیت‌های GPS %1٪ اندازهٔ واردشدهٔ زمین را در بر می‌گیرند؛ نقشه از موقعیت‌ها پیروی می‌کند.</translation>
+    </message>
+    <message>
+        <source>The walk has no GPS positions; the plan is drawn in field metres.</source>
+        <translation>پیمایش موقعیت GPS ندارد؛ نقشه به متر زمین کشیده شده است.</translation>
+    </message>
+    <message>
+        <source>Value (receiver units)</source>
+        <translation>مقدار (واحد گیرنده)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>غربی</translation>
+    </message>
+    <message>
+        <source>Walked</source>
+        <translation>پیمایش</translation>
+    </message>
+    <message>
+        <source>Walking pattern</source>
+        <translation>الگوی پیمایش</translation>
+    </message>
+    <message>
+        <source>fitted to the GPS positions taken during the walk: %1 of %2 used, %3 left out as gross errors</source>
+        <translation>با موقعیت‌های GPS گرفته‌شده در پیمایش برازش شد: %1 از %2 به کار رفت، %3 به عنوان خطای فاحش کنار گذاشته شد</translation>
+    </message>
+    <message>
+        <source>no processing steps are recorded with the dataset</source>
+        <translation>هیچ گام پردازشی همراه مجموعه‌داده ثبت نشده است</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>نامعلوم</translation>
+    </message>
+    <message>
+        <source>not known: no usable GPS positions</source>
+        <translation>نامعلوم: موقعیت GPS قابل استفاده‌ای نیست</translation>
+    </message>
+    <message>
+        <source>not known: too few positions to tell</source>
+        <translation>نامعلوم: موقعیت‌ها برای تعیین آن بسیار کم‌اند</translation>
+    </message>
+    <message>
+        <source>parallel, starting at %1</source>
+        <translation>موازی، با آغاز از %1</translation>
+    </message>
+    <message>
+        <source>receiver units</source>
+        <translation>واحد گیرنده</translation>
+    </message>
+    <message>
+        <source>the bottom left corner</source>
+        <translation>گوشهٔ پایین چپ</translation>
+    </message>
+    <message>
+        <source>the bottom right corner</source>
+        <translation>گوشهٔ پایین راست</translation>
+    </message>
+    <message>
+        <source>the top left corner</source>
+        <translation>گوشهٔ بالا چپ</translation>
+    </message>
+    <message>
+        <source>the top right corner</source>
+        <translation>گوشهٔ بالا راست</translation>
+    </message>
+    <message>
+        <source>type 1 (rows 0.9 m apart)</source>
+        <translation>نوع ۱ (فاصلهٔ ردیف‌ها ۰٫۹ متر)</translation>
+    </message>
+    <message>
+        <source>type 2 (rows 1.8 m apart)</source>
+        <translation>نوع ۲ (فاصلهٔ ردیف‌ها ۱٫۸ متر)</translation>
+    </message>
+    <message>
+        <source>zig-zag, starting at %1</source>
+        <translation>زیگزاگ، با آغاز از %1</translation>
+    </message>
+</context>
 </TS>

@@ -1458,4 +1458,290 @@ Bir alıcının takılı olduğundan emin olun.</translation>
         <translation>Paralel: her sıra aynı yönde yürünür.</translation>
     </message>
 </context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>3D view</source>
+        <translation>3B görünüm</translation>
+    </message>
+    <message>
+        <source>Across, m</source>
+        <translation>Enine, m</translation>
+    </message>
+    <message>
+        <source>Along, m</source>
+        <translation>Boyuna, m</translation>
+    </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>Anomaliler</translation>
+    </message>
+    <message>
+        <source>Anomalies (continued)</source>
+        <translation>Anomaliler (devamı)</translation>
+    </message>
+    <message>
+        <source>Circles: the anomalies, numbered strongest first, as large as the area where they keep half their strength. Colours span the 2nd to the 98th percentile of the values.</source>
+        <translation>Daireler: en güçlüden başlayarak numaralanan anomaliler; büyüklükleri, güçlerinin yarısını koruyan alan kadardır. Renkler değerlerin 2. ile 98. yüzdelik dilimi arasını kapsar.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>Easting, m</source>
+        <translation>Doğu, m</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Enlem</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>Made with Bramelin3D on %1</source>
+        <translation>Bramelin3D ile %1 tarihinde hazırlandı</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>No anomaly stands out from the noise.</source>
+        <translation>Hiçbir anomali gürültüden ayrılmıyor.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>North up. UTM zone %1%2 on WGS 84 (EPSG:%3), easting and northing in metres at the bottom and left; latitude and longitude in degrees at the top and right.</source>
+        <translation>Kuzey yukarıda. WGS 84 üzerinde UTM dilimi %1%2 (EPSG:%3); doğu ve kuzey değerleri metre olarak altta ve solda, enlem ve boylam derece olarak üstte ve sağda.</translation>
+    </message>
+    <message>
+        <source>Northing, m</source>
+        <translation>Kuzey, m</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1 / %2</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Radius, m</source>
+        <translation>Yarıçap, m</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Güç</translation>
+    </message>
+    <message>
+        <source>Strongest first. Strength: how far the values lie above (+) or below (−) the ground&apos;s level, in %1. Latitude and longitude on WGS 84; easting and northing in the plan&apos;s UTM zone; across and along: metres in the field from the edge of the first grid row and its start; radius: where the anomaly keeps half its strength.</source>
+        <translation>En güçlü önce. Güç: değerlerin zemin düzeyinin ne kadar üstünde (+) ya da altında (−) olduğu, %1 cinsinden. Enlem ve boylam WGS 84 üzerinde; doğu ve kuzey değerleri planın UTM diliminde; enine ve boyuna: tarlada ilk ızgara sırasının kenarından ve başlangıcından metre; yarıçap: anomalinin gücünün yarısını koruduğu yer.</translation>
+    </message>
+    <message>
+        <source>Survey report</source>
+        <translation>Tarama raporu</translation>
+    </message>
+    <message>
+        <source>The 3D view as it was on screen.</source>
+        <translation>Ekranda göründüğü haliyle 3B görünüm.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Uyarılar</translation>
+    </message>
+    <message>
+        <source>Without GPS positions the plan is drawn in field metres: across the rows to the right, along them upwards. It is not turned to north.</source>
+        <translation>GPS konumları olmadan plan tarla metresiyle çizilir: sıraların enine sağa, boyuna yukarı. Kuzeye göre döndürülmemiştir.</translation>
+    </message>
+    <message>
+        <source>across, m</source>
+        <translation>enine, m</translation>
+    </message>
+    <message>
+        <source>along, m</source>
+        <translation>boyuna, m</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start</source>
+        <translation>PDF yazıcısı başlatılamadı</translation>
+    </message>
+    <message>
+        <source>the PDF writer could not start a new page</source>
+        <translation>PDF yazıcısı yeni sayfa başlatamadı</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>PDF yazıcısı başarısız oldu</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSource</name>
+    <message>
+        <source>%1 (root mean square of the fit)</source>
+        <translation>%1 (uyumun karesel ortalaması)</translation>
+    </message>
+    <message>
+        <source>%1 across the rows, %2 along them</source>
+        <translation>sıraların enine %1, boyuna %2</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 rows of %2 samples</source>
+        <translation>%2 örnekli %1 sıra</translation>
+    </message>
+    <message>
+        <source>%1, starting at %2</source>
+        <translation>%1, başlangıç %2</translation>
+    </message>
+    <message>
+        <source>%1; sensors: %2</source>
+        <translation>%1; sensör sayısı: %2</translation>
+    </message>
+    <message>
+        <source>%1° %2, %3° %4 (centre); UTM zone %5%6</source>
+        <translation>%1° %2, %3° %4 (merkez); UTM dilimi %5%6</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Doğruluk</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Tarla</translation>
+    </message>
+    <message>
+        <source>Georeference</source>
+        <translation>Coğrafi konum</translation>
+    </message>
+    <message>
+        <source>Mean of the sensors (receiver units)</source>
+        <translation>Sensörlerin ortalaması (alıcı birimleri)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Yer</translation>
+    </message>
+    <message>
+        <source>Place on Earth</source>
+        <translation>Yeryüzündeki yeri</translation>
+    </message>
+    <message>
+        <source>Probe</source>
+        <translation>Sonda</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>İşleme</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Sıralar</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>The GPS positions span %1 % of the field size entered; the plan follows the positions.</source>
+        <translation>GPS konumları girilen tarla boyutunun %%1 kadarını kaplıyor; plan konumlara uyar.</translation>
+    </message>
+    <message>
+        <source>The walk has no GPS positions; the plan is drawn in field metres.</source>
+        <translation>Yürüyüşün GPS konumu yok; plan tarla metresiyle çizildi.</translation>
+    </message>
+    <message>
+        <source>Value (receiver units)</source>
+        <translation>Değer (alıcı birimleri)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Walked</source>
+        <translation>Yürünen</translation>
+    </message>
+    <message>
+        <source>Walking pattern</source>
+        <translation>Yürüyüş düzeni</translation>
+    </message>
+    <message>
+        <source>fitted to the GPS positions taken during the walk: %1 of %2 used, %3 left out as gross errors</source>
+        <translation>yürüyüş sırasında alınan GPS konumlarına uyduruldu: %2 konumdan %1 kullanıldı, %3 kaba hata olarak dışarıda bırakıldı</translation>
+    </message>
+    <message>
+        <source>no processing steps are recorded with the dataset</source>
+        <translation>veri kümesiyle birlikte kayıtlı işleme adımı yok</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>bilinmiyor</translation>
+    </message>
+    <message>
+        <source>not known: no usable GPS positions</source>
+        <translation>bilinmiyor: kullanılabilir GPS konumu yok</translation>
+    </message>
+    <message>
+        <source>not known: too few positions to tell</source>
+        <translation>bilinmiyor: söylemek için konum çok az</translation>
+    </message>
+    <message>
+        <source>parallel, starting at %1</source>
+        <translation>paralel, %1 başlayarak</translation>
+    </message>
+    <message>
+        <source>receiver units</source>
+        <translation>alıcı birimleri</translation>
+    </message>
+    <message>
+        <source>the bottom left corner</source>
+        <translation>sol alt köşeden</translation>
+    </message>
+    <message>
+        <source>the bottom right corner</source>
+        <translation>sağ alt köşeden</translation>
+    </message>
+    <message>
+        <source>the top left corner</source>
+        <translation>sol üst köşeden</translation>
+    </message>
+    <message>
+        <source>the top right corner</source>
+        <translation>sağ üst köşeden</translation>
+    </message>
+    <message>
+        <source>type 1 (rows 0.9 m apart)</source>
+        <translation>tip 1 (sıralar arası 0,9 m)</translation>
+    </message>
+    <message>
+        <source>type 2 (rows 1.8 m apart)</source>
+        <translation>tip 2 (sıralar arası 1,8 m)</translation>
+    </message>
+    <message>
+        <source>zig-zag, starting at %1</source>
+        <translation>zikzak, %1 başlayarak</translation>
+    </message>
+</context>
 </TS>

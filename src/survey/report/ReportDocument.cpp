@@ -245,7 +245,8 @@ void ReportDocument::layoutPlan()
     const qreal rightRoom =
         (s.placed ? small.horizontalAdvance(coordinate(-179.123456)) + kTick + kGap : kGap) +
         barWidth + kGap;
-    const qreal top = content.top() + headingHeight() + 2 * line + (s.placed ? line + kTick : 0);
+    // Room above for the longitudes, or for the name of the upward axis.
+    const qreal top = content.top() + headingHeight() + 3 * line + kTick;
     const qreal bottomRoom = line + kTick + kGap + 6 * line;
     const QRectF box(content.left() + leftRoom, top, content.width() - leftRoom - rightRoom,
                      content.bottom() - top - bottomRoom);
@@ -254,7 +255,8 @@ void ReportDocument::layoutPlan()
     m_planFrame = QRectF(box.left(), box.top(), m_planExtent.width() * m_planScale,
                          m_planExtent.height() * m_planScale);
     const qreal barLeft = m_planFrame.right() + (rightRoom - barWidth - kGap);
-    const qreal barHeight = std::min(m_planFrame.height(), dots(110));
+    // Short enough that the bar's numbers keep to the width it asked for.
+    const qreal barHeight = std::min(m_planFrame.height(), dots(60));
     m_colourBarRect = QRectF(barLeft, m_planFrame.top(), barWidth, barHeight);
 
     const QSize pixels(std::max(1, int(std::ceil(m_planFrame.width() * kPlanDpi / kDpi))),
@@ -429,7 +431,8 @@ void ReportDocument::paintPlan(QPainter& p) const
         s.placed ? tr("North up. UTM zone %1%2 on WGS 84 (EPSG:%3), easting and northing in "
                       "metres at the bottom and left; latitude and longitude in degrees at the "
                       "top and right.")
-                       .arg(NumberFormat::whole(s.utmZone), s.northern ? tr("N") : tr("S"),
+                       .arg(NumberFormat::whole(s.utmZone),
+                            s.northern ? QStringLiteral("N") : QStringLiteral("S"),
                             NumberFormat::whole((s.northern ? 32600 : 32700) + s.utmZone))
                  : tr("Without GPS positions the plan is drawn in field metres: across the rows "
                       "to the right, along them upwards. It is not turned to north.");
@@ -627,7 +630,7 @@ void ReportDocument::paintScaleAndArrow(QPainter& p) const
     p.drawPath(arrow);
     QFont bold = m_boldFont;
     p.setFont(bold);
-    const QString n = tr("N", "north");
+    const QString n = tr("N");
     const QPointF letter = tip + dir * m.height() * 0.6;
     drawLabel(p,
               QPointF(letter.x() - QFontMetricsF(bold).horizontalAdvance(n) / 2 - 4,

@@ -167,13 +167,14 @@ ReportSource ReportSource::fromDataSet(const DataSet& ds, int colormap)
     }
     if (r.placed) {
         const GeoPoint c = g.centre();
-        r.facts.push_back({tr("Place"), tr("%1° %2, %3° %4 (centre); UTM zone %5%6")
-                                            .arg(NumberFormat::fixed(std::abs(c.latitude), 6),
-                                                 c.latitude >= 0 ? tr("N") : tr("S"),
-                                                 NumberFormat::fixed(std::abs(c.longitude), 6),
-                                                 c.longitude >= 0 ? tr("E") : tr("W"),
-                                                 NumberFormat::whole(r.utmZone),
-                                                 r.northern ? tr("N") : tr("S"))});
+        r.facts.push_back(
+            {tr("Place"),
+             tr("%1° %2, %3° %4 (centre); UTM zone %5%6")
+                 .arg(NumberFormat::fixed(std::abs(c.latitude), 6),
+                      c.latitude >= 0 ? tr("N") : tr("S"),
+                      NumberFormat::fixed(std::abs(c.longitude), 6),
+                      c.longitude >= 0 ? tr("E") : tr("W"), NumberFormat::whole(r.utmZone),
+                      r.northern ? QStringLiteral("N") : QStringLiteral("S"))});
     }
     r.facts.push_back(
         {tr("Field"), tr("%1 across the rows, %2 along them").arg(metres(width), metres(length))});
@@ -185,7 +186,7 @@ ReportSource ReportSource::fromDataSet(const DataSet& ds, int colormap)
                                                   .arg(cornerName(ds.walkingDirection))});
     r.facts.push_back(
         {tr("Probe"),
-         tr("%1; %2 sensors").arg(probeName(ds.probeType), NumberFormat::whole(ds.nSensors))});
+         tr("%1; sensors: %2").arg(probeName(ds.probeType), NumberFormat::whole(ds.nSensors))});
     // Copies made by processing carry their values only, not the steps.
     r.facts.push_back({tr("Processing"), tr("no processing steps are recorded with the dataset")});
     addGeoreferenceFacts(r, g, ds);

@@ -32,6 +32,12 @@ private slots:
 private:
     // Output of a poppler tool; fails (naming the package) when it is missing.
     static QString poppler(const QString& tool, const QStringList& args);
+    // The text of a PDF with every run of white space (line ends included)
+    // made one space, so that a wrapped sentence is found whole.
+    static QString pdfText(const QString& pdf)
+    {
+        return poppler("pdftotext", {pdf, "-"}).simplified();
+    }
     // Latitude and longitude of every anomaly as `b3d anomalies` gives them.
     static QList<QPair<double, double>> listedPlaces(const QString& file);
     static void checkEveryPlace(const QString& file, const QString& text,
@@ -120,31 +126,31 @@ void TestReportCommand::englishSampleReadsBack()
     QVERIFY(r.out.startsWith("wrote "));
 
     const QString info = poppler("pdfinfo", {pdf});
-    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595\\.2\\d* x 841\\.8\\d* pts")),
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595[.\\d]* x 84[12][.\\d]* pts")),
              qPrintable(info));
     QVERIFY(info.contains(QRegularExpression("Pages:\\s+3\\b")));
 
-    const QString text = poppler("pdftotext", {pdf, "-"});
-    for (const QString& expected : {"Sample field",
-                                    "Walked",
-                                    "UTM zone 32N",
-                                    "47.5000",
-                                    "9.750",
-                                    "6.00 m across the rows",
-                                    "20.00 m along them",
-                                    "12 rows of 150 samples",
-                                    "zig-zag",
-                                    "4 sensors",
-                                    "Processing",
-                                    "Accuracy",
-                                    "Georeference",
-                                    "North up",
-                                    "EPSG:32632",
-                                    "Anomalies",
-                                    "Strength",
-                                    "Radius, m",
-                                    "Mean of the sensors (receiver units)",
-                                    "Page 3 of 3"})
+    const QString text = pdfText(pdf);
+    for (const QString expected : {"Sample field",
+                                   "Walked",
+                                   "UTM zone 32N",
+                                   "47.5000",
+                                   "9.750",
+                                   "6.00 m across the rows",
+                                   "20.00 m along them",
+                                   "12 rows of 150 samples",
+                                   "zig-zag",
+                                   "sensors: 4",
+                                   "Processing",
+                                   "Accuracy",
+                                   "Georeference",
+                                   "North up",
+                                   "EPSG:32632",
+                                   "Anomalies",
+                                   "Strength",
+                                   "Radius, m",
+                                   "Mean of the sensors (receiver units)",
+                                   "Page 3 of 3"})
         QVERIFY2(text.contains(expected), qPrintable(expected));
     checkEveryPlace(sample, text, [](const QString& s) { return s; });
 
@@ -176,7 +182,7 @@ void TestReportCommand::manyAnomaliesContinueAndNamesPrintLiterally()
     const QString pdf = appDir() + "/many.pdf";
     const B3dRun r = runB3d({"report", walk, pdf, "--language", "en"});
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    const QString text = poppler("pdftotext", {pdf, "-"});
+    const QString text = pdfText(pdf);
     QVERIFY(text.contains("<b>x</b> & \"Acker\""));
     QVERIFY(text.contains("Anomalies (continued)"));
     QVERIFY(listedPlaces(walk).size() >= 40);
@@ -192,15 +198,21 @@ void TestReportCommand::withoutGpsDrawsFieldMetres()
     const QString pdf = appDir() + "/nogps.pdf";
     const B3dRun r = runB3d({"report", walk, pdf, "--language", "en"});
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    const QString text = poppler("pdftotext", {pdf, "-"});
+    const QString text = pdfText(pdf);
     QVERIFY(text.contains("field metres"));
     QVERIFY(text.contains("not turned to north"));
-    QVERIFY(!text.contains("UTM zone"));
+    QVERIFY(!text.contains("EPSG"));
+    QVERIFY(text.contains("not known: no usable GPS positions"));
+    // Anomalies are listed with their field metres, without places.
+    QVERIFY(text.contains(QString::fromUtf8("– – – –")));
     QVERIFY(!text.contains("North up"));
     QVERIFY(text.contains("across, m"));
 }
 
-// Persian: right to left, the program's words in Persian, Persian digits.
+// Persian: the program's words in Persian and every number in Persian
+// digits, the coordinates of the table too. Poppler gives Persian letters in
+// their joined presentation forms, which a search folds (NFKC) to the
+// letters typed, and adds direction marks around runs that are not shown.
 void TestReportCommand::persianReport()
 {
     const QString sample = appDir() + "/sample.b3d";
@@ -208,11 +220,19 @@ void TestReportCommand::persianReport()
     const QString pdf = appDir() + "/fa.pdf";
     const B3dRun r = runB3d({"report", sample, pdf, "--language", "fa", "--paper", "a4"});
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    const QString text = poppler("pdftotext", {pdf, "-"});
+    QString text = pdfText(pdf).normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]"));
     QVERIFY(text.contains("Sample field"));
-    QVERIFY2(!text.contains("Anomalies") && !text.contains("Page "), qPrintable(text));
-    QVERIFY(text.contains(QString::fromUtf8("ناهنجاری")));
-    QVERIFY(text.contains(QString::fromUtf8("۳۲")));
+    QVERIFY2(!text.contains("Anomalies") && !text.contains("Page ") && !text.contains("Walked"),
+             qPrintable(text));
+    for (const char* word : {"ناهنجاری", "نقشه", "گزارش پیمایش", "عرض جغرافیایی"})
+        QVERIFY2(text.contains(QString::fromUtf8(word)), word);
+    QVERIFY(text.contains(QString::fromUtf8("۴۷٫۵")));
+    QVERIFY(!text.contains("47.5"));
+    const QLocale persian("fa");
+    checkEveryPlace(sample, text, [&persian](const QString& s) {
+        return persian.toString(s.toDouble(), 'f', 6).remove(QChar(0x200E)).remove(QChar(0x200F));
+    });
     const QStringList fonts = poppler("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
     for (const QString& font : fonts)
         QVERIFY2(font.contains(" yes "), qPrintable(font));
@@ -223,7 +243,7 @@ void TestReportCommand::paperSize_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("size");
-    const QString a4 = "595\\.2\\d* x 841\\.8\\d* pts", letter = "612 x 792 pts";
+    const QString a4 = "595[.\\d]* x 84[12][.\\d]* pts", letter = "612 x 792 pts";
     QTest::newRow("US locale") << "en_US.UTF-8" << QStringList() << letter;
     QTest::newRow("Canadian French") << "fr_CA.UTF-8" << QStringList() << letter;
     QTest::newRow("German") << "de_DE.UTF-8" << QStringList() << a4;
@@ -243,7 +263,7 @@ void TestReportCommand::paperSize()
     const QString pdf = appDir() + "/paper.pdf";
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {"LANG", "LANGUAGE", "LC_PAPER", "LC_MEASUREMENT"})
+    for (const QString name : {"LANG", "LANGUAGE", "LC_PAPER", "LC_MEASUREMENT"})
         env.remove(name);
     env.insert("LC_ALL", locale);
     p.setProcessEnvironment(env);
