@@ -537,6 +537,10 @@ Erstellt mit Qt %2.</translation>
         <source>Process…</source>
         <translation>Verarbeiten…</translation>
     </message>
+    <message>
+        <source>Report…</source>
+        <translation>Bericht…</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -776,6 +780,10 @@ Erstellt mit Qt %2.</translation>
     <message>
         <source>Select a dataset to process first.</source>
         <translation>Wählen Sie zuerst einen Datensatz zum Verarbeiten.</translation>
+    </message>
+    <message>
+        <source>Select a dataset for the report first.</source>
+        <translation>Wählen Sie zuerst einen Datensatz für den Bericht.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1750,57 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>Zickzack, Beginn an %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Add the 3D view as it is on screen</source>
+        <translation>Die 3D-Ansicht so hinzufügen, wie sie auf dem Bildschirm ist</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Der Bericht wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Saved the report to %1</source>
+        <translation>Der Bericht wurde in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Survey Report</source>
+        <translation>Vermessungsbericht</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>%1 wird geschrieben…</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,10 @@ Built with Qt %2.</translation>
         <source>Process…</source>
         <translation>Process…</translation>
     </message>
+    <message>
+        <source>Report…</source>
+        <translation>Report…</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -776,6 +780,10 @@ Built with Qt %2.</translation>
     <message>
         <source>Select a dataset to process first.</source>
         <translation>Select a dataset to process first.</translation>
+    </message>
+    <message>
+        <source>Select a dataset for the report first.</source>
+        <translation>Select a dataset for the report first.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1750,57 @@ Make sure there is a receiver plugged in.</translation>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>zig-zag, starting at %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Add the 3D view as it is on screen</source>
+        <translation>Add the 3D view as it is on screen</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Preparing the report…</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>Saved the report to %1</source>
+        <translation>Saved the report to %1</translation>
+    </message>
+    <message>
+        <source>Survey Report</source>
+        <translation>Survey Report</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Writing %1…</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,10 @@ Built with Qt %2.</source>
         <source>Process…</source>
         <translation>پردازش…</translation>
     </message>
+    <message>
+        <source>Report…</source>
+        <translation>گزارش…</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -776,6 +780,10 @@ Built with Qt %2.</source>
     <message>
         <source>Select a dataset to process first.</source>
         <translation>ابتدا یک مجموعه داده را برای پردازش انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Select a dataset for the report first.</source>
+        <translation>نخست یک مجموعه‌داده برای گزارش برگزینید.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1750,57 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>زیگزاگ، با آغاز از %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 صفحه</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Add the 3D view as it is on screen</source>
+        <translation>افزودن نمای سه‌بعدی همان‌گونه که روی صفحه است</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>نامه (Letter)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>سندهای PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>کاغذ:</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>در حال آماده‌سازی گزارش…</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>ذخیرهٔ PDF…</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>ذخیرهٔ گزارش</translation>
+    </message>
+    <message>
+        <source>Saved the report to %1</source>
+        <translation>گزارش در %1 ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Survey Report</source>
+        <translation>گزارش پیمایش</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>در حال نوشتن %1…</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,10 @@ Qt %2 ile derlendi.</translation>
         <source>Process…</source>
         <translation>İşle…</translation>
     </message>
+    <message>
+        <source>Report…</source>
+        <translation>Rapor…</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -776,6 +780,10 @@ Qt %2 ile derlendi.</translation>
     <message>
         <source>Select a dataset to process first.</source>
         <translation>Önce işlenecek bir veri kümesi seçin.</translation>
+    </message>
+    <message>
+        <source>Select a dataset for the report first.</source>
+        <translation>Önce rapor için bir veri kümesi seçin.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1750,57 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>zikzak, %1 başlayarak</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 sayfa</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Add the 3D view as it is on screen</source>
+        <translation>3B görünümü ekrandaki haliyle ekle</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF belgeleri (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Kâğıt:</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Rapor hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>PDF kaydet…</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Raporu kaydet</translation>
+    </message>
+    <message>
+        <source>Saved the report to %1</source>
+        <translation>Rapor %1 dosyasına kaydedildi</translation>
+    </message>
+    <message>
+        <source>Survey Report</source>
+        <translation>Tarama Raporu</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>%1 yazılıyor…</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,7 @@ void GUI::createMenus()
                     QKeySequence(Qt::CTRL + Qt::Key_L));
     file->addAction(QIcon(":res/images/Save3.png"), tr("Save 3D View as Image File"), this,
                     &GUI::saveImage, QKeySequence(Qt::CTRL + Qt::Key_I));
+    file->addAction(tr("Report…"), m_mainWidget, &MainWidget::report);
     file->addSeparator();
     file->addAction(tr("Quit"), this, &GUI::quit, QKeySequence(Qt::ALT + Qt::Key_Q));
 

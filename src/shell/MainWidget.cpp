@@ -8,6 +8,7 @@
 #include "shell/DataSetWidget.h"
 #include "shell/PrintPage.h"
 #include "survey/ui/ProcessDialog.h"
+#include "survey/ui/ReportDialog.h"
 #include "terrain/controls/ButtonWidget.h"
 #include "terrain/controls/NavigationWidget.h"
 #include "terrain/controls/SoilButtonWidget.h"
@@ -812,6 +813,18 @@ void MainWidget::process()
         return;
     dialog.addTo(*m_controller);
     selectLast();
+}
+
+void MainWidget::report()
+{
+    const DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    if (!dataSet) {
+        confirm(tr("Select a dataset for the report first."));
+        return;
+    }
+    ReportDialog dialog(
+        *dataSet, m_colormap, [this] { return printPage().view; }, this);
+    Dialogs::instance().exec(&dialog);
 }
 
 void MainWidget::resizeEvent(QResizeEvent*) {}

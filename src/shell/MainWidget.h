@@ -87,6 +87,8 @@ public slots:
     void simplified2DView();
     // Asks for processing steps and adds the shown dataset, processed, as a new one.
     void process();
+    // Shows the survey report of the shown dataset and writes it as a PDF.
+    void report();
     void updateDataSetWidget();
     void checkEraseDataSet(int id);
     void setSelectedDataSet(int id);

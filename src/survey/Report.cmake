@@ -4,3 +4,4 @@ list(APPEND LOCATION_CORE_SOURCES
     report/UtmProjection.cpp
     report/ReportSource.cpp
     report/ReportDocument.cpp)
+list(APPEND LOCATION_UI_SOURCES ui/ReportDialog.cpp)

@@ -32,7 +32,9 @@ qreal dots(qreal millimetres)
     return millimetres / 25.4 * ReportDocument::kDpi;
 }
 
-QString fontFamily()
+} // namespace
+
+QString ReportDocument::fontFamily()
 {
     static const QString family = [] {
         QString name;
@@ -47,11 +49,14 @@ QString fontFamily()
     return family;
 }
 
+namespace {
+
 QFont reportFont(qreal points, bool bold)
 {
     QFont font;
-    if (!fontFamily().isEmpty())
-        font.setFamily(fontFamily());
+    const QString family = ReportDocument::fontFamily();
+    if (!family.isEmpty())
+        font.setFamily(family);
     font.setPixelSize(int(std::lround(points * ReportDocument::kDpi / 72.0)));
     font.setBold(bold);
     // Any letter spacing turns off ligatures where the script does not need

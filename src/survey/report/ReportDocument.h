@@ -32,6 +32,9 @@ public:
     // The plan's picture, at least what a printer needs to show cells sharply.
     static constexpr int kPlanDpi = 200;
 
+    // The family every report is set in; loads its files on first use, which
+    // must be on the GUI thread.
+    static QString fontFamily();
     // Letter where the locale's country uses it (the United States and
     // Canada), A4 elsewhere.
     static Paper defaultPaper(const QLocale& locale);
