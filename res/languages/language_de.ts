@@ -107,14 +107,6 @@
         <translation>Anomalien in „%1“: %2.</translation>
     </message>
     <message>
-        <source>Place on Earth from %1 GPS positions.</source>
-        <translation>Lage auf der Erde aus %1 GPS-Positionen.</translation>
-    </message>
-    <message>
-        <source>Place on Earth from %1 GPS positions, to about %2 m.</source>
-        <translation>Lage auf der Erde aus %1 GPS-Positionen, auf etwa %2 m genau.</translation>
-    </message>
-    <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
@@ -182,6 +174,10 @@
     <message>
         <source>A folder of that name is in the way.</source>
         <translation>Ein Ordner gleichen Namens steht im Weg.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -580,8 +576,40 @@ Erstellt mit Qt %2.</translation>
         <translation>Die GPS-Positionen passen nicht zur Größe des Feldes (sie umfassen das %1-Fache seiner Größe).</translation>
     </message>
     <message>
-        <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
-        <translation>Nur eine Reihe hat GPS-Positionen: Das Feld wird auf der Seite angenommen, die die Laufrichtung angibt.</translation>
+        <source>Only one row has GPS positions, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>Nur eine Reihe hat GPS-Positionen, und sie kann nicht zeigen, auf welcher Seite von ihr das Feld liegt: Die Seite wird der Laufrichtung entnommen, wie ihr Bild sie zeigt.</translation>
+    </message>
+    <message>
+        <source>The GPS positions lie on one line, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>Die GPS-Positionen liegen auf einer Linie, die nicht zeigen kann, auf welcher Seite von ihr das Feld liegt: Die Seite wird der Laufrichtung entnommen, wie ihr Bild sie zeigt.</translation>
+    </message>
+    <message>
+        <source>The GPS positions do not show clearly on which side of the first row the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>Die GPS-Positionen zeigen nicht eindeutig, auf welcher Seite der ersten Reihe das Feld liegt: Die Seite wird der Laufrichtung entnommen, wie ihr Bild sie zeigt.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions; %2 left out as far off the others.</source>
+        <translation>Lage auf der Erde aus %1 GPS-Positionen; %2 weit abseits der anderen wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions.</source>
+        <translation>Lage auf der Erde aus %1 GPS-Positionen.</translation>
+    </message>
+    <message>
+        <source>How closely cannot be told: that needs at least three positions that do not lie on one line.</source>
+        <translation>Wie genau, lässt sich nicht sagen: Dazu braucht es mindestens drei Positionen, die nicht auf einer Linie liegen.</translation>
+    </message>
+    <message>
+        <source>They fit the field to about %1 m.</source>
+        <translation>Sie passen auf etwa %1 m genau zum Feld.</translation>
+    </message>
+    <message>
+        <source>They show on which side of the first row the field lies.</source>
+        <translation>Sie zeigen, auf welcher Seite der ersten Reihe das Feld liegt.</translation>
+    </message>
+    <message>
+        <source>UTM zone %1%2 (EPSG:%3).</source>
+        <translation>UTM-Zone %1%2 (EPSG:%3).</translation>
     </message>
 </context>
 <context>

@@ -107,14 +107,6 @@
         <translation>Anomalies in “%1”: %2.</translation>
     </message>
     <message>
-        <source>Place on Earth from %1 GPS positions.</source>
-        <translation>Place on Earth from %1 GPS positions.</translation>
-    </message>
-    <message>
-        <source>Place on Earth from %1 GPS positions, to about %2 m.</source>
-        <translation>Place on Earth from %1 GPS positions, to about %2 m.</translation>
-    </message>
-    <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
@@ -182,6 +174,10 @@
     <message>
         <source>A folder of that name is in the way.</source>
         <translation>A folder of that name is in the way.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>The file is read-only.</translation>
     </message>
 </context>
 <context>
@@ -580,8 +576,40 @@ Built with Qt %2.</translation>
         <translation>The GPS positions do not match the size of the field (they span %1 times its size).</translation>
     </message>
     <message>
-        <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
-        <translation>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</translation>
+        <source>Only one row has GPS positions, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>Only one row has GPS positions, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</translation>
+    </message>
+    <message>
+        <source>The GPS positions lie on one line, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>The GPS positions lie on one line, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</translation>
+    </message>
+    <message>
+        <source>The GPS positions do not show clearly on which side of the first row the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>The GPS positions do not show clearly on which side of the first row the field lies: it is taken from the walking direction as its picture shows it.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions; %2 left out as far off the others.</source>
+        <translation>Place on Earth from %1 GPS positions; %2 left out as far off the others.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions.</source>
+        <translation>Place on Earth from %1 GPS positions.</translation>
+    </message>
+    <message>
+        <source>How closely cannot be told: that needs at least three positions that do not lie on one line.</source>
+        <translation>How closely cannot be told: that needs at least three positions that do not lie on one line.</translation>
+    </message>
+    <message>
+        <source>They fit the field to about %1 m.</source>
+        <translation>They fit the field to about %1 m.</translation>
+    </message>
+    <message>
+        <source>They show on which side of the first row the field lies.</source>
+        <translation>They show on which side of the first row the field lies.</translation>
+    </message>
+    <message>
+        <source>UTM zone %1%2 (EPSG:%3).</source>
+        <translation>UTM zone %1%2 (EPSG:%3).</translation>
     </message>
 </context>
 <context>

@@ -107,14 +107,6 @@
         <translation>ناهنجاری‌ها در «%1»: %2.</translation>
     </message>
     <message>
-        <source>Place on Earth from %1 GPS positions.</source>
-        <translation>جای روی زمین از %1 موقعیت GPS.</translation>
-    </message>
-    <message>
-        <source>Place on Earth from %1 GPS positions, to about %2 m.</source>
-        <translation>جای روی زمین از %1 موقعیت GPS، با دقت حدود %2 متر.</translation>
-    </message>
-    <message>
         <source>%1 m</source>
         <translation>%1 متر</translation>
     </message>
@@ -182,6 +174,10 @@
     <message>
         <source>A folder of that name is in the way.</source>
         <translation>پوشه‌ای با همین نام سر راه است.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>فایل فقط‌خواندنی است.</translation>
     </message>
 </context>
 <context>
@@ -580,8 +576,40 @@ Built with Qt %2.</source>
         <translation>موقعیت‌های GPS با اندازهٔ زمین هم‌خوانی ندارند (%1 برابر اندازهٔ آن را در بر می‌گیرند).</translation>
     </message>
     <message>
-        <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
-        <translation>فقط یک ردیف موقعیت GPS دارد: زمین در همان سمتی از آن فرض می‌شود که جهت حرکت نشان می‌دهد.</translation>
+        <source>Only one row has GPS positions, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>فقط یک ردیف موقعیت GPS دارد و این نشان نمی‌دهد زمین در کدام سمت آن است: سمت از جهت حرکت گرفته می‌شود، همان‌گونه که تصویر آن نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>The GPS positions lie on one line, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>موقعیت‌های GPS روی یک خط‌اند و این نشان نمی‌دهد زمین در کدام سمت آن است: سمت از جهت حرکت گرفته می‌شود، همان‌گونه که تصویر آن نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>The GPS positions do not show clearly on which side of the first row the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>موقعیت‌های GPS به‌روشنی نشان نمی‌دهند زمین در کدام سمت ردیف نخست است: سمت از جهت حرکت گرفته می‌شود، همان‌گونه که تصویر آن نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions; %2 left out as far off the others.</source>
+        <translation>جای روی زمین از %1 موقعیت GPS؛ %2 موقعیت که از بقیه بسیار دور بودند کنار گذاشته شدند.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions.</source>
+        <translation>جای روی زمین از %1 موقعیت GPS.</translation>
+    </message>
+    <message>
+        <source>How closely cannot be told: that needs at least three positions that do not lie on one line.</source>
+        <translation>دقت آن را نمی‌توان گفت: برای این کار دست‌کم سه موقعیت لازم است که روی یک خط نباشند.</translation>
+    </message>
+    <message>
+        <source>They fit the field to about %1 m.</source>
+        <translation>با دقت حدود %1 متر با زمین جور درمی‌آیند.</translation>
+    </message>
+    <message>
+        <source>They show on which side of the first row the field lies.</source>
+        <translation>نشان می‌دهند زمین در کدام سمت ردیف نخست است.</translation>
+    </message>
+    <message>
+        <source>UTM zone %1%2 (EPSG:%3).</source>
+        <translation>منطقهٔ UTM %1%2 (EPSG:%3).</translation>
     </message>
 </context>
 <context>

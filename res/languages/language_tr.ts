@@ -107,14 +107,6 @@
         <translation>“%1” içindeki anomaliler: %2.</translation>
     </message>
     <message>
-        <source>Place on Earth from %1 GPS positions.</source>
-        <translation>Yeryüzündeki yeri %1 GPS konumundan.</translation>
-    </message>
-    <message>
-        <source>Place on Earth from %1 GPS positions, to about %2 m.</source>
-        <translation>Yeryüzündeki yeri %1 GPS konumundan, yaklaşık %2 m doğrulukla.</translation>
-    </message>
-    <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
@@ -182,6 +174,10 @@
     <message>
         <source>A folder of that name is in the way.</source>
         <translation>Aynı adda bir klasör engel oluyor.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Dosya salt okunur.</translation>
     </message>
 </context>
 <context>
@@ -580,8 +576,40 @@ Qt %2 ile derlendi.</translation>
         <translation>GPS konumları alanın boyutuyla uyuşmuyor (boyutunun %1 katını kapsıyorlar).</translation>
     </message>
     <message>
-        <source>Only one row has GPS positions: the field is taken to lie on the side of it that the walking direction says.</source>
-        <translation>Yalnızca bir sırada GPS konumu var: alanın, yürüme yönünün gösterdiği tarafta olduğu varsayılıyor.</translation>
+        <source>Only one row has GPS positions, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>Yalnızca bir sırada GPS konumu var ve bu, alanın sıranın hangi tarafında olduğunu gösteremez: taraf, yürüme yönünden, resminde gösterildiği gibi alınıyor.</translation>
+    </message>
+    <message>
+        <source>The GPS positions lie on one line, which cannot show on which side of it the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>GPS konumları tek bir doğru üzerinde; bu, alanın doğrunun hangi tarafında olduğunu gösteremez: taraf, yürüme yönünden, resminde gösterildiği gibi alınıyor.</translation>
+    </message>
+    <message>
+        <source>The GPS positions do not show clearly on which side of the first row the field lies: it is taken from the walking direction as its picture shows it.</source>
+        <translation>GPS konumları alanın ilk sıranın hangi tarafında olduğunu açıkça göstermiyor: taraf, yürüme yönünden, resminde gösterildiği gibi alınıyor.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions; %2 left out as far off the others.</source>
+        <translation>Yeryüzündeki yeri %1 GPS konumundan; diğerlerinden çok uzak olan %2 konum dışarıda bırakıldı.</translation>
+    </message>
+    <message>
+        <source>Place on Earth from %1 GPS positions.</source>
+        <translation>Yeryüzündeki yeri %1 GPS konumundan.</translation>
+    </message>
+    <message>
+        <source>How closely cannot be told: that needs at least three positions that do not lie on one line.</source>
+        <translation>Ne kadar doğru olduğu söylenemez: bunun için tek bir doğru üzerinde olmayan en az üç konum gerekir.</translation>
+    </message>
+    <message>
+        <source>They fit the field to about %1 m.</source>
+        <translation>Alana yaklaşık %1 m doğrulukla uyuyorlar.</translation>
+    </message>
+    <message>
+        <source>They show on which side of the first row the field lies.</source>
+        <translation>Alanın ilk sıranın hangi tarafında olduğunu gösteriyorlar.</translation>
+    </message>
+    <message>
+        <source>UTM zone %1%2 (EPSG:%3).</source>
+        <translation>UTM dilimi %1%2 (EPSG:%3).</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@ var b3dMap = (function () {
   var operatorMarker = null;
   var texts = {};
   var state = {tilesLoaded: 0, tileErrors: 0, walkPoints: 0, rowEnds: 0, anomalies: 0,
-               selected: 0, operator: null, offline: false};
+               selected: 0, operator: null, offline: false, facts: ''};
 
   // (0, 0) stands for "no fix at that moment".
   function known(p) { return p && (p[0] !== 0 || p[1] !== 0); }
@@ -33,6 +33,11 @@ var b3dMap = (function () {
     texts = data.texts || {};
     notice = document.getElementById('notice');
     notice.textContent = texts.tilesUnavailable || '';
+    // How sure the field's place is, as plain text.
+    var facts = document.getElementById('facts');
+    facts.textContent = data.georeference || '';
+    facts.hidden = !data.georeference;
+    state.facts = facts.textContent;
     map = L.map('map', {zoomSnap: 0.5});
     map.attributionControl.setPrefix('Leaflet');
     var tiles = L.tileLayer(data.tiles.url, {maxZoom: 22, maxNativeZoom: 19,

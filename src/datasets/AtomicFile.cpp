@@ -85,6 +85,17 @@ bool AtomicFile::open(OpenMode mode)
     const QFileInfo target(m_path);
     if (target.isSymLink())
         m_path = target.symLinkTarget();
+    // A file made read-only is kept, as a read-only folder keeps its files.
+    struct stat existing
+    {
+    };
+    if (::stat(nativePath(m_path).constData(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ((existing.st_mode & 0222) == 0 || ::access(nativePath(m_path).constData(), W_OK) != 0)) {
+        m_failed = true;
+        m_reason = tr("The file is read-only.");
+        setErrorString(m_reason);
+        return false;
+    }
     const QFileInfo info(m_path);
     const QString stem = info.absolutePath() + "/." + info.fileName() + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {

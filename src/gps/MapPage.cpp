@@ -56,6 +56,7 @@ QString MapPage::buildLeaflet(const MapLayers& layers, const MapTiles& tiles,
         {"walk", walk},
         {"anomalies", anomalies},
         {"selected", layers.selected},
+        {"georeference", layers.georeference},
         {"tiles", QJsonObject{{"url", tiles.urlTemplate}, {"attribution", tiles.attribution}}},
         {"texts", QJsonObject::fromVariantMap(texts)}};
     if (layers.operatorPosition)
@@ -70,6 +71,7 @@ QString MapPage::buildLeaflet(const MapLayers& layers, const MapTiles& tiles,
                    "<script src=\"../leaflet/leaflet.js\"></script>"
                    "<script src=\"map.js\"></script></head>"
                    "<body><div id=\"map\"></div><div id=\"notice\" hidden></div>"
+                   "<div id=\"facts\" hidden></div>"
                    "<script>b3dMap.show(%2);</script></body></html>")
         .arg(rightToLeft ? "rtl" : "ltr", json);
 }

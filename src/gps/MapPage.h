@@ -28,6 +28,8 @@ struct MapLayers
     std::vector<MapAnomaly> anomalies;
     int selected = 0; // number of the marked anomaly, 0 for none
     std::optional<std::pair<double, double>> operatorPosition;
+    // How sure the field's place is, in words (plain text); empty for none.
+    QString georeference;
 };
 
 // Where the map page takes its tiles from (map/tiles), with the credit the

@@ -128,10 +128,17 @@ MapView* TestMapView::open(const MapLayers& layers, const QString& tiles)
 
 void TestMapView::drawsTheFieldOverTiles()
 {
-    MapView* view = open(fieldLayers(), m_tiles.urlTemplate());
+    MapLayers layers = fieldLayers();
+    // How sure the place is: shown as the words it is, markup included.
+    layers.georeference = "Place on Earth from 3 GPS positions. <b>UTM</b> zone 32N (EPSG:32632).";
+    MapView* view = open(layers, m_tiles.urlTemplate());
     QSignalSpy ready(view, &MapView::ready);
     QVERIFY(ready.wait(30000));
     QTRY_VERIFY_WITH_TIMEOUT(mapState(view).value("tilesLoaded").toInt() > 0, 15000);
+    QCOMPARE(evaluate(view, "document.getElementById('facts').textContent").toString(),
+             layers.georeference);
+    QCOMPARE(evaluate(view, "document.getElementById('facts').hidden").toBool(), false);
+    QCOMPARE(evaluate(view, "document.querySelectorAll('#facts b').length").toInt(), 0);
 
     QVERIFY(!evaluate(view, "typeof L.map === 'function' && L.version").toString().isEmpty());
     const QJsonObject state = mapState(view);
@@ -192,6 +199,7 @@ void TestMapView::withoutTilesShowsNoticeOverPlainBackground()
     QCOMPARE(state.value("walkPoints").toInt(), 4);
     QCOMPARE(state.value("anomalies").toInt(), 2);
     QCOMPARE(evaluate(view, "document.getElementById('notice').hidden").toBool(), false);
+    QCOMPARE(evaluate(view, "document.getElementById('facts').hidden").toBool(), true);
     const QString text = webPageText(view->page());
     QVERIFY2(text.contains("Map tiles are unavailable (no connection to 127.0.0.1)"),
              qPrintable(text));

@@ -83,15 +83,17 @@ int anomalies(const QStringList& args)
             return CommandSupport::fail("anomalies", error);
         QTextStream(stdout) << "wrote " << a.output << " (" << found.size() << " anomalies"
                             << (georeference.isValid() ? "" : ", without places") << ")\n";
+        QTextStream(stderr) << georeference.factsLine() << "\n";
         return 0;
     }
     const QByteArray json = AnomalyExport::geoJson(found, georeference, ds.name, &error);
     if (json.isEmpty())
         return CommandSupport::fail("anomalies", error);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
-    return std::fflush(stdout) == 0
-               ? 0
-               : CommandSupport::fail("anomalies", "cannot write to standard output");
+    if (std::fflush(stdout) != 0)
+        return CommandSupport::fail("anomalies", "cannot write to standard output");
+    QTextStream(stderr) << georeference.factsLine() << "\n";
+    return 0;
 }
 
 int geotiff(const QStringList& args)
@@ -112,11 +114,14 @@ int geotiff(const QStringList& args)
     QTextStream(stdout) << "wrote " << a.files[1] << " (UTM zone " << georeference.utmZone()
                         << (georeference.northern() ? "N" : "S") << ", EPSG:" << georeference.epsg()
                         << ")\n";
+    QTextStream(stderr) << georeference.factsLine() << "\n";
     return 0;
 }
 
 const CommandRegistration anomaliesCommand(
-    {"anomalies", "anomalies FILE.b3d  print the anomalies as GeoJSON (--sensor N, --output FILE)",
+    {"anomalies",
+     "anomalies FILE.b3d  print the anomalies as GeoJSON (--sensor N, --output FILE); how sure "
+     "their places are goes to standard error",
      anomalies});
 const CommandRegistration geotiffCommand(
     {"geotiff", "geotiff FILE.b3d OUT.tif  write the grid as a GeoTIFF in the field's UTM zone",

@@ -4,6 +4,8 @@
 #include "survey/location/Georeference.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -77,8 +79,7 @@ bool build(GdalContext& gdal, const QByteArray& memoryPath, AnomalyExport::Forma
         options.SetNameValue("RFC7946", "YES");
         options.SetNameValue("WRITE_NAME", "YES");
     }
-    const QByteArray layerName =
-        gpx ? QByteArray("waypoints") : (name.isEmpty() ? QByteArray("anomalies") : name.toUtf8());
+    const QByteArray layerName = gpx ? QByteArray("waypoints") : AnomalyExport::layerName(name);
     OGRLayer* layer = file->CreateLayer(layerName.constData(), csv ? nullptr : &wgs84,
                                         csv ? wkbNone : wkbPoint, options.List());
     if (!layer) {
@@ -120,7 +121,9 @@ bool build(GdalContext& gdal, const QByteArray& memoryPath, AnomalyExport::Forma
                                         .arg(rounded(a.strength, 0.01))
                                         .arg(rounded(a.radius, 0.01));
         if (gpx) {
-            feature.SetField("name", rank.toUtf8().constData());
+            // Two fields' waypoints must not collide in a receiver.
+            feature.SetField("name",
+                             (name.isEmpty() ? rank : name + ' ' + rank).toUtf8().constData());
             feature.SetField("desc", description.toUtf8().constData());
             feature.SetField("sym", "Flag");
         }
@@ -157,7 +160,43 @@ bool build(GdalContext& gdal, const QByteArray& memoryPath, AnomalyExport::Forma
     return true;
 }
 
+// The GeoJSON with the member "georeference" first in the collection.
+QByteArray withGeoreference(const QByteArray& json, const Georeference& g)
+{
+    const int brace = json.indexOf('{');
+    if (brace < 0)
+        return json;
+    const QByteArray member =
+        QJsonDocument(AnomalyExport::georeferenceMember(g)).toJson(QJsonDocument::Compact);
+    return json.left(brace + 1) + "\n\"georeference\": " + member + "," + json.mid(brace + 1);
+}
+
 } // namespace
+
+QJsonObject AnomalyExport::georeferenceMember(const Georeference& g)
+{
+    const bool valid = g.isValid();
+    const double accuracy = g.accuracy();
+    return {{"accuracy_m", valid && std::isfinite(accuracy) ? QJsonValue(rounded(accuracy, 0.001))
+                                                            : QJsonValue()},
+            {"fixes_used", valid ? g.usedFixCount() : 0},
+            {"fixes_dropped", valid ? g.droppedFixCount() : 0},
+            {"epsg", valid ? QJsonValue(g.epsg()) : QJsonValue()},
+            {"side", valid ? QJsonValue(g.side() == Georeference::Side::Fixes ? "fixes"
+                                                                              : "walking direction")
+                           : QJsonValue()},
+            {"warnings", QJsonArray::fromStringList(g.warnings())}};
+}
+
+QByteArray AnomalyExport::layerName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return "anomalies";
+    // GeoPackage keeps names beginning with "gpkg" for its own tables.
+    if (name.startsWith("gpkg", Qt::CaseInsensitive))
+        return "anomalies " + name.toUtf8();
+    return name.toUtf8();
+}
 
 bool AnomalyExport::formatOf(const QString& path, Format& format)
 {
@@ -192,9 +231,18 @@ bool AnomalyExport::write(const QString& path, const std::vector<Anomaly>& anoma
     } else {
         GdalContext gdal;
         const QByteArray memory = gdal.memoryPath("." + QFileInfo(path).suffix().toLower());
-        if (build(gdal, memory, format, anomalies, georeference, name, &why) &&
-            gdal.save(memory, path, &why))
-            return true;
+        if (build(gdal, memory, format, anomalies, georeference, name, &why)) {
+            if (format != Format::GeoJson) {
+                if (gdal.save(memory, path, &why))
+                    return true;
+            } else {
+                const QByteArray json = withGeoreference(gdal.read(memory), georeference);
+                if (json.isEmpty())
+                    why = gdal.lastError();
+                else if (GdalContext::saveContent(json, path, &why))
+                    return true;
+            }
+        }
     }
     if (error)
         *error = tr("Could not write %1: %2").arg(QFileInfo(path).fileName(), why);
@@ -213,5 +261,5 @@ QByteArray AnomalyExport::geoJson(const std::vector<Anomaly>& anomalies,
             *error = why;
         return {};
     }
-    return gdal.read(memory);
+    return withGeoreference(gdal.read(memory), georeference);
 }

@@ -48,11 +48,21 @@ QByteArray GdalContext::read(const QByteArray& memoryPath) const
 bool GdalContext::save(const QByteArray& memoryPath, const QString& target, QString* error) const
 {
     const QByteArray content = read(memoryPath);
-    AtomicFile file(target);
-    if (content.isEmpty() || !file.open(QIODevice::WriteOnly) ||
-        file.write(content) != content.size() || !file.commit()) {
+    if (content.isEmpty()) {
         if (error)
-            *error = content.isEmpty() ? lastError() : file.reason();
+            *error = lastError();
+        return false;
+    }
+    return saveContent(content, target, error);
+}
+
+bool GdalContext::saveContent(const QByteArray& content, const QString& target, QString* error)
+{
+    AtomicFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.commit()) {
+        if (error)
+            *error = file.reason();
         return false;
     }
     return true;

@@ -25,6 +25,8 @@ public:
     // Writes a file in memory to disk, replacing `target` only when all of
     // it is written.
     bool save(const QByteArray& memoryPath, const QString& target, QString* error) const;
+    // The same for content at hand.
+    static bool saveContent(const QByteArray& content, const QString& target, QString* error);
 
 private:
     QByteArray m_folder;

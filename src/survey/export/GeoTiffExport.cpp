@@ -74,7 +74,10 @@ bool GeoTiffExport::write(const QString& path, const DataSet& ds, const Georefer
         return fail(gdal.lastError());
 
     // The raster covers the field's corners; pixels as fine as the finer
-    // cell side, within the largest raster.
+    // cell side, but not finer than half the cell's mean side (samples a
+    // hundred times closer than the rows would otherwise ask for ten
+    // thousand times the pixels the grid has values for), within the
+    // largest raster.
     double minE = INFINITY, maxE = -INFINITY, minN = INFINITY, maxN = -INFINITY;
     for (const GeoPoint& c : g.corners()) {
         double e = c.longitude, n = c.latitude;
@@ -87,7 +90,8 @@ bool GeoTiffExport::write(const QString& path, const DataSet& ds, const Georefer
     }
     const double cellAcross = g.fieldWidth() / ds.width;
     const double cellAlong = g.fieldLength() / ds.height;
-    double pixel = std::max(0.01, std::min(cellAcross, cellAlong) * g.scale());
+    double pixel = std::max({0.01, std::min(cellAcross, cellAlong) * g.scale(),
+                             0.5 * std::sqrt(cellAcross * cellAlong) * g.scale()});
     pixel = std::max(pixel, std::max(maxE - minE, maxN - minN) / kMaxSide);
     const int columns = std::max(1, int(std::ceil((maxE - minE) / pixel)));
     const int rows = std::max(1, int(std::ceil((maxN - minN) / pixel)));

@@ -10,7 +10,8 @@ class Georeference;
 
 // Writes a dataset's grid as a north-up GeoTIFF in the UTM zone of the field
 // (WGS 84), resampled from the turned field so that any GIS program shows it
-// at its place; pixels outside the field hold the no-data value. One band of
+// at its place; pixels outside the field hold the no-data value. The pixel
+// follows the grid's cells, so the raster grows with the grid, not beyond. One band of
 // 32-bit floats: one sensor's values or the mean of all sensors.
 class GeoTiffExport
 {

@@ -25,6 +25,10 @@ constexpr double kMirrorGain = 0.7;
 // Scales outside this range mean the positions belong to another walk.
 constexpr double kMinScale = 0.2;
 constexpr double kMaxScale = 5;
+// Two readings of the walked rows fit alike when their residuals are this
+// close; then the one whose scale is this much nearer 1 wins.
+constexpr double kRowsTieMetres = 0.5;
+constexpr double kRowsScaleGain = 1.25;
 
 bool plausible(double latitude, double longitude)
 {
@@ -66,14 +70,92 @@ Fit similarity(const std::vector<Complex>& field, const std::vector<Complex>& pl
     return fit;
 }
 
+bool spread(const std::vector<Complex>& points)
+{
+    return std::any_of(points.begin(), points.end(),
+                       [&](const Complex& p) { return std::abs(p - points.front()) > 1e-9; });
+}
+
+// Field places all on one straight line: a mirror of the field about that
+// line fits them exactly as well, so they cannot tell the side.
+bool collinear(const std::vector<Complex>& points)
+{
+    Complex farthest = points.front();
+    for (const Complex& p : points)
+        if (std::abs(p - points.front()) > std::abs(farthest - points.front()))
+            farthest = p;
+    const double extent = std::abs(farthest - points.front());
+    if (extent < 1e-9)
+        return true;
+    const Complex direction = (farthest - points.front()) / extent;
+    return std::all_of(points.begin(), points.end(), [&](const Complex& p) {
+        return std::abs(((p - points.front()) * std::conj(direction)).imag()) < 1e-6 * (1 + extent);
+    });
+}
+
+// A stored position with a fix.
+struct Stored
+{
+    int index;
+    GeoPoint place;
+    QPointF eastNorth;
+};
+
+// How well the positions fit a walk of `rows` rows over the field: the root
+// mean square residual of the better side and the scale it needs; an
+// infinite residual when they cannot be fitted.
+std::pair<double, double> trial(const DataSet& ds, const std::vector<Stored>& stored, int rows)
+{
+    const std::vector<QPointF> walk = Georeference::walkPoints(ds, rows);
+    std::vector<Complex> field, plane;
+    for (const Stored& s : stored) {
+        if (size_t(s.index) >= walk.size())
+            continue;
+        field.emplace_back(walk[size_t(s.index)].x(), walk[size_t(s.index)].y());
+        plane.emplace_back(s.eastNorth.x(), s.eastNorth.y());
+    }
+    if (field.size() < 2 || !spread(field))
+        return {std::numeric_limits<double>::infinity(), 0};
+    const Fit plain = similarity(field, plane, false);
+    const Fit mirror = similarity(field, plane, true);
+    const Fit& best = plain.sse <= mirror.sse ? plain : mirror;
+    return {std::sqrt(best.sse / double(field.size())), std::abs(best.a)};
+}
+
+// The walked rows the positions belong to. A recording stores one position
+// more than it walked rows; a grid with a multiple of that many columns was
+// resampled across the rows and keeps the walk's positions. A grid with its
+// positions cut short (they then fit only the grid's own rows) stays as it is.
+int walkedRowsOf(const DataSet& ds, const std::vector<Stored>& stored)
+{
+    const int walked = int(ds.positions.size() / 2) - 1;
+    if (walked < 1 || walked >= ds.width || ds.width % walked != 0)
+        return ds.width;
+    const auto [gridRms, gridScale] = trial(ds, stored, ds.width);
+    const auto [walkRms, walkScale] = trial(ds, stored, walked);
+    if (!std::isfinite(walkRms))
+        return ds.width;
+    if (!std::isfinite(gridRms))
+        return walked;
+    const double tolerance = std::max(kRowsTieMetres, 0.2 * std::max(gridRms, walkRms));
+    if (walkRms + tolerance < gridRms)
+        return walked;
+    if (gridRms + tolerance < walkRms)
+        return ds.width;
+    // Both fit as well (positions on a line): the size nearer the field's.
+    return std::abs(std::log(walkScale)) + std::log(kRowsScaleGain) < std::abs(std::log(gridScale))
+               ? walked
+               : ds.width;
+}
+
 } // namespace
 
-std::vector<QPointF> Georeference::walkPoints(const DataSet& ds)
+std::vector<QPointF> Georeference::walkPoints(const DataSet& ds, int walkedRows)
 {
     std::vector<QPointF> points;
-    if (ds.width <= 0)
+    if (walkedRows <= 0)
         return points;
-    const int rows = ds.width;
+    const int rows = walkedRows;
     const double spacing = ds.effectiveFieldWidth() / rows;
     const double length = ds.fieldLength;
     // Where the recording placed each walked row, and from which end it
@@ -96,39 +178,57 @@ Georeference Georeference::fit(const DataSet& ds)
     g.m_fieldLength = ds.fieldLength;
     g.m_columns = ds.width;
     g.m_rows = ds.height;
+    g.m_walkedRows = ds.width;
     if (ds.positions.size() < 2) {
-        g.m_problem = tr("The dataset has no GPS positions.");
+        g.m_warnings << tr("The dataset has no GPS positions.");
         return g;
     }
-    const std::vector<QPointF> walk = walkPoints(ds);
-    const size_t stored = ds.positions.size() / 2;
-    for (size_t k = 0; k < std::min(stored, walk.size()); ++k) {
+    std::vector<Stored> stored;
+    for (size_t k = 0; k < ds.positions.size() / 2; ++k) {
         const double latitude = ds.positions[2 * k];
         const double longitude = ds.positions[2 * k + 1];
-        if (!plausible(latitude, longitude))
+        if (plausible(latitude, longitude))
+            stored.push_back({int(k), {latitude, longitude}, {}});
+    }
+    if (stored.size() < 2) {
+        g.m_warnings << tr("The dataset has fewer than two GPS positions with a fix.");
+        return g;
+    }
+
+    // The plane touches the Earth at the mean of the fixes. Longitudes are
+    // taken next to the first one, so that a field across the 180th
+    // meridian is not averaged to the other side of the Earth.
+    GeoPoint mean;
+    const double reference = stored.front().place.longitude;
+    for (const Stored& s : stored) {
+        mean.latitude += s.place.latitude / double(stored.size());
+        mean.longitude += (reference + std::remainder(s.place.longitude - reference, 360.0)) /
+                          double(stored.size());
+    }
+    mean.longitude = std::remainder(mean.longitude, 360.0);
+    g.m_plane = LocalTangentPlane(mean);
+    for (Stored& s : stored)
+        s.eastNorth = g.m_plane.toEastNorth(s.place);
+
+    g.m_walkedRows = walkedRowsOf(ds, stored);
+    const std::vector<QPointF> walk = walkPoints(ds, g.m_walkedRows);
+    for (const Stored& s : stored) {
+        if (size_t(s.index) >= walk.size())
             continue;
         Fix fix;
-        fix.index = int(k);
-        fix.measured = {latitude, longitude};
-        fix.field = walk[k];
+        fix.index = s.index;
+        fix.measured = s.place;
+        fix.field = walk[size_t(s.index)];
         fix.used = true;
         g.m_fixes.push_back(fix);
     }
     if (g.m_fixes.size() < 2) {
-        g.m_problem = tr("The dataset has fewer than two GPS positions with a fix.");
+        g.m_warnings << tr("The dataset has fewer than two GPS positions with a fix.");
         return g;
     }
 
-    // The plane touches the Earth at the mean of the fixes.
-    GeoPoint mean;
-    for (const Fix& f : g.m_fixes) {
-        mean.latitude += f.measured.latitude / double(g.m_fixes.size());
-        mean.longitude += f.measured.longitude / double(g.m_fixes.size());
-    }
-    g.m_plane = LocalTangentPlane(mean);
-
     std::vector<Complex> field, plane;
-    bool spread = false;
+    bool open = false;
     Fit best;
     for (;;) {
         field.clear();
@@ -140,14 +240,17 @@ Georeference Georeference::fit(const DataSet& ds)
             const QPointF en = g.m_plane.toEastNorth(f.measured);
             plane.emplace_back(en.x(), en.y());
         }
-        spread = std::any_of(field.begin(), field.end(),
-                             [&](const Complex& f) { return std::abs(f - field.front()) > 1e-9; });
-        if (!spread)
+        if (!spread(field))
             break;
-        best = similarity(field, plane, false);
+        // The grid's metres as drawn in the walking-direction picture are
+        // the mirrored similarity: along runs down the picture.
+        const Fit plain = similarity(field, plane, false);
         const Fit mirror = similarity(field, plane, true);
-        if (mirror.sse < kMirrorGain * best.sse)
-            best = mirror;
+        open = collinear(field);
+        const bool plainBetter = !open && plain.sse < kMirrorGain * mirror.sse;
+        const bool mirrorBetter = !open && mirror.sse < kMirrorGain * plain.sse;
+        best = plainBetter ? plain : mirror;
+        g.m_side = plainBetter || mirrorBetter ? Side::Fixes : Side::WalkingDirection;
         // Residuals of every fix, left-out ones too, for the report.
         std::vector<double> used;
         for (Fix& f : g.m_fixes) {
@@ -170,15 +273,15 @@ Georeference Georeference::fit(const DataSet& ds)
             break;
         worst->used = false;
     }
-    if (!spread) {
-        g.m_problem = tr("The GPS positions of the dataset all lie at one place of the walk.");
+    if (!spread(field)) {
+        g.m_warnings << tr("The GPS positions of the dataset all lie at one place of the walk.");
         return g;
     }
     const double scale = std::abs(best.a);
     if (!(scale >= kMinScale && scale <= kMaxScale)) {
-        g.m_problem = tr("The GPS positions do not match the size of the field (they span %1 "
-                         "times its size).")
-                          .arg(NumberFormat::significant(scale, 2));
+        g.m_warnings << tr("The GPS positions do not match the size of the field (they span %1 "
+                           "times its size).")
+                            .arg(NumberFormat::significant(scale, 2));
         return g;
     }
     g.m_valid = true;
@@ -188,15 +291,67 @@ Georeference Georeference::fit(const DataSet& ds)
     g.m_aIm = best.a.imag();
     g.m_bRe = best.b.real();
     g.m_bIm = best.b.imag();
-    g.m_accuracy = field.size() >= 3 ? std::sqrt(best.sse / double(field.size()))
-                                     : std::numeric_limits<double>::quiet_NaN();
+    g.m_accuracy = field.size() >= 3 && !open ? std::sqrt(best.sse / double(field.size()))
+                                              : std::numeric_limits<double>::quiet_NaN();
     const bool oneRow = std::all_of(field.begin(), field.end(), [&](const Complex& f) {
         return std::abs(f.real() - field.front().real()) < 1e-9;
     });
-    if (oneRow)
-        g.m_problem = tr("Only one row has GPS positions: the field is taken to lie on the side "
-                         "of it that the walking direction says.");
+    if (open && oneRow)
+        g.m_warnings << tr("Only one row has GPS positions, which cannot show on which side of "
+                           "it the field lies: it is taken from the walking direction as its "
+                           "picture shows it.");
+    else if (open)
+        g.m_warnings << tr("The GPS positions lie on one line, which cannot show on which side "
+                           "of it the field lies: it is taken from the walking direction as its "
+                           "picture shows it.");
+    else if (g.m_side == Side::WalkingDirection)
+        g.m_warnings << tr("The GPS positions do not show clearly on which side of the first row "
+                           "the field lies: it is taken from the walking direction as its "
+                           "picture shows it.");
     return g;
+}
+
+QString Georeference::facts() const
+{
+    if (!m_valid)
+        return problem();
+    QStringList sentences;
+    const int dropped = droppedFixCount();
+    sentences << (dropped > 0
+                      ? tr("Place on Earth from %1 GPS positions; %2 left out as far off "
+                           "the others.")
+                            .arg(NumberFormat::whole(usedFixCount()), NumberFormat::whole(dropped))
+                      : tr("Place on Earth from %1 GPS positions.")
+                            .arg(NumberFormat::whole(usedFixCount())));
+    sentences << (std::isnan(m_accuracy)
+                      ? tr("How closely cannot be told: that needs at least three positions that "
+                           "do not lie on one line.")
+                      : tr("They fit the field to about %1 m.")
+                            .arg(NumberFormat::fixed(m_accuracy, m_accuracy < 0.95 ? 2 : 1)));
+    if (m_side == Side::Fixes)
+        sentences << tr("They show on which side of the first row the field lies.");
+    sentences << tr("UTM zone %1%2 (EPSG:%3).")
+                     .arg(NumberFormat::whole(utmZone()), northern() ? tr("N") : tr("S"),
+                          QString::number(epsg()));
+    sentences << m_warnings;
+    return sentences.join(' ');
+}
+
+QString Georeference::factsLine() const
+{
+    if (!m_valid)
+        return "georeference: none: " + problem();
+    QString line = QString("georeference: %1 fixes used, %2 dropped, accuracy %3, EPSG:%4, "
+                           "side from %5")
+                       .arg(usedFixCount())
+                       .arg(droppedFixCount())
+                       .arg(std::isnan(m_accuracy) ? QString("unknown")
+                                                   : QString::number(m_accuracy, 'f', 2) + " m")
+                       .arg(epsg())
+                       .arg(m_side == Side::Fixes ? "fixes" : "walking direction");
+    for (const QString& warning : m_warnings)
+        line += "; warning: " + warning;
+    return line;
 }
 
 int Georeference::usedFixCount() const

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -24,10 +25,17 @@ class DataSet;
 // A recording takes a position when it starts and at the end of every row, so
 // position 0 lies at the start of the first walked row and position k at the
 // end of the k-th; the walking pattern tells at which end of its column each
-// of these lies. A least-squares similarity (rotation, translation, scale
-// and, when the positions show that the field lies on the other side of the
-// first row than the grid says, a mirror) takes field metres to east/north
-// metres on the plane touching the Earth at the field.
+// of these lies. A grid resampled across the rows (b3d process, Edit ›
+// Process…) keeps the walk's positions: a grid whose columns are a multiple
+// of the walked rows that the positions count is fitted with those rows
+// when they fit clearly better, or as well at a size nearer the field's.
+//
+// A least-squares similarity (rotation, translation, scale and the side of
+// the first row on which the field lies) takes field metres to east/north
+// metres on the plane touching the Earth at the field. The grid's metres are
+// a plan view as the walking-direction picture draws it (along runs down the
+// picture, across to its right); positions that leave the side open (all on
+// one line, or no side fitting clearly better) get that picture's side.
 class Georeference
 {
     Q_DECLARE_TR_FUNCTIONS(Georeference)
@@ -50,17 +58,28 @@ public:
     // another dataset or other positions are asked about.
     static FieldPosition::CellLocator cellLocator();
 
-    // Field metres of the walk's row ends: element 0 is the start of the
-    // first walked row, element k the end of the k-th (the rows' centre lines).
-    static std::vector<QPointF> walkPoints(const DataSet& dataSet);
+    // Field metres of the row ends of a walk of walkedRows rows over the
+    // field: element 0 is the start of the first walked row, element k the
+    // end of the k-th (the rows' centre lines).
+    static std::vector<QPointF> walkPoints(const DataSet& dataSet, int walkedRows);
+
+    // Where the side of the first row on which the field lies came from.
+    enum class Side { Fixes, WalkingDirection };
 
     bool isValid() const { return m_valid; }
     // Why there is no georeference, or a caveat about the one there is; empty
     // when all is well. Translated.
-    QString problem() const { return m_problem; }
+    QString problem() const { return m_warnings.join(' '); }
+    // The caveats one by one (problem() joins them). Translated.
+    const QStringList& warnings() const { return m_warnings; }
     // Root mean square distance in metres between the fitted and the stored
-    // positions; NaN when too few positions take part to tell.
+    // positions; NaN when it proves nothing: fewer than three positions, or
+    // all on one line (a line fits them exactly whichever side is right).
     double accuracy() const { return m_accuracy; }
+    Side side() const { return m_side; }
+    // Rows of the walk the positions were taken on (the grid's columns
+    // unless it was resampled across the rows).
+    int walkedRows() const { return m_walkedRows; }
     // Real metres per field metre (near 1 when the field size was right).
     double scale() const { return m_scale; }
     bool mirrored() const { return m_mirrored; }
@@ -68,6 +87,16 @@ public:
     double alongBearing() const;
     const std::vector<Fix>& fixes() const { return m_fixes; }
     int usedFixCount() const;
+    int droppedFixCount() const { return int(m_fixes.size()) - usedFixCount(); }
+
+    // The facts above in words for the user: how many positions placed the
+    // field, how closely, its UTM zone, where the side came from and every
+    // caveat; why there is no place when there is none. Translated, numbers
+    // in the language's notation.
+    QString facts() const;
+    // The same in one line for a log or a command's standard error, in
+    // English with C-locale numbers ("georeference: 12 fixes used, ...").
+    QString factsLine() const;
 
     GeoPoint toGeo(const QPointF& field) const;
     QPointF toField(const GeoPoint& point) const;
@@ -97,8 +126,10 @@ public:
 
 private:
     bool m_valid = false;
-    QString m_problem;
+    QStringList m_warnings;
     double m_accuracy = 0;
+    Side m_side = Side::Fixes;
+    int m_walkedRows = 0;
     double m_scale = 1;
     bool m_mirrored = false;
     std::vector<Fix> m_fixes;

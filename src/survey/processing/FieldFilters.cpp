@@ -133,18 +133,61 @@ std::vector<Tap> resamplingTaps(int n, int factor, bool cubic)
     std::vector<Tap> taps(size_t(n) * size_t(factor));
     for (size_t i = 0; i < taps.size(); ++i) {
         const double u = std::clamp((double(i) + 0.5) / factor - 0.5, 0.0, double(n - 1));
-        const int i0 = int(std::floor(u));
+        const int i0 = std::clamp(int(std::floor(u)), 0, std::max(n - 2, 0));
         const double t = u - i0;
         Tap& tap = taps[i];
-        for (int k = 0; k < 4; ++k)
-            tap.index[size_t(k)] = std::clamp(i0 - 1 + k, 0, n - 1);
-        if (cubic) {
-            // Catmull-Rom: passes through the samples, no wider than four cells.
-            const double t2 = t * t, t3 = t2 * t;
-            tap.weight = {float(-0.5 * t3 + t2 - 0.5 * t), float(1.5 * t3 - 2.5 * t2 + 1),
-                          float(-1.5 * t3 + 2 * t2 + 0.5 * t), float(0.5 * t3 - 0.5 * t2)};
-        } else {
-            tap.weight = {0, float(1 - t), float(t), 0};
+        if (!cubic || n < 2) {
+            tap.index = {i0, std::min(i0 + 1, n - 1), i0, i0};
+            tap.weight = {float(1 - t), float(t), 0, 0};
+            continue;
+        }
+        // Catmull-Rom: passes through the samples, no wider than four cells.
+        const double t2 = t * t, t3 = t2 * t;
+        const std::array<double, 4> w{-0.5 * t3 + t2 - 0.5 * t, 1.5 * t3 - 2.5 * t2 + 1,
+                                      -1.5 * t3 + 2 * t2 + 0.5 * t, 0.5 * t3 - 0.5 * t2};
+        // Beyond an end the missing sample continues the cubic through the
+        // last four (fewer where the row is shorter): the end intervals keep
+        // the accuracy of the inner ones, where repeating the end sample
+        // would flatten them.
+        std::array<double, 4> folded{};
+        std::array<int, 4> index{};
+        int used = 0;
+        const auto add = [&](int k, double weight) {
+            for (int j = 0; j < used; ++j)
+                if (index[size_t(j)] == k) {
+                    folded[size_t(j)] += weight;
+                    return;
+                }
+            index[size_t(used)] = k;
+            folded[size_t(used++)] = weight;
+        };
+        for (int k = 0; k < 4; ++k) {
+            const int at = i0 - 1 + k;
+            const double weight = w[size_t(k)];
+            if (at >= 0 && at < n) {
+                add(at, weight);
+            } else {
+                // Mirror the extrapolation at whichever end was crossed.
+                const int step = at < 0 ? 1 : -1;
+                const int end = at < 0 ? 0 : n - 1;
+                if (n >= 4) {
+                    add(end, 4 * weight);
+                    add(end + step, -6 * weight);
+                    add(end + 2 * step, 4 * weight);
+                    add(end + 3 * step, -weight);
+                } else if (n == 3) {
+                    add(end, 3 * weight);
+                    add(end + step, -3 * weight);
+                    add(end + 2 * step, weight);
+                } else {
+                    add(end, 2 * weight);
+                    add(end + step, -weight);
+                }
+            }
+        }
+        for (int j = 0; j < 4; ++j) {
+            tap.index[size_t(j)] = j < used ? index[size_t(j)] : index[0];
+            tap.weight[size_t(j)] = j < used ? float(folded[size_t(j)]) : 0.0f;
         }
     }
     return taps;

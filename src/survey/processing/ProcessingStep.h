@@ -20,7 +20,8 @@ public:
 
     Kind kind = Kind::Despike;
     // Despike: how many times the noise a value must stand out; clip: k of
-    // mean ± k·σ; smooth: Gaussian radius in metres. Unused otherwise.
+    // mean ± k·σ; smooth: the Gaussian's standard deviation in metres (its
+    // weights reach three times that). Unused otherwise.
     double value = 0;
     // Interpolate: the new grid has this many times the samples along each
     // row and this many times the rows across the field.

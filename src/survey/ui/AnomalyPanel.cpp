@@ -211,15 +211,9 @@ void AnomalyPanel::fillTable()
     const bool placed = m_georeference.isValid();
     QString summary = tr("Anomalies in \u201C%1\u201D: %2.")
                           .arg(m_dataSet->name, NumberFormat::whole(qint64(m_anomalies.size())));
-    if (placed)
-        summary += ' ' + (std::isnan(m_georeference.accuracy())
-                              ? tr("Place on Earth from %1 GPS positions.")
-                                    .arg(NumberFormat::whole(m_georeference.usedFixCount()))
-                              : tr("Place on Earth from %1 GPS positions, to about %2 m.")
-                                    .arg(NumberFormat::whole(m_georeference.usedFixCount()),
-                                         NumberFormat::fixed(m_georeference.accuracy(), 1)));
-    if (!m_georeference.problem().isEmpty())
-        summary += ' ' + m_georeference.problem();
+    const QString facts = m_georeference.facts();
+    if (!facts.isEmpty())
+        summary += ' ' + facts;
     m_summary->setText(summary);
 
     m_table->setRowCount(int(m_anomalies.size()));
@@ -281,6 +275,7 @@ MapLayers AnomalyPanel::mapLayers() const
         for (const Anomaly& anomaly : m_anomalies)
             layers.anomalies.push_back(mapAnomaly(anomaly));
     layers.selected = m_chosen;
+    layers.georeference = m_georeference.facts();
     return layers;
 }
 

@@ -1,8 +1,11 @@
 #include "SurveyWalk.h"
 #include "TestBase.h"
 
+#include "datasets/DataSetFile.h"
+#include "survey/location/AnomalyDetector.h"
 #include "survey/location/Georeference.h"
 #include "survey/location/LocalTangentPlane.h"
+#include "survey/processing/ProcessingChain.h"
 #include "terrain/mesh/FieldPosition.h"
 
 #include <QtTest>
@@ -10,6 +13,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(std::vector<float>)
+Q_DECLARE_METATYPE(GeoPoint)
 
 class TestGeoreference : public TestBase
 {
@@ -24,6 +28,13 @@ private slots:
     void noGeoreferenceWithoutUsablePositions();
     void utmZoneOfTheField();
     void placeUnderTheMouse();
+    void sideOfOneLineFromTheWalkingDirection_data();
+    void sideOfOneLineFromTheWalkingDirection();
+    void fieldAcrossTheDateLine_data();
+    void fieldAcrossTheDateLine();
+    void processedCopyKeepsItsPlace_data();
+    void processedCopyKeepsItsPlace();
+    void factsInWords();
 
 private:
     // Largest distance in metres between where a cell was measured and
@@ -109,6 +120,7 @@ void TestGeoreference::cellsLieWhereTheyWereMeasured()
     const Georeference g = Georeference::fit(walk.record());
     QVERIFY2(g.isValid(), qPrintable(g.problem()));
     QVERIFY(g.problem().isEmpty());
+    QCOMPARE(g.side(), Georeference::Side::Fixes);
     QCOMPARE(g.usedFixCount(), walk.rows + 1);
     const double error = worstCellError(walk, g);
     if (gpsNoise == 0) {
@@ -248,6 +260,195 @@ void TestGeoreference::placeUnderTheMouse()
     walk.positionCount = 0;
     double latitude = 0, longitude = 0;
     QVERIFY(!FieldPosition::geoPosition(walk.record(), 0, 0, 0.5, latitude, longitude));
+}
+
+// The side the walking-direction picture shows: from the top-left corner 0
+// the first lane is walked down and the next lanes lie to the picture's
+// right, the walker's left; from the bottom-left corner 1 they lie to the
+// walker's right; corners 2 and 3 mirror 1 and 0.
+int pictureSide(int corner)
+{
+    return corner == 1 || corner == 3 ? 1 : -1;
+}
+
+void TestGeoreference::sideOfOneLineFromTheWalkingDirection_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<bool>("firstRowOnly");
+    QTest::addColumn<double>("shift");
+    for (int corner = 0; corner < 4; ++corner) {
+        QTest::addRow("cold receiver, corner %d", corner) << corner << false << 0.0;
+        // Two fixes fit either side exactly: moving the whole walk by parts
+        // of a metre must not flip it.
+        for (const double shift : {0.0, 0.37, 1.0})
+            QTest::addRow("first row only, corner %d, moved %.2f m", corner, shift)
+                << corner << true << shift;
+    }
+}
+
+// Fixes on one line cannot tell the side; the walking direction does, and
+// the warning and the facts say that it did.
+void TestGeoreference::sideOfOneLineFromTheWalkingDirection()
+{
+    QFETCH(int, corner);
+    QFETCH(bool, firstRowOnly);
+    QFETCH(double, shift);
+    SurveyWalk walk;
+    walk.corner = corner;
+    walk.parallel = true;
+    walk.side = pictureSide(corner);
+    walk.start = LocalTangentPlane(walk.start).toGeo({shift, shift});
+    if (firstRowOnly)
+        walk.positionCount = 2;
+    DataSet ds = walk.record();
+    if (!firstRowOnly)
+        ds.positions[0] = ds.positions[1] = 0; // no fix yet at the start
+    const Georeference g = Georeference::fit(ds);
+    QVERIFY2(g.isValid(), qPrintable(g.problem()));
+    QCOMPARE(g.side(), Georeference::Side::WalkingDirection);
+    QVERIFY(std::isnan(g.accuracy()));
+    QCOMPARE(g.warnings().size(), 1);
+    QVERIFY2(g.warnings().first().contains(firstRowOnly ? "Only one row" : "on one line") &&
+                 g.warnings().first().contains("walking direction"),
+             qPrintable(g.warnings().first()));
+    const double error = worstCellError(walk, g);
+    QVERIFY2(error < 1.0, qPrintable(QString::number(error)));
+
+    // The field really on the other side: the fixes cannot see it, so it
+    // lands mirrored, by about the field's width.
+    walk.side = -walk.side;
+    DataSet mirrored = walk.record();
+    if (!firstRowOnly)
+        mirrored.positions[0] = mirrored.positions[1] = 0;
+    QVERIFY(worstCellError(walk, Georeference::fit(mirrored)) > walk.width);
+}
+
+void TestGeoreference::fieldAcrossTheDateLine_data()
+{
+    QTest::addColumn<GeoPoint>("start");
+    QTest::addColumn<double>("heading");
+    QTest::addColumn<int>("epsg");
+    // The first row runs from 179.99995° to −179.99986°: its centre lies
+    // east of the meridian, in zone 1.
+    QTest::newRow("eastwards, south") << GeoPoint{-16.3, 179.99995} << 90.0 << 32701;
+    QTest::newRow("westwards, south") << GeoPoint{-16.3, -179.99995} << 270.0 << 32760;
+    QTest::newRow("northwards on the line, north") << GeoPoint{65.8, -179.99999} << 0.0 << 32660;
+}
+
+void TestGeoreference::fieldAcrossTheDateLine()
+{
+    QFETCH(GeoPoint, start);
+    QFETCH(double, heading);
+    QFETCH(int, epsg);
+    SurveyWalk walk;
+    walk.start = start;
+    walk.heading = heading;
+    walk.side = pictureSide(walk.corner);
+    walk.gpsNoise = 0.3;
+    const Georeference g = Georeference::fit(walk.record());
+    QVERIFY2(g.isValid(), qPrintable(g.problem()));
+    const double error = worstCellError(walk, g);
+    QVERIFY2(error < 1.5, qPrintable(QString::number(error)));
+    QCOMPARE(g.epsg(), epsg);
+    for (const GeoPoint& corner : g.corners())
+        QVERIFY2(std::abs(std::remainder(corner.longitude - 180, 360)) < 0.001,
+                 qPrintable(QString::number(corner.longitude, 'f', 6)));
+}
+
+void TestGeoreference::processedCopyKeepsItsPlace_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<bool>("parallel");
+    QTest::addColumn<QStringList>("steps");
+    for (int corner = 0; corner < 4; ++corner) {
+        QTest::addRow("corner %d zig-zag, 1x2", corner)
+            << corner << false << QStringList{"interpolate 1x2"};
+        QTest::addRow("corner %d parallel, 2x3 cubic", corner)
+            << corner << true << QStringList{"interpolate 2x3 cubic"};
+    }
+    QTest::newRow("despike, destripe, 1x4, then 1x2")
+        << 1 << false << QStringList{"despike 5", "destripe", "interpolate 1x4", "interpolate 1x2"};
+    QTest::newRow("smooth, 2x4 cubic")
+        << 3 << false << QStringList{"smooth 0.3", "interpolate 2x4 cubic"};
+}
+
+// A copy resampled across the rows, saved and read back, puts its anomalies
+// where the original puts them.
+void TestGeoreference::processedCopyKeepsItsPlace()
+{
+    QFETCH(int, corner);
+    QFETCH(bool, parallel);
+    QFETCH(QStringList, steps);
+    SurveyWalk walk;
+    walk.rows = 16;
+    walk.width = 8;
+    walk.length = 20;
+    walk.corner = corner;
+    walk.parallel = parallel;
+    walk.gpsNoise = 0.4;
+    walk.noise = 3;
+    walk.objects = {{2.25, 6.0, 300, 0.5}, {6.1, 14.0, -200, 0.6}};
+    const DataSet original = walk.record();
+    const Georeference before = Georeference::fit(original);
+    QVERIFY(before.isValid());
+    const std::vector<Anomaly> found = AnomalyDetector().detect(original);
+    QVERIFY(found.size() >= 2);
+
+    DataSet processed = original;
+    QVERIFY(ProcessingChain::apply(processed, ProcessingStep::fromTexts(steps)).ok);
+    QVERIFY(processed.width > original.width);
+    const QString path = appDir() + "/processed.b3d";
+    QString error;
+    QVERIFY2(DataSetFile::write(processed, path, &error), qPrintable(error));
+    const DataSetFile::ReadResult read = DataSetFile::read(path);
+    QCOMPARE(read.status, DataSetFile::Status::Ok);
+    const Georeference after = Georeference::fit(read.dataSet);
+    QVERIFY2(after.isValid(), qPrintable(after.problem()));
+    QCOMPARE(after.walkedRows(), walk.rows);
+    QCOMPARE(after.usedFixCount(), before.usedFixCount());
+    const std::vector<Anomaly> again = AnomalyDetector().detect(read.dataSet);
+    for (int i = 0; i < 2; ++i) {
+        const GeoPoint place = before.toGeo({found[size_t(i)].across, found[size_t(i)].along});
+        double nearest = INFINITY;
+        for (const Anomaly& a : again)
+            nearest = std::min(
+                nearest, LocalTangentPlane::distance(place, after.toGeo({a.across, a.along})));
+        QVERIFY2(nearest < 0.3, qPrintable(QString("anomaly %1: %2 m").arg(i + 1).arg(nearest)));
+    }
+}
+
+// How sure the place is, in words: an accuracy only where it proves
+// something, left-out fixes counted, the zone named.
+void TestGeoreference::factsInWords()
+{
+    SurveyWalk walk;
+    DataSet ds = walk.record();
+    ds.positions[10] += 0.001f; // a receiver that jumped 110 m
+    Georeference g = Georeference::fit(ds);
+    QCOMPARE(g.droppedFixCount(), 1);
+    QString facts = g.facts();
+    QVERIFY2(facts.contains("from 12 GPS positions; 1 left out") && facts.contains("about 0.") &&
+                 facts.contains("EPSG:32632"),
+             qPrintable(facts));
+    QString line = g.factsLine();
+    QVERIFY2(line.startsWith("georeference: 12 fixes used, 1 dropped, accuracy 0.") &&
+                 line.contains(" m, EPSG:32632, side from fixes") && !line.contains("warning"),
+             qPrintable(line));
+
+    walk.positionCount = 2;
+    g = Georeference::fit(walk.record());
+    facts = g.facts();
+    QVERIFY2(facts.contains("cannot be told") && !facts.contains("about") &&
+                 facts.contains("walking direction"),
+             qPrintable(facts));
+    line = g.factsLine();
+    QVERIFY2(line.contains("accuracy unknown") && line.contains("side from walking direction") &&
+                 line.contains("; warning: Only one row"),
+             qPrintable(line));
+
+    ds.positions.clear();
+    QCOMPARE(Georeference::fit(ds).factsLine(),
+             QString("georeference: none: The dataset has no GPS positions."));
 }
 
 QTEST_GUILESS_MAIN(TestGeoreference)

@@ -8,6 +8,8 @@
 #include "survey/location/LocalTangentPlane.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <gdal_priv.h>
@@ -60,6 +62,10 @@ private slots:
     void refusedExports_data();
     void refusedExports();
     void geoTiffShowsTheFieldAtItsPlace();
+    void geoTiffPixelsFollowTheSamples();
+    void geoPackageLayerNames_data();
+    void geoPackageLayerNames();
+    void geoJsonSaysHowSure();
 
 private:
     SurveyWalk m_walk;
@@ -125,7 +131,9 @@ void TestLocationExport::listsReadBackWithTheirPlaces()
         }
         QVERIFY(LocalTangentPlane::distance(expected, {lat, lon}) < 0.05);
         if (suffix == "gpx") {
-            QCOMPARE(QString(f->GetFieldAsString("name")), QString::number(a.rank));
+            // Named after the dataset, so that two fields' waypoints differ.
+            QCOMPARE(QString(f->GetFieldAsString("name")), "Field 7 " + QString::number(a.rank));
+            QCOMPARE(f->GetFieldAsInteger("rank"), a.rank);
             QVERIFY(QString(f->GetFieldAsString("desc")).contains("radius"));
             continue;
         }
@@ -277,6 +285,85 @@ void TestLocationExport::geoTiffShowsTheFieldAtItsPlace()
         QVERIFY2(v >= low - 0.01f && v <= high + 0.01f,
                  qPrintable(QString("%1 not in %2 .. %3").arg(v).arg(low).arg(high)));
     }
+}
+
+// Samples a hundred times closer than the rows over a 100 m field: the
+// raster grows with the grid's values, not to the largest raster.
+void TestLocationExport::geoTiffPixelsFollowTheSamples()
+{
+    SurveyWalk walk;
+    walk.rows = 10;
+    walk.samples = 10000;
+    walk.sensors = 1;
+    walk.width = 100;
+    walk.length = 100;
+    const DataSet ds = walk.record();
+    const Georeference g = Georeference::fit(ds);
+    QVERIFY(g.isValid());
+    const QString path = appDir() + "/fine.tif";
+    QString error;
+    QVERIFY2(GeoTiffExport::write(path, ds, g, -1, &error), qPrintable(error));
+    const GdalFile file = openWithGdal(path, GDAL_OF_RASTER);
+    QVERIFY(file);
+    const double pixels = double(file->GetRasterXSize()) * file->GetRasterYSize();
+    const double cells = double(walk.rows) * walk.samples;
+    // The field turned 30° needs a bounding raster of about 1.9 times its
+    // area; half the cells' mean side gives four pixels a cell.
+    QVERIFY2(
+        pixels < 10 * cells && pixels > cells,
+        qPrintable(
+            QString("%1 x %2 pixels").arg(file->GetRasterXSize()).arg(file->GetRasterYSize())));
+}
+
+void TestLocationExport::geoPackageLayerNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("layer");
+    QTest::newRow("plain") << "Acker 3"
+                           << "Acker 3";
+    QTest::newRow("begins with gpkg") << "gpkg_contents"
+                                      << "anomalies gpkg_contents";
+    QTest::newRow("begins with GPKG") << "GPKG Feld"
+                                      << "anomalies GPKG Feld";
+    QTest::newRow("empty") << ""
+                           << "anomalies";
+}
+
+// GeoPackage keeps names beginning with "gpkg" for itself: the list still
+// gets a layer, under a name it accepts.
+void TestLocationExport::geoPackageLayerNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, layer);
+    const QString path = appDir() + "/list.gpkg";
+    QFile::remove(path);
+    QString error;
+    QVERIFY2(AnomalyExport::write(path, m_anomalies, m_georeference, name, &error),
+             qPrintable(error));
+    const GdalFile file = openWithGdal(path, GDAL_OF_VECTOR);
+    QVERIFY(file);
+    OGRLayer* l = file->GetLayerByName(layer.toUtf8().constData());
+    QVERIFY(l);
+    QCOMPARE(int(l->GetFeatureCount()), int(m_anomalies.size()));
+}
+
+// The file carries how sure its places are, beside what GDAL reads.
+void TestLocationExport::geoJsonSaysHowSure()
+{
+    const QString path = appDir() + "/sure.geojson";
+    QString error;
+    QVERIFY(AnomalyExport::write(path, m_anomalies, m_georeference, "Field", &error));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray json = written.readAll();
+    QCOMPARE(json, AnomalyExport::geoJson(m_anomalies, m_georeference, "Field", &error));
+    const QJsonObject sure = QJsonDocument::fromJson(json).object()["georeference"].toObject();
+    QCOMPARE(sure["fixes_used"].toInt(), m_walk.rows + 1);
+    QCOMPARE(sure["epsg"].toInt(), 32632);
+    QVERIFY(std::abs(sure["accuracy_m"].toDouble() - m_georeference.accuracy()) < 0.001);
+    const GdalFile file = openWithGdal(path, GDAL_OF_VECTOR);
+    QVERIFY(file);
+    QCOMPARE(int(file->GetLayer(0)->GetFeatureCount()), int(m_anomalies.size()));
 }
 
 QTEST_GUILESS_MAIN(TestLocationExport)

@@ -169,6 +169,7 @@ private slots:
     void interpolationFollowsAPlane_data();
     void interpolationFollowsAPlane();
     void interpolationKeepsTheFieldWidthOfAProbe();
+    void cubicEndsAsAccurateAsInside();
     void valuesThatAreNoNumberAreReplaced();
     void oversizedGridIsRefused();
     void wideSmoothingKeepsTheWeightedMeans();
@@ -370,6 +371,38 @@ void TestFieldFilters::interpolationFollowsAPlane()
         }
     }
     QVERIFY(inside > 60);
+}
+
+// A smooth wave sampled 20 times a period, resampled four times finer
+// along and three times across: the first and last intervals are as close
+// to the wave as the inner ones (repeating the end sample was 50 times
+// worse there).
+void TestFieldFilters::cubicEndsAsAccurateAsInside()
+{
+    DataSet d("wave", QTime(), QDate(), 30, 40, 0, 4000, 1, 0, 0);
+    const double amplitude = 1000;
+    auto wave = [&](double x, double y) {
+        return amplitude * (std::sin(2 * M_PI * x / 20 + 0.3) + std::sin(2 * M_PI * y / 20 + 1.1));
+    };
+    for (int x = 0; x < d.width; ++x)
+        for (int y = 0; y < d.height; ++y)
+            d.storeValue(0, x, y, float(wave(x, y)));
+    FieldFilters::interpolate(d, 4, 3, true);
+    double ends = 0, inside = 0;
+    for (int x = 0; x < d.width; ++x) {
+        for (int y = 0; y < d.height; ++y) {
+            const double u = (x + 0.5) / 3 - 0.5;
+            const double w = (y + 0.5) / 4 - 0.5;
+            // Beyond the outer cell centres the grid holds the edge value.
+            if (u < 0 || w < 0 || u > 29 || w > 39)
+                continue;
+            const double error = std::abs(d.getValue(x, y, 0) - wave(u, w));
+            const bool end = u < 1 || w < 1 || u > 28 || w > 38;
+            (end ? ends : inside) = std::max(end ? ends : inside, error);
+        }
+    }
+    QVERIFY2(inside > 0 && ends < 1.5 * inside && ends < 0.002 * amplitude,
+             qPrintable(QString("ends %1, inside %2").arg(ends).arg(inside)));
 }
 
 void TestFieldFilters::interpolationKeepsTheFieldWidthOfAProbe()

@@ -58,6 +58,7 @@ private slots:
     void exportsByExtension();
     void refusedExportsAreSaid();
     void latestDataSetWins();
+    void fixesOnOneLineGiveNoAccuracy();
 };
 
 void TestAnomalyPanel::listsAnomaliesWithTheirPlaces()
@@ -92,7 +93,11 @@ void TestAnomalyPanel::listsAnomaliesWithTheirPlaces()
         QVERIFY2(off < 1.0, qPrintable(QString("anomaly %1 is %2 m off").arg(i + 1).arg(off)));
     }
     const QString summary = panel.findChild<QLabel*>("anomalySummary")->text();
-    QVERIFY2(summary.contains("Place on Earth from 17 GPS positions"), qPrintable(summary));
+    QVERIFY2(summary.contains("Place on Earth from 17 GPS positions") &&
+                 summary.contains("(EPSG:32632)"),
+             qPrintable(summary));
+    // The map says the same.
+    QVERIFY(summary.endsWith(panel.mapLayers().georeference));
     QTRY_VERIFY(panel.exportButton()->isEnabled());
     QVERIFY(!panel.guideButton()->isEnabled()); // nothing chosen yet
     QCOMPARE(panel.dataSetId(), dataSet.id);
@@ -242,6 +247,23 @@ void TestAnomalyPanel::latestDataSetWins()
     QCOMPARE(panel.dataSetId(), second.id);
     QVERIFY(panel.findChild<QLabel*>("anomalySummary")->text().contains("second"));
     QCOMPARE(panel.table()->rowCount(), int(panel.anomalies().size()));
+}
+
+// Two fixes fit any field exactly: no "to about 0.0 m", and the side is
+// said to come from the walking direction.
+void TestAnomalyPanel::fixesOnOneLineGiveNoAccuracy()
+{
+    SurveyWalk walk = walkWithObjects();
+    walk.positionCount = 2;
+    const DataSet dataSet = walk.record();
+    AnomalyPanel panel;
+    QSignalSpy listed(&panel, &AnomalyPanel::listed);
+    panel.setDataSet(&dataSet);
+    QVERIFY(listed.wait(10000));
+    const QString summary = panel.findChild<QLabel*>("anomalySummary")->text();
+    QVERIFY2(summary.contains("How closely cannot be told") && !summary.contains(" m.") &&
+                 summary.contains("taken from the walking direction"),
+             qPrintable(summary));
 }
 
 QTEST_MAIN(TestAnomalyPanel)
