@@ -133,7 +133,7 @@ void TestLocationExport::listsReadBackWithTheirPlaces()
         if (suffix == "gpx") {
             // Named after the dataset, so that two fields' waypoints differ.
             QCOMPARE(QString(f->GetFieldAsString("name")), "Field 7 " + QString::number(a.rank));
-            QCOMPARE(f->GetFieldAsInteger("rank"), a.rank);
+            QCOMPARE(f->GetFieldAsInteger("ogr_rank"), a.rank); // GPX extension element
             QVERIFY(QString(f->GetFieldAsString("desc")).contains("radius"));
             continue;
         }

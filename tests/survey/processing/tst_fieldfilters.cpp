@@ -441,8 +441,10 @@ void TestFieldFilters::valuesThatAreNoNumberAreReplaced()
     }
     DataSet copy = d;
     FieldFilters::replaceNonFinite(copy);
-    std::vector<double> row(d.data[0][2].begin(), d.data[0][2].end());
-    row.erase(row.begin() + 5, row.begin() + 7);
+    std::vector<double> row; // the finite values of the row
+    for (int y = 0; y < d.height; ++y)
+        if (y != 5 && y != 6)
+            row.push_back(d.data[0][2][size_t(y)]);
     QCOMPARE(double(copy.data[0][2][5]), median(row));
     QVERIFY(std::abs(copy.data[1][4][0] - 2000) < 200);
 }
