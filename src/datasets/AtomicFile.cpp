@@ -90,7 +90,8 @@ bool AtomicFile::open(OpenMode mode)
     {
     };
     if (::stat(nativePath(m_path).constData(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ((existing.st_mode & 0222) == 0 || ::access(nativePath(m_path).constData(), W_OK) != 0)) {
+        ((existing.st_mode & 0222) == 0 ||
+         (::access(nativePath(m_path).constData(), W_OK) != 0 && errno == EACCES))) {
         m_failed = true;
         m_reason = tr("The file is read-only.");
         setErrorString(m_reason);
