@@ -1495,6 +1495,57 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     </message>
 </context>
 <context>
+    <name>ReportDialog</name>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Add the 3D view as it is on screen</source>
+        <translation>Die 3D-Ansicht so hinzufügen, wie sie auf dem Bildschirm ist</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Der Bericht wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Saved the report to %1</source>
+        <translation>Der Bericht wurde in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Survey Report</source>
+        <translation>Vermessungsbericht</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>%1 wird geschrieben…</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>%1 m</source>
@@ -1577,8 +1628,8 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
         <translation>Radius, m</translation>
     </message>
     <message>
-        <source>Strength</source>
-        <translation>Stärke</translation>
+        <source>Strength, %1</source>
+        <translation>Stärke, %1</translation>
     </message>
     <message>
         <source>Strongest first. Strength: how far the values lie above (+) or below (−) the ground&apos;s level, in %1. Latitude and longitude on WGS 84; easting and northing in the plan&apos;s UTM zone; across and along: metres in the field from the edge of the first grid row and its start; radius: where the anomaly keeps half its strength.</source>
@@ -1778,57 +1829,6 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>Zickzack, Beginn an %1</translation>
-    </message>
-</context>
-<context>
-    <name>ReportDialog</name>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 Seiten</translation>
-    </message>
-    <message>
-        <source>A4</source>
-        <translation>A4</translation>
-    </message>
-    <message>
-        <source>Add the 3D view as it is on screen</source>
-        <translation>Die 3D-Ansicht so hinzufügen, wie sie auf dem Bildschirm ist</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Letter</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF-Dokumente (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Paper:</source>
-        <translation>Papier:</translation>
-    </message>
-    <message>
-        <source>Preparing the report…</source>
-        <translation>Der Bericht wird vorbereitet…</translation>
-    </message>
-    <message>
-        <source>Save PDF…</source>
-        <translation>PDF speichern…</translation>
-    </message>
-    <message>
-        <source>Save Report</source>
-        <translation>Bericht speichern</translation>
-    </message>
-    <message>
-        <source>Saved the report to %1</source>
-        <translation>Der Bericht wurde in %1 gespeichert</translation>
-    </message>
-    <message>
-        <source>Survey Report</source>
-        <translation>Vermessungsbericht</translation>
-    </message>
-    <message>
-        <source>Writing %1…</source>
-        <translation>%1 wird geschrieben…</translation>
     </message>
 </context>
 </TS>

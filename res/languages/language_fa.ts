@@ -1495,6 +1495,57 @@ Make sure there is a receiver plugged in.</source>
     </message>
 </context>
 <context>
+    <name>ReportDialog</name>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 صفحه</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Add the 3D view as it is on screen</source>
+        <translation>افزودن نمای سه‌بعدی همان‌گونه که روی صفحه است</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>نامه (Letter)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>سندهای PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>کاغذ:</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>در حال آماده‌سازی گزارش…</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>ذخیرهٔ PDF…</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>ذخیرهٔ گزارش</translation>
+    </message>
+    <message>
+        <source>Saved the report to %1</source>
+        <translation>گزارش در %1 ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Survey Report</source>
+        <translation>گزارش پیمایش</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>در حال نوشتن %1…</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>%1 m</source>
@@ -1577,8 +1628,8 @@ Make sure there is a receiver plugged in.</source>
         <translation>شعاع، متر</translation>
     </message>
     <message>
-        <source>Strength</source>
-        <translation>شدت</translation>
+        <source>Strength, %1</source>
+        <translation>شدت، %1</translation>
     </message>
     <message>
         <source>Strongest first. Strength: how far the values lie above (+) or below (−) the ground&apos;s level, in %1. Latitude and longitude on WGS 84; easting and northing in the plan&apos;s UTM zone; across and along: metres in the field from the edge of the first grid row and its start; radius: where the anomaly keeps half its strength.</source>
@@ -1778,57 +1829,6 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>زیگزاگ، با آغاز از %1</translation>
-    </message>
-</context>
-<context>
-    <name>ReportDialog</name>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 صفحه</translation>
-    </message>
-    <message>
-        <source>A4</source>
-        <translation>A4</translation>
-    </message>
-    <message>
-        <source>Add the 3D view as it is on screen</source>
-        <translation>افزودن نمای سه‌بعدی همان‌گونه که روی صفحه است</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>نامه (Letter)</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>سندهای PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Paper:</source>
-        <translation>کاغذ:</translation>
-    </message>
-    <message>
-        <source>Preparing the report…</source>
-        <translation>در حال آماده‌سازی گزارش…</translation>
-    </message>
-    <message>
-        <source>Save PDF…</source>
-        <translation>ذخیرهٔ PDF…</translation>
-    </message>
-    <message>
-        <source>Save Report</source>
-        <translation>ذخیرهٔ گزارش</translation>
-    </message>
-    <message>
-        <source>Saved the report to %1</source>
-        <translation>گزارش در %1 ذخیره شد</translation>
-    </message>
-    <message>
-        <source>Survey Report</source>
-        <translation>گزارش پیمایش</translation>
-    </message>
-    <message>
-        <source>Writing %1…</source>
-        <translation>در حال نوشتن %1…</translation>
     </message>
 </context>
 </TS>

@@ -1495,6 +1495,57 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     </message>
 </context>
 <context>
+    <name>ReportDialog</name>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 sayfa</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Add the 3D view as it is on screen</source>
+        <translation>3B görünümü ekrandaki haliyle ekle</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF belgeleri (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Kâğıt:</translation>
+    </message>
+    <message>
+        <source>Preparing the report…</source>
+        <translation>Rapor hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>Save PDF…</source>
+        <translation>PDF kaydet…</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Raporu kaydet</translation>
+    </message>
+    <message>
+        <source>Saved the report to %1</source>
+        <translation>Rapor %1 dosyasına kaydedildi</translation>
+    </message>
+    <message>
+        <source>Survey Report</source>
+        <translation>Tarama Raporu</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>%1 yazılıyor…</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>%1 m</source>
@@ -1577,8 +1628,8 @@ Bir alıcının takılı olduğundan emin olun.</translation>
         <translation>Yarıçap, m</translation>
     </message>
     <message>
-        <source>Strength</source>
-        <translation>Güç</translation>
+        <source>Strength, %1</source>
+        <translation>Güç, %1</translation>
     </message>
     <message>
         <source>Strongest first. Strength: how far the values lie above (+) or below (−) the ground&apos;s level, in %1. Latitude and longitude on WGS 84; easting and northing in the plan&apos;s UTM zone; across and along: metres in the field from the edge of the first grid row and its start; radius: where the anomaly keeps half its strength.</source>
@@ -1778,57 +1829,6 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>zikzak, %1 başlayarak</translation>
-    </message>
-</context>
-<context>
-    <name>ReportDialog</name>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 sayfa</translation>
-    </message>
-    <message>
-        <source>A4</source>
-        <translation>A4</translation>
-    </message>
-    <message>
-        <source>Add the 3D view as it is on screen</source>
-        <translation>3B görünümü ekrandaki haliyle ekle</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Letter</translation>
-    </message>
-    <message>
-        <source>PDF documents (*.pdf)</source>
-        <translation>PDF belgeleri (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Paper:</source>
-        <translation>Kâğıt:</translation>
-    </message>
-    <message>
-        <source>Preparing the report…</source>
-        <translation>Rapor hazırlanıyor…</translation>
-    </message>
-    <message>
-        <source>Save PDF…</source>
-        <translation>PDF kaydet…</translation>
-    </message>
-    <message>
-        <source>Save Report</source>
-        <translation>Raporu kaydet</translation>
-    </message>
-    <message>
-        <source>Saved the report to %1</source>
-        <translation>Rapor %1 dosyasına kaydedildi</translation>
-    </message>
-    <message>
-        <source>Survey Report</source>
-        <translation>Tarama Raporu</translation>
-    </message>
-    <message>
-        <source>Writing %1…</source>
-        <translation>%1 yazılıyor…</translation>
     </message>
 </context>
 </TS>

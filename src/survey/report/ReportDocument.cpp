@@ -158,6 +158,12 @@ qreal ReportDocument::titleHeight() const
            QFontMetricsF(m_textFont).height() * 2.5;
 }
 
+qreal ReportDocument::tableHeaderHeight() const
+{
+    // Up to three lines: a column's name with its unit.
+    return 3 * QFontMetricsF(m_smallFont).height() + 12;
+}
+
 qreal ReportDocument::headingHeight() const
 {
     return QFontMetricsF(m_headingFont).height() * 1.4;
@@ -173,7 +179,7 @@ void ReportDocument::layout()
     // The table: a heading on every page, then its header row and the rows.
     const QRectF content = contentRect();
     m_rowHeight = QFontMetricsF(m_smallFont).height() * 1.45;
-    const qreal header = 2 * QFontMetricsF(m_smallFont).height() + 12;
+    const qreal header = tableHeaderHeight();
     // The note under the first heading takes up to four lines.
     const qreal note = QFontMetricsF(m_smallFont).height() * 4.5;
     const int perPage =
@@ -669,13 +675,14 @@ void ReportDocument::paintTable(QPainter& p, const Page& page) const
         QString header;
         qreal share;
     };
-    const std::vector<Column> columns{
-        {tr("No."), 6},        {tr("Strength"), 11},   {tr("Latitude"), 13},
-        {tr("Longitude"), 14}, {tr("Easting, m"), 12}, {tr("Northing, m"), 13},
-        {tr("Across, m"), 10}, {tr("Along, m"), 11},   {tr("Radius, m"), 10}};
+    const std::vector<Column> columns{{tr("No."), 6},         {tr("Strength, %1").arg(s.unit), 11},
+                                      {tr("Latitude"), 13},   {tr("Longitude"), 14},
+                                      {tr("Easting, m"), 12}, {tr("Northing, m"), 13},
+                                      {tr("Across, m"), 10},  {tr("Along, m"), 11},
+                                      {tr("Radius, m"), 10}};
     std::vector<QRectF> cells;
     qreal x = 0;
-    const qreal header = 2 * QFontMetricsF(m_smallFont).height() + 12;
+    const qreal header = tableHeaderHeight();
     for (const Column& c : columns) {
         const qreal w = content.width() * c.share / 100;
         cells.emplace_back(m_rtl ? content.right() - x - w : content.left() + x, y, w, header);

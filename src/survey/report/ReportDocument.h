@@ -81,6 +81,7 @@ private:
     QRectF contentRect() const;
     qreal titleHeight() const;
     qreal headingHeight() const;
+    qreal tableHeaderHeight() const;
 
     void paintFrame(QPainter& p, int index) const;
     void paintFacts(QPainter& p, const Page& page) const;

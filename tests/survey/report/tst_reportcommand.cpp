@@ -147,7 +147,7 @@ void TestReportCommand::englishSampleReadsBack()
                                    "North up",
                                    "EPSG:32632",
                                    "Anomalies",
-                                   "Strength",
+                                   "Strength,",
                                    "Radius, m",
                                    "Mean of the sensors (receiver units)",
                                    "Page 3 of 3"})
@@ -184,6 +184,10 @@ void TestReportCommand::manyAnomaliesContinueAndNamesPrintLiterally()
     QVERIFY2(r.exitCode == 0, r.err.constData());
     const QString text = pdfText(pdf);
     QVERIFY(text.contains("<b>x</b> & \"Acker\""));
+    // Kept to look at: build/tests/report-many.pdf.
+    const QString kept = QString(B3D_BIN_DIR) + "/tests/report-many.pdf";
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(pdf, kept));
     QVERIFY(text.contains("Anomalies (continued)"));
     QVERIFY(listedPlaces(walk).size() >= 40);
     checkEveryPlace(walk, text, [](const QString& s) { return s; });
