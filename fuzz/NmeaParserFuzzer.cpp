@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the NMEA parser: as a stream in two pieces, and
-// as a framed sentence handed straight to the sentence processors.
+// as sentence text handed straight to the sentence processors.
 #include "gps/NMEAParser.h"
 
 #include <cstdint>
@@ -19,7 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::vector<char> sentence(bytes, bytes + size);
         NMEAParser direct;
         const bool accepted = direct.processRMC(sentence.data(), static_cast<int>(size));
-        if (accepted != (direct.getGPSInfo().positionCount == 1))
+        const GPSInfo& info = direct.getGPSInfo();
+        // A well-formed sentence is a position or a void fix; a malformed one is neither.
+        if (int(accepted) != info.positionCount + info.voidCount)
+            std::abort();
+        if (info.positionCount == 1 && !(info.latitude >= -90 && info.latitude <= 90 &&
+                                         info.longitude >= -180 && info.longitude <= 180))
             std::abort();
         direct.processGGA(sentence.data(), static_cast<int>(size));
     }

@@ -1,13 +1,15 @@
 #include "gps/NMEAParser.h"
 
-#include <algorithm>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
-#include <limits>
 
 namespace {
+
+// Talkers whose position sentences are read: GPS, combined systems, GLONASS,
+// Galileo, BeiDou (two spellings) and QZSS.
+constexpr const char* kTalkers[] = {"GP", "GN", "GL", "GA", "GB", "BD", "GQ"};
+
+constexpr int kMaxFields = 20;
 
 bool isUpperHexDigit(char c)
 {
@@ -19,96 +21,144 @@ int hexValue(char c)
     return c <= '9' ? c - '0' : c - 'A' + 10;
 }
 
-// The C locale, whatever locale the user's session sets for the program.
-locale_t cLocale()
+bool isDigit(char c)
 {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return locale;
+    return c >= '0' && c <= '9';
 }
 
-// The number at the start of a text as the C library reads it (leading white
-// space and a "+" or "-" allowed), 0 when there is none.
-double leadingDouble(const char* text, int size, char* scratch)
+struct Field
 {
-    std::memcpy(scratch, text, size);
-    scratch[size] = '\0';
-    return strtod_l(scratch, nullptr, cLocale());
-}
+    const char* text = nullptr;
+    int size = 0;
 
-int leadingInt(const char* text)
-{
-    const long value = strtol_l(text, nullptr, 10, cLocale());
-    return int(
-        std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// Walks the comma-separated fields of a sentence. Each field is copied into a
-// scratch text first; a field too long for it makes the sentence invalid.
-class FieldReader
-{
-public:
-    static constexpr int kMaxFieldLength = 37;
-
-    FieldReader(const char* buffer, int length, int position)
-        : m_buffer(buffer), m_length(length), m_position(position)
+    bool empty() const { return size == 0; }
+    bool is(char c) const { return size == 1 && text[0] == c; }
+    bool oneOf(const char* letters) const
     {
+        return size == 1 && text[0] != '\0' && std::strchr(letters, text[0]);
     }
-
-    // Reads the next field; true when it fits the scratch text and a comma
-    // with at least one more byte after it ends it.
-    bool nextTerminated()
+    bool digits(int from, int count) const
     {
-        int end = m_position;
-        while (end < m_length && m_buffer[end] != ',')
-            ++end;
-        const int size = end - m_position;
-        if (size > kMaxFieldLength)
+        if (from + count > size)
             return false;
-        std::memcpy(m_field, m_buffer + m_position, size);
-        m_field[size] = '\0';
-        m_size = size;
-        m_position = end + 1;
-        return end < m_length && end + 1 < m_length;
-    }
-
-    const char* text() const { return m_field; }
-    int size() const { return m_size; }
-    bool is(char c) const { return m_size == 1 && m_field[0] == c; }
-    // What follows the last field read.
-    const char* rest() const { return m_buffer + m_position; }
-    int restLength() const { return m_length - m_position; }
-
-    // ddmm.mmmm or dddmm.mmmm: degrees, then two digits of minutes with
-    // their decimals. False unless "." has at least two characters before it
-    // and the minutes lie in 0 to 60.
-    bool readDegrees(double& degrees) const
-    {
-        const void* dot = std::memchr(m_field, '.', m_size);
-        if (!dot)
-            return false;
-        const int minutesStart = static_cast<int>(static_cast<const char*>(dot) - m_field) - 2;
-        if (minutesStart < 0)
-            return false;
-        char scratch[kMaxFieldLength + 1];
-        const double minutes =
-            leadingDouble(m_field + minutesStart, m_size - minutesStart, scratch);
-        if (!(minutes >= 0 && minutes < 60))
-            return false;
-        degrees = leadingDouble(m_field, minutesStart, scratch) + minutes / 60.0;
+        for (int i = from; i < from + count; ++i)
+            if (!isDigit(text[i]))
+                return false;
         return true;
     }
-
-private:
-    const char* m_buffer;
-    int m_length;
-    int m_position;
-    char m_field[kMaxFieldLength + 1] = {};
-    int m_size = 0;
+    int number(int from, int count) const
+    {
+        int value = 0;
+        for (int i = from; i < from + count; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    }
+    // Digits, then optionally "." and at least one more digit; a leading
+    // "-" only where allowed. No sign, blank, exponent or hex form.
+    bool decimal(bool signedAllowed = false) const
+    {
+        int i = signedAllowed && size > 0 && text[0] == '-' ? 1 : 0;
+        const int start = i;
+        while (i < size && isDigit(text[i]))
+            ++i;
+        if (i == start)
+            return false;
+        if (i == size)
+            return true;
+        if (text[i] != '.' || i + 1 == size)
+            return false;
+        return digits(i + 1, size - i - 1);
+    }
 };
 
-bool hasHeader(const char* buffer, int length, const char* name)
+// Splits the sentence text (name first, no checksum) at its commas; false
+// when it has more fields than any sentence read here.
+bool splitFields(const char* buffer, int length, Field (&fields)[kMaxFields], int& count)
 {
-    return length > 5 && std::memcmp(buffer, name, 5) == 0 && buffer[5] == ',' && length >= 7;
+    count = 0;
+    int start = 0;
+    for (int i = 0; i <= length; ++i) {
+        if (i < length && buffer[i] != ',')
+            continue;
+        if (count == kMaxFields)
+            return false;
+        fields[count++] = {buffer + start, i - start};
+        start = i + 1;
+    }
+    return true;
+}
+
+bool hasName(const Field& name, const char* type)
+{
+    if (name.size != 5 || std::memcmp(name.text + 2, type, 3) != 0)
+        return false;
+    for (const char* talker : kTalkers)
+        if (std::memcmp(name.text, talker, 2) == 0)
+            return true;
+    return false;
+}
+
+// hhmmss or hhmmss.s…: milliseconds since midnight, -1 when malformed.
+qint64 timeOfDay(const Field& field)
+{
+    if (!field.digits(0, 6))
+        return -1;
+    const int hours = field.number(0, 2);
+    const int minutes = field.number(2, 2);
+    const int seconds = field.number(4, 2);
+    if (hours > 23 || minutes > 59 || seconds > 60) // 60: a leap second
+        return -1;
+    int millis = 0;
+    if (field.size > 6) {
+        if (field.text[6] != '.' || !field.digits(7, field.size - 7) || field.size == 7)
+            return -1;
+        for (int i = 7; i < 10; ++i)
+            millis = millis * 10 + (i < field.size ? field.text[i] - '0' : 0);
+    }
+    return ((hours * 60 + minutes) * 60 + seconds) * 1000LL + millis;
+}
+
+// ddmm.m… (degreeDigits 2) or dddmm.m… (3): exactly that many digits of
+// degrees, two of minutes, a point and at least one decimal.
+bool readAngle(const Field& field, int degreeDigits, double limit, double& degrees)
+{
+    const int point = degreeDigits + 2;
+    if (field.size < point + 2 || !field.digits(0, point) || field.text[point] != '.' ||
+        !field.digits(point + 1, field.size - point - 1))
+        return false;
+    double minutes = 0;
+    const auto result =
+        std::from_chars(field.text + degreeDigits, field.text + field.size, minutes);
+    if (result.ec != std::errc() || result.ptr != field.text + field.size || minutes >= 60)
+        return false;
+    degrees = field.number(0, degreeDigits) + minutes / 60.0;
+    return degrees <= limit;
+}
+
+// A position from the four fields latitude, N/S, longitude, E/W.
+bool readPosition(const Field* fields, double& latitude, double& longitude)
+{
+    if (!readAngle(fields[0], 2, 90, latitude) || !readAngle(fields[2], 3, 180, longitude))
+        return false;
+    if (fields[1].is('S'))
+        latitude = -latitude;
+    else if (!fields[1].is('N'))
+        return false;
+    if (fields[3].is('W'))
+        longitude = -longitude;
+    else if (!fields[3].is('E'))
+        return false;
+    return true;
+}
+
+// Empty, or what readPosition takes: a void sentence may leave them out.
+bool emptyOrPosition(const Field* fields)
+{
+    double latitude = 0;
+    double longitude = 0;
+    const bool empty =
+        fields[0].empty() && fields[1].empty() && fields[2].empty() && fields[3].empty();
+    return empty || readPosition(fields, latitude, longitude);
 }
 
 } // namespace
@@ -121,181 +171,165 @@ void NMEAParser::parseBuffer(const char* data, unsigned int length)
 
 void NMEAParser::processByte(char c)
 {
-    // Bytes enter the checksum as signed values: a single byte of 0x80 or
-    // above sign-extends it, so its sentence fails the test.
-    const int value = static_cast<signed char>(c);
-    switch (m_state) {
-    case WaitingForStart:
-        if (c == '$') {
-            m_length = 0;
-            m_nameLength = 0;
-            m_name[0] = '\0';
-            m_checksum = 0;
-            m_state = ReadingName;
-        }
-        break;
-    case ReadingName:
-        if (bufferFull()) {
-            m_state = WaitingForStart;
-            break;
-        }
-        m_checksum ^= value;
-        append(c);
-        if (c == ',') {
-            m_state = ReadingData;
-        } else if (m_nameLength == 9 || c < 'A' || c > 'Z') {
-            // Names are upper-case letters only, at most nine of them.
-            m_state = WaitingForStart;
-        } else {
-            m_name[m_nameLength++] = c;
-            m_name[m_nameLength] = '\0';
-        }
-        break;
-    case ReadingData:
-        if (bufferFull()) {
-            m_state = WaitingForStart;
-            break;
-        }
-        append(c);
-        if (c == '*') {
-            m_state = FirstChecksumDigit;
-        } else if (c == '\n') {
-            m_state = WaitingForCarriageReturn;
-        } else if (c == '\r') {
-            // A sentence without checksum ends at its carriage return.
-            finishSentence();
-        } else {
-            m_checksum ^= value;
-        }
-        break;
-    case FirstChecksumDigit:
-    case SecondChecksumDigit:
-        if (bufferFull() || !isUpperHexDigit(c)) {
-            m_state = WaitingForStart;
-            break;
-        }
-        append(c);
-        if (m_state == FirstChecksumDigit) {
-            m_receivedChecksum[0] = c;
-            m_state = SecondChecksumDigit;
-        } else {
-            m_receivedChecksum[1] = c;
-            const int received = hexValue(m_receivedChecksum[0]) * 16 + hexValue(c);
-            m_state = received == m_checksum ? WaitingForCarriageReturn : WaitingForStart;
-        }
-        break;
-    case WaitingForCarriageReturn:
-        if (bufferFull()) {
-            m_state = WaitingForStart;
-        } else if (c == '\r') {
-            append(c);
-            finishSentence();
-        } else if (c != '\n') {
-            m_state = WaitingForStart;
-        }
-        break;
+    if (c == '$') {
+        // A new sentence, even one that cuts a broken one short.
+        m_inSentence = true;
+        m_overlong = false;
+        m_length = 0;
+        return;
     }
+    if (!m_inSentence)
+        return;
+    if (c == '\r' || c == '\n') {
+        m_inSentence = false;
+        if (!m_overlong)
+            finishSentence();
+        return;
+    }
+    // Sentences are printable ASCII; anything else spoils this one.
+    if (c < 0x20 || c > 0x7e) {
+        m_inSentence = false;
+        return;
+    }
+    // The line end belongs to the limit as well.
+    if (m_length + 1 >= kMaxSentenceLength) {
+        m_overlong = true;
+        return;
+    }
+    m_buffer[m_length++] = c;
 }
 
 void NMEAParser::finishSentence()
 {
-    m_buffer[m_length] = '\0';
-    processSentence(m_name, m_buffer, m_length);
-    m_state = WaitingForStart;
+    // "*" and two upper-case hex digits end it; the checksum is the
+    // exclusive-or of everything before "*".
+    if (m_length < 3 || m_buffer[m_length - 3] != '*' || !isUpperHexDigit(m_buffer[m_length - 2]) ||
+        !isUpperHexDigit(m_buffer[m_length - 1]))
+        return;
+    const int textLength = m_length - 3;
+    int checksum = 0;
+    for (int i = 0; i < textLength; ++i)
+        checksum ^= static_cast<unsigned char>(m_buffer[i]);
+    if (checksum != hexValue(m_buffer[m_length - 2]) * 16 + hexValue(m_buffer[m_length - 1]))
+        return;
+    // The name: upper-case letters and digits up to the first comma.
+    int nameLength = 0;
+    while (nameLength < textLength && m_buffer[nameLength] != ',')
+        ++nameLength;
+    if (nameLength < 2 || nameLength > 9)
+        return;
+    char name[10] = {};
+    for (int i = 0; i < nameLength; ++i) {
+        const char c = m_buffer[i];
+        if (!((c >= 'A' && c <= 'Z') || isDigit(c)))
+            return;
+        name[i] = c;
+    }
+    m_buffer[textLength] = '\0';
+    ++m_info.sentenceCount;
+    processSentence(name, m_buffer, textLength);
 }
 
 void NMEAParser::processSentence(const char* name, const char* buffer, int length)
 {
-    // GPGSA, GPGSV and GPRMB are known but carry nothing the program uses.
-    if (std::strcmp(name, "GPGGA") == 0)
+    // Other sentences (satellites in view, dilution, ...) carry nothing used here.
+    if (std::strlen(name) != 5)
+        return;
+    if (std::strcmp(name + 2, "GGA") == 0)
         processGGA(buffer, length);
-    else if (std::strcmp(name, "GPRMC") == 0)
+    else if (std::strcmp(name + 2, "RMC") == 0)
         processRMC(buffer, length);
 }
 
 bool NMEAParser::processGGA(const char* buffer, int length)
 {
-    if (!hasHeader(buffer, length, "GPGGA"))
+    // Name, time, latitude, N/S, longitude, E/W, quality, satellites,
+    // dilution, altitude, M, geoid separation, M, age of corrections, station.
+    Field f[kMaxFields];
+    int count = 0;
+    if (!splitFields(buffer, length, f, count) || count != 15 || !hasName(f[0], "GGA"))
         return false;
-    FieldReader field(buffer, length, 6);
-    double unused = 0;
-    if (!field.nextTerminated()) // time
+    if (!f[6].digits(0, 1) || f[6].size != 1)
         return false;
-    if (!field.nextTerminated() || !field.readDegrees(unused))
+    const int quality = f[6].number(0, 1);
+    if (!(f[7].empty() || ((f[7].size == 1 || f[7].size == 2) && f[7].digits(0, f[7].size))))
         return false;
-    if (!field.nextTerminated() || !(field.is('N') || field.is('S')))
+    const int satellites = f[7].empty() ? 0 : f[7].number(0, f[7].size);
+    const auto emptyOr = [](const Field& field, bool valid) { return field.empty() || valid; };
+    if (!emptyOr(f[8], f[8].decimal()) || !emptyOr(f[9], f[9].decimal(true)) ||
+        !emptyOr(f[10], f[10].is('M')) || !emptyOr(f[11], f[11].decimal(true)) ||
+        !emptyOr(f[12], f[12].is('M')) || !emptyOr(f[13], f[13].decimal()) ||
+        !emptyOr(f[14], f[14].size <= 4 && f[14].digits(0, f[14].size)))
         return false;
-    if (!field.nextTerminated() || !field.readDegrees(unused))
-        return false;
-    if (!field.nextTerminated() || !(field.is('E') || field.is('W')))
-        return false;
-    if (!field.nextTerminated())
-        return false;
-    const int fixQuality = leadingInt(field.text());
-    if (!field.nextTerminated())
-        return false;
-    const int satellites = leadingInt(field.text());
-    if (!field.nextTerminated() || !field.nextTerminated()) // dilution, altitude
-        return false;
-    if (!field.nextTerminated() || !field.is('M'))
-        return false;
-    // Geoid separation, its unit and the age of correction data.
-    for (int i = 0; i < 3; ++i)
-        if (!field.nextTerminated())
+    if (quality == 0) {
+        if (!emptyOr(f[1], timeOfDay(f[1]) >= 0) || !emptyOrPosition(f + 2))
             return false;
-    if (std::memchr(field.rest(), ',', field.restLength()) ||
-        !std::memchr(field.rest(), '*', field.restLength()))
+        m_info.fixQuality = 0;
+        m_info.satellites = satellites;
+        ++m_info.voidCount;
+        return true;
+    }
+    const qint64 time = timeOfDay(f[1]);
+    double latitude = 0;
+    double longitude = 0;
+    if (time < 0 || !readPosition(f + 2, latitude, longitude))
         return false;
-    m_info.fixQuality = fixQuality;
+    m_info.fixQuality = quality;
     m_info.satellites = satellites;
+    m_info.latitude = latitude;
+    m_info.longitude = longitude;
+    m_info.fixTimeMs = time;
+    ++m_info.positionCount;
     return true;
 }
 
 bool NMEAParser::processRMC(const char* buffer, int length)
 {
-    if (!hasHeader(buffer, length, "GPRMC"))
+    // Name, time, status, latitude, N/S, longitude, E/W, speed, course, date,
+    // magnetic variation, E/W; then the mode (since 2.3) and the
+    // navigational status (since 4.1).
+    Field f[kMaxFields];
+    int count = 0;
+    if (!splitFields(buffer, length, f, count) || count < 12 || count > 14 || !hasName(f[0], "RMC"))
         return false;
-    FieldReader field(buffer, length, 6);
-    if (!field.nextTerminated()) // time
+    if (!f[2].oneOf("AV"))
         return false;
-    // The status letter is not examined: a receiver without fix (V) still counts.
-    if (!field.nextTerminated() || field.size() == 0)
+    const auto emptyOr = [](const Field& field, bool valid) { return field.empty() || valid; };
+    if (!emptyOr(f[7], f[7].decimal()) || !emptyOr(f[8], f[8].decimal()) ||
+        !emptyOr(f[10], f[10].decimal()) || !emptyOr(f[11], f[11].oneOf("EW")))
         return false;
-    double latitude = 0;
-    if (!field.nextTerminated() || !field.readDegrees(latitude))
-        return false;
-    if (!field.nextTerminated())
-        return false;
-    if (field.is('S'))
-        latitude = -latitude;
-    else if (!field.is('N'))
-        return false;
-    double longitude = 0;
-    if (!field.nextTerminated() || !field.readDegrees(longitude))
-        return false;
-    if (!field.nextTerminated())
-        return false;
-    if (field.is('W'))
-        longitude = -longitude;
-    else if (!field.is('E'))
-        return false;
-    // Speed, course, date and magnetic variation.
-    for (int i = 0; i < 4; ++i)
-        if (!field.nextTerminated())
+    QDate date;
+    if (!f[9].empty()) {
+        if (f[9].size != 6 || !f[9].digits(0, 6))
             return false;
-    // At most the variation's direction stands between the last comma and "*".
-    const char* rest = field.rest();
-    const int restLength = field.restLength();
-    const bool starNext = restLength >= 1 && rest[0] == '*';
-    const bool directionThenStar =
-        restLength >= 2 && (rest[0] == 'E' || rest[0] == 'W') && rest[1] == '*';
-    if (!starNext && !directionThenStar)
+        // Two-digit years, counted from 1980, where satellite time begins.
+        const int year = f[9].number(4, 2);
+        date = QDate(year < 80 ? 2000 + year : 1900 + year, f[9].number(2, 2), f[9].number(0, 2));
+        if (!date.isValid())
+            return false;
+    }
+    // Modes: autonomous, differential, estimated, float RTK, manual, not
+    // valid, precise, RTK, simulated.
+    if (count >= 13 && !emptyOr(f[12], f[12].oneOf("ADEFMNPRS")))
         return false;
-    // A corrupt field must not become a position (NaN compares false).
-    if (!(std::abs(latitude) <= 90 && std::abs(longitude) <= 180))
+    if (count == 14 && !emptyOr(f[13], f[13].oneOf("ACSUV")))
+        return false;
+    const bool valid = f[2].is('A') && !(count >= 13 && f[12].is('N'));
+    if (!valid) {
+        if (!emptyOr(f[1], timeOfDay(f[1]) >= 0) || !emptyOrPosition(f + 3))
+            return false;
+        ++m_info.voidCount;
+        return true;
+    }
+    const qint64 time = timeOfDay(f[1]);
+    double latitude = 0;
+    double longitude = 0;
+    if (time < 0 || !readPosition(f + 3, latitude, longitude))
         return false;
     m_info.latitude = latitude;
     m_info.longitude = longitude;
+    m_info.fixTimeMs = time;
+    m_info.fixDate = date;
     ++m_info.positionCount;
     return true;
 }

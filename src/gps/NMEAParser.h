@@ -2,14 +2,15 @@
 
 #include "gps/GPSInfo.h"
 
-// Assembles NMEA 0183 sentences from a byte stream and keeps the position of
-// the latest GPRMC sentence and the fix of the latest GPGGA sentence. Bytes
-// may arrive in pieces of any size: a sentence split between two reads is
-// still assembled.
+// Assembles NMEA 0183 sentences from a byte stream and keeps the latest valid
+// fix of the RMC and GGA sentences of any satellite system. Bytes may arrive
+// in pieces of any size: a sentence split between two reads is still
+// assembled. A sentence ends at its carriage return or line feed and needs
+// its checksum.
 class NMEAParser
 {
 public:
-    // Bytes after "$" that a sentence may hold, carriage return included.
+    // Bytes after "$" that a sentence may hold, line end included.
     static constexpr int kMaxSentenceLength = 80;
 
     NMEAParser() = default;
@@ -19,32 +20,21 @@ public:
     void processByte(char c);
     const GPSInfo& getGPSInfo() const { return m_info; }
 
-    // A framed sentence: its name and the bytes after "$" (the name first).
+    // A sentence with a correct checksum: its name (talker and type, such as
+    // GNRMC) and its text from the name up to, not including, "*".
     void processSentence(const char* name, const char* buffer, int length);
-    // Each returns whether the sentence was accepted; a rejected one changes nothing.
+    // Each returns whether the sentence was well formed. A malformed one
+    // changes nothing; a well-formed one that reports no valid fix counts
+    // as void and leaves the position alone.
     virtual bool processGGA(const char* buffer, int length);
     virtual bool processRMC(const char* buffer, int length);
 
 private:
-    enum State {
-        WaitingForStart = 1,
-        ReadingName = 2,
-        ReadingData = 3,
-        FirstChecksumDigit = 4,
-        SecondChecksumDigit = 5,
-        WaitingForCarriageReturn = 6,
-    };
-
-    bool bufferFull() const { return m_length >= kMaxSentenceLength; }
-    void append(char c) { m_buffer[m_length++] = c; }
     void finishSentence();
 
-    int m_state = WaitingForStart;
-    char m_buffer[kMaxSentenceLength + 2] = {};
+    bool m_inSentence = false;
+    bool m_overlong = false;
+    char m_buffer[kMaxSentenceLength + 1] = {};
     int m_length = 0;
-    int m_checksum = 0;
-    char m_name[10] = {};
-    int m_nameLength = 0;
-    char m_receivedChecksum[3] = {};
     GPSInfo m_info;
 };
