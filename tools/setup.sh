@@ -13,7 +13,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config
     desktop-file-utils shared-mime-info libglib2.0-bin
     dpkg-dev file lintian
     mmdebstrap git qttranslations5-l10n poppler-utils
-    libgdal-dev libjs-leaflet fonts-dejavu-core)
+    libgdal-dev libjs-leaflet fonts-dejavu-core gpsd)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

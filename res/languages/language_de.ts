@@ -217,6 +217,42 @@
         <source>No permission to read the device (the user needs to be in the group dialout).</source>
         <translation>Keine Berechtigung, das Gerät zu lesen (der Benutzer muss in der Gruppe dialout sein).</translation>
     </message>
+    <message>
+        <source>gpsd does not answer on port %1 (%2).</source>
+        <translation>gpsd antwortet nicht auf Port %1 (%2).</translation>
+    </message>
+    <message>
+        <source>gpsd on this computer</source>
+        <translation>gpsd auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>GPS receiver on %1</source>
+        <translation>GPS-Empfänger an %1</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 Satellit</translation>
+    </message>
+    <message>
+        <source>%1 satellites</source>
+        <translation>%1 Satelliten</translation>
+    </message>
+    <message>
+        <source>%1 sends data, but no position yet (no fix, %2).</source>
+        <translation>%1 sendet Daten, aber noch keine Position (kein Fix, %2).</translation>
+    </message>
+    <message>
+        <source>%1 sends no NMEA sentences: wrong speed?</source>
+        <translation>%1 sendet keine NMEA-Sätze: falsche Baudrate?</translation>
+    </message>
+    <message>
+        <source>%1 sends no positions: is a GPS receiver connected to it?</source>
+        <translation>%1 sendet keine Positionen: Ist dort ein GPS-Empfänger angeschlossen?</translation>
+    </message>
+    <message>
+        <source>%1 sends nothing: is it switched on and connected?</source>
+        <translation>%1 sendet nichts: Ist er eingeschaltet und angeschlossen?</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -1032,6 +1068,22 @@ Erstellt mit Qt %2.</translation>
         <source>List the serial ports again, after plugging a receiver in.</source>
         <translation>Die seriellen Schnittstellen erneut auflisten, nachdem ein Empfänger eingesteckt wurde.</translation>
     </message>
+    <message>
+        <source>GPS source: </source>
+        <translation>GPS-Quelle: </translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>gpsd on this computer</source>
+        <translation>gpsd auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Where positions come from: the receiver&apos;s serial port, or gpsd when it owns the receiver on this computer.</source>
+        <translation>Woher die Positionen kommen: von der seriellen Schnittstelle des Empfängers oder von gpsd, wenn gpsd den Empfänger auf diesem Computer verwaltet.</translation>
+    </message>
 </context>
 <context>
     <name>PainterWidget</name>
@@ -1378,6 +1430,10 @@ Möchten Sie wirklich abbrechen?</translation>
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>No GPS position at this point: the receiver gave none in the last second.</source>
+        <translation>Keine GPS-Position an dieser Stelle: Der Empfänger hat in der letzten Sekunde keine geliefert.</translation>
     </message>
 </context>
 <context>

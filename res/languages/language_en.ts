@@ -217,6 +217,42 @@
         <source>No permission to read the device (the user needs to be in the group dialout).</source>
         <translation>No permission to read the device (the user needs to be in the group dialout).</translation>
     </message>
+    <message>
+        <source>gpsd does not answer on port %1 (%2).</source>
+        <translation>gpsd does not answer on port %1 (%2).</translation>
+    </message>
+    <message>
+        <source>gpsd on this computer</source>
+        <translation>gpsd on this computer</translation>
+    </message>
+    <message>
+        <source>GPS receiver on %1</source>
+        <translation>GPS receiver on %1</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 satellite</translation>
+    </message>
+    <message>
+        <source>%1 satellites</source>
+        <translation>%1 satellites</translation>
+    </message>
+    <message>
+        <source>%1 sends data, but no position yet (no fix, %2).</source>
+        <translation>%1 sends data, but no position yet (no fix, %2).</translation>
+    </message>
+    <message>
+        <source>%1 sends no NMEA sentences: wrong speed?</source>
+        <translation>%1 sends no NMEA sentences: wrong speed?</translation>
+    </message>
+    <message>
+        <source>%1 sends no positions: is a GPS receiver connected to it?</source>
+        <translation>%1 sends no positions: is a GPS receiver connected to it?</translation>
+    </message>
+    <message>
+        <source>%1 sends nothing: is it switched on and connected?</source>
+        <translation>%1 sends nothing: is it switched on and connected?</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -1032,6 +1068,22 @@ Built with Qt %2.</translation>
         <source>List the serial ports again, after plugging a receiver in.</source>
         <translation>List the serial ports again, after plugging a receiver in.</translation>
     </message>
+    <message>
+        <source>GPS source: </source>
+        <translation>GPS source: </translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>gpsd on this computer</source>
+        <translation>gpsd on this computer</translation>
+    </message>
+    <message>
+        <source>Where positions come from: the receiver&apos;s serial port, or gpsd when it owns the receiver on this computer.</source>
+        <translation>Where positions come from: the receiver&apos;s serial port, or gpsd when it owns the receiver on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>PainterWidget</name>
@@ -1378,6 +1430,10 @@ Do you really want to abort?</translation>
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>No GPS position at this point: the receiver gave none in the last second.</source>
+        <translation>No GPS position at this point: the receiver gave none in the last second.</translation>
     </message>
 </context>
 <context>

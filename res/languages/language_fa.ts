@@ -217,6 +217,42 @@
         <source>No permission to read the device (the user needs to be in the group dialout).</source>
         <translation>اجازه خواندن دستگاه وجود ندارد (کاربر باید عضو گروه dialout باشد).</translation>
     </message>
+    <message>
+        <source>gpsd does not answer on port %1 (%2).</source>
+        <translation>gpsd روی درگاه %1 پاسخ نمی‌دهد (%2).</translation>
+    </message>
+    <message>
+        <source>gpsd on this computer</source>
+        <translation>gpsd روی این رایانه</translation>
+    </message>
+    <message>
+        <source>GPS receiver on %1</source>
+        <translation>گیرندهٔ GPS روی %1</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>یک ماهواره</translation>
+    </message>
+    <message>
+        <source>%1 satellites</source>
+        <translation>%1 ماهواره</translation>
+    </message>
+    <message>
+        <source>%1 sends data, but no position yet (no fix, %2).</source>
+        <translation>%1 داده می‌فرستد، اما هنوز موقعیتی ندارد (موقعیت تعیین نشده، %2).</translation>
+    </message>
+    <message>
+        <source>%1 sends no NMEA sentences: wrong speed?</source>
+        <translation>%1 جملهٔ NMEA نمی‌فرستد: آیا سرعت انتقال (baud) اشتباه است؟</translation>
+    </message>
+    <message>
+        <source>%1 sends no positions: is a GPS receiver connected to it?</source>
+        <translation>%1 موقعیتی نمی‌فرستد: آیا گیرندهٔ GPS به آن وصل است؟</translation>
+    </message>
+    <message>
+        <source>%1 sends nothing: is it switched on and connected?</source>
+        <translation>%1 چیزی نمی‌فرستد: آیا روشن و وصل است؟</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -1032,6 +1068,22 @@ Built with Qt %2.</source>
         <source>List the serial ports again, after plugging a receiver in.</source>
         <translation>پس از وصل کردن یک گیرنده، درگاه‌های سریال را دوباره فهرست کن.</translation>
     </message>
+    <message>
+        <source>GPS source: </source>
+        <translation>منبع GPS: </translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>درگاه سریال</translation>
+    </message>
+    <message>
+        <source>gpsd on this computer</source>
+        <translation>gpsd روی این رایانه</translation>
+    </message>
+    <message>
+        <source>Where positions come from: the receiver&apos;s serial port, or gpsd when it owns the receiver on this computer.</source>
+        <translation>موقعیت‌ها از کجا می‌آیند: از درگاه سریال گیرنده، یا از gpsd اگر gpsd گیرنده را روی این رایانه در اختیار دارد.</translation>
+    </message>
 </context>
 <context>
     <name>PainterWidget</name>
@@ -1378,6 +1430,10 @@ Do you really want to abort?</source>
     <message>
         <source>%1 m</source>
         <translation>%1 متر</translation>
+    </message>
+    <message>
+        <source>No GPS position at this point: the receiver gave none in the last second.</source>
+        <translation>در این نقطه موقعیت GPS نیست: گیرنده در یک ثانیهٔ گذشته موقعیتی نداده است.</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,42 @@
         <source>No permission to read the device (the user needs to be in the group dialout).</source>
         <translation>Cihazı okuma izni yok (kullanıcının dialout grubunda olması gerekir).</translation>
     </message>
+    <message>
+        <source>gpsd does not answer on port %1 (%2).</source>
+        <translation>gpsd, %1 numaralı bağlantı noktasında yanıt vermiyor (%2).</translation>
+    </message>
+    <message>
+        <source>gpsd on this computer</source>
+        <translation>bu bilgisayardaki gpsd</translation>
+    </message>
+    <message>
+        <source>GPS receiver on %1</source>
+        <translation>%1 üzerindeki GPS alıcısı</translation>
+    </message>
+    <message>
+        <source>1 satellite</source>
+        <translation>1 uydu</translation>
+    </message>
+    <message>
+        <source>%1 satellites</source>
+        <translation>%1 uydu</translation>
+    </message>
+    <message>
+        <source>%1 sends data, but no position yet (no fix, %2).</source>
+        <translation>%1 veri gönderiyor, ancak henüz konum yok (konum belirlenemedi, %2).</translation>
+    </message>
+    <message>
+        <source>%1 sends no NMEA sentences: wrong speed?</source>
+        <translation>%1 NMEA cümlesi göndermiyor: baud hızı yanlış mı?</translation>
+    </message>
+    <message>
+        <source>%1 sends no positions: is a GPS receiver connected to it?</source>
+        <translation>%1 konum göndermiyor: ona bir GPS alıcısı bağlı mı?</translation>
+    </message>
+    <message>
+        <source>%1 sends nothing: is it switched on and connected?</source>
+        <translation>%1 hiçbir şey göndermiyor: açık ve bağlı mı?</translation>
+    </message>
 </context>
 <context>
     <name>DataSetController</name>
@@ -1032,6 +1068,22 @@ Qt %2 ile derlendi.</translation>
         <source>List the serial ports again, after plugging a receiver in.</source>
         <translation>Bir alıcı takıldıktan sonra seri portları yeniden listele.</translation>
     </message>
+    <message>
+        <source>GPS source: </source>
+        <translation>GPS kaynağı: </translation>
+    </message>
+    <message>
+        <source>Serial port</source>
+        <translation>Seri bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>gpsd on this computer</source>
+        <translation>bu bilgisayardaki gpsd</translation>
+    </message>
+    <message>
+        <source>Where positions come from: the receiver&apos;s serial port, or gpsd when it owns the receiver on this computer.</source>
+        <translation>Konumların nereden geldiği: alıcının seri bağlantı noktasından ya da alıcıyı bu bilgisayarda gpsd yönetiyorsa gpsd&apos;den.</translation>
+    </message>
 </context>
 <context>
     <name>PainterWidget</name>
@@ -1378,6 +1430,10 @@ Gerçekten iptal etmek istiyor musunuz?</translation>
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>No GPS position at this point: the receiver gave none in the last second.</source>
+        <translation>Bu noktada GPS konumu yok: alıcı son bir saniyede konum vermedi.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@ const Range kRanges[] = {
     {"record/height", 1, kMaxFieldSide},
     {"record/corner", 0, 3},
     {"GPS/port", 1, 16},
+    {"GPS/gpsdport", 1, 65535},
     {"demo/sensors", 1, 10},
     {"demo/probeType", 0, 2},
     {"demo/speed", 1, 100},

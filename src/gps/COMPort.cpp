@@ -1,28 +1,32 @@
 #include "gps/COMPort.h"
 
-#include "common/Settings.h"
+#include "gps/GpsdReport.h"
 #include "gps/NMEAParser.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QLocale>
 #include <QMutexLocker>
+#include <QSerialPort>
+#include <QSettings>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kReadIntervalMs = 400;
-constexpr int kReadTotalMultiplierMs = 1;
-constexpr int kReadTotalConstantMs = 1;
+// A line of gpsd longer than this is dropped (its reports are a few hundred bytes).
+constexpr int kMaxGpsdLine = 64 * 1024;
+// A short gap after a fix is the receiver's rhythm, not yet a problem.
+constexpr qint64 kFixGapMs = 2000;
 
 void printLine(const QByteArray& line)
 {
@@ -31,261 +35,368 @@ void printLine(const QByteArray& line)
     std::fflush(stdout);
 }
 
-void reportFailedStep(const char* step)
+qint64 steadyMs()
 {
-    printLine(QByteArray("Error activating GPS: ") + step);
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
 }
 
-// Raw 9600 baud, 8 data bits, no parity, one stop bit, DTR off, no XON/XOFF
-// sent on input. Raw mode matters on Linux: a tty in its default mode edits
-// lines and turns the sentences' carriage returns into line feeds.
-int applySerialSettings(int handle, termios& settings)
+// A device path stays one left-to-right run inside right-to-left text.
+QString isolated(const QString& text)
 {
-    cfmakeraw(&settings);
-    settings.c_iflag &= ~IXOFF;
-    settings.c_cflag &= ~(CSIZE | PARENB | CSTOPB);
-    settings.c_cflag |= CS8 | CLOCAL | CREAD;
-    cfsetispeed(&settings, B9600);
-    cfsetospeed(&settings, B9600);
-    if (tcsetattr(handle, TCSANOW, &settings) != 0)
-        return -1;
-    // A device without modem lines (a pseudo-terminal) has no DTR to drop.
-    int dtr = TIOCM_DTR;
-    if (ioctl(handle, TIOCMBIC, &dtr) != 0 && errno != ENOTTY && errno != EINVAL)
-        return -1;
-    return 0;
+    return QChar(0x2066) + text + QChar(0x2069);
 }
 
 } // namespace
 
-COMPort::COMPort(int pollIntervalMs)
-    : m_parser(std::make_unique<NMEAParser>()), m_pollTimer(std::make_unique<QTimer>())
+COMPort::COMPort(Clock clock)
+    : m_clock(clock ? std::move(clock) : Clock(steadyMs)), m_parser(std::make_unique<NMEAParser>()),
+      m_reopenTimer(new QTimer(this))
 {
-    connect(m_pollTimer.get(), &QTimer::timeout, this, &COMPort::read);
-    m_pollTimer->start(pollIntervalMs);
+    m_reopenTimer->setInterval(kReopenMs);
+    connect(m_reopenTimer, &QTimer::timeout, this, &COMPort::tryReopen);
 }
 
-COMPort::~COMPort()
-{
-    QMutexLocker lock(&m_handleMutex);
-    closePort();
-}
+// The open source is a child and closes with it.
+COMPort::~COMPort() = default;
 
-void COMPort::setPollInterval(int milliseconds)
+COMPort::Config COMPort::configFromSettings(const QSettings& settings)
 {
-    m_pollTimer->setInterval(milliseconds);
-}
-
-int COMPort::pollInterval() const
-{
-    return m_pollTimer->interval();
-}
-
-void COMPort::start(QThread* gpsThread, int port)
-{
-    moveToThread(gpsThread);
-    QMetaObject::invokeMethod(
-        this, [this, port] { open(port); }, Qt::QueuedConnection);
-}
-
-std::pair<double, double> COMPort::getPosition() const
-{
-    QMutexLocker lock(&m_positionMutex);
-    return {m_latitude, m_longitude};
+    Config config;
+    config.source =
+        settings.value("GPS/source").toString() == "gpsd" ? Source::Gpsd : Source::Serial;
+    config.port = settings.value("GPS/port", 3).toInt();
+    config.device = deviceName(config.port, settings.value("GPS/device").toString().trimmed());
+    config.gpsdPort = quint16(settings.value("GPS/gpsdport", int(kGpsdDefaultPort)).toUInt());
+    return config;
 }
 
 QString COMPort::deviceName(int port, const QString& deviceSetting)
 {
-    return deviceSetting.isEmpty() ? Settings::serialPortDevice(port) : deviceSetting;
+    if (!deviceSetting.isEmpty())
+        return deviceSetting;
+    return port >= 1 && port <= 16 ? QString("/dev/ttyS%1").arg(port - 1) : QString();
 }
 
-void COMPort::open(int port)
+void COMPort::start(QThread* gpsThread, const Config& config)
 {
-    QMutexLocker lock(&m_handleMutex);
-    closePort();
-    m_port = port;
-
-    // Every step is tried even after a failed one; each failure is one line.
-    const QString device =
-        deviceName(port, Settings::open()->value("GPS/device").toString().trimmed());
-    if (!device.isEmpty())
-        m_handle = ::open(QFile::encodeName(device).constData(),
-                          O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    QString failure;
-    if (m_handle < 0) {
-        failure = device.isEmpty() ? tr("There is no serial port number %1.").arg(port)
-                                   : openFailure(errno);
-    } else if (::flock(m_handle, LOCK_EX | LOCK_NB) != 0) {
-        // Held by a receiver link or another program. The lock holds for
-        // root too, who may open a terminal that another program has made
-        // exclusive.
-        failure = errno == EWOULDBLOCK ? tr("Another program is using the device.")
-                                       : qt_error_string(errno);
-        ::close(m_handle);
-        m_handle = -1;
-    } else {
-        ioctl(m_handle, TIOCEXCL); // not shared with other programs
-    }
-    if (m_handle < 0)
-        reportFailedStep("CreateFile");
-
-    m_lastResult = m_handle >= 0 ? tcgetattr(m_handle, &m_settings) : -1;
-    if (m_lastResult != 0) {
-        if (failure.isEmpty())
-            failure = tr("It is not a serial port (%1).").arg(qt_error_string(errno));
-        reportFailedStep("GetCommState");
-    }
-    m_lastResult = m_handle >= 0 ? applySerialSettings(m_handle, m_settings) : -1;
-    if (m_lastResult != 0) {
-        if (failure.isEmpty())
-            failure =
-                tr("It is not a serial port that can be set up (%1).").arg(qt_error_string(errno));
-        reportFailedStep("SetCommState");
-    }
-
-    // A Linux tty keeps no read timeouts: the reader holds them for its open
-    // port and applies them in every read.
-    Timeouts timeouts;
-    m_lastResult = m_handle >= 0 ? 0 : -1;
-    if (m_lastResult == 0)
-        timeouts = m_timeouts;
-    else
-        reportFailedStep("GetCommTimeouts");
-    timeouts.readInterval = kReadIntervalMs;
-    timeouts.readTotalMultiplier = kReadTotalMultiplierMs;
-    timeouts.readTotalConstant = kReadTotalConstantMs;
-    printLine("Timeout-values:");
-    printLine("ReadIntervalTimeout         = " + QByteArray::number(timeouts.readInterval));
-    printLine("ReadTotalTimeoutMultiplier  = " + QByteArray::number(timeouts.readTotalMultiplier));
-    printLine("ReadTotalTimeoutConstant    = " + QByteArray::number(timeouts.readTotalConstant));
-    printLine("WriteTotalTimeoutMultiplier = " + QByteArray::number(timeouts.writeTotalMultiplier));
-    printLine("WriteTotalTimeoutConstant   = " + QByteArray::number(timeouts.writeTotalConstant));
-    if (m_lastResult == 0)
-        m_timeouts = timeouts;
-    else
-        reportFailedStep("SetCommTimeouts");
-
-    // Set even after failures: polls go on, and the periodic re-open may
-    // find the receiver later.
-    m_opened = true;
-    if (!failure.isEmpty())
-        emit openFailed(device, failure);
-}
-
-QString COMPort::openFailure(int error)
-{
-    // The usual causes in the user's words; others as the system puts them.
-    switch (error) {
-    case ENOENT:
-    case ENODEV:
-    case ENXIO:
-        return tr("The device does not exist. Is the receiver plugged in?");
-    case EACCES:
-    case EPERM:
-        return tr("No permission to read the device (the user needs to be in the group "
-                  "dialout).");
-    case EBUSY:
-        return tr("Another program is using the device.");
-    default:
-        return qt_error_string(error);
-    }
-}
-
-void COMPort::read()
-{
-    if (!m_opened)
-        return;
-    printLine("Reading GPS Data");
-    QByteArray data;
     {
-        QMutexLocker lock(&m_handleMutex);
-        data = readBytes();
-        waitForNextCharacter();
+        QMutexLocker lock(&m_mutex);
+        m_config = config;
     }
-    const int positions = m_parser->getGPSInfo().positionCount;
-    m_parser->parseBuffer(data.constData(), static_cast<unsigned int>(data.size()));
-    const GPSInfo& info = m_parser->getGPSInfo();
-    {
-        QMutexLocker lock(&m_positionMutex);
-        m_latitude = info.latitude;
-        m_longitude = info.longitude;
-    }
-    if (info.positionCount != positions)
-        emit positionReceived(info.latitude, info.longitude);
-    printLine("Values: " + data + "Satelites: " + QByteArray::number(info.satellites) +
-              ", Signal Quality: " + QByteArray::number(info.fixQuality) +
-              ", lat: " + QByteArray::number(info.latitude, 'g', 6) +
-              ", lon: " + QByteArray::number(info.longitude, 'g', 6));
+    if (thread() != gpsThread)
+        moveToThread(gpsThread);
+    QMetaObject::invokeMethod(this, &COMPort::open, Qt::QueuedConnection);
+}
 
-    if (++m_pollCount > kPollsBeforeReopen) {
+void COMPort::stop()
+{
+    if (thread() == QThread::currentThread() || !thread()->isRunning())
         close();
-        open(m_port);
-        m_pollCount = 0;
+    else
+        QMetaObject::invokeMethod(this, &COMPort::close, Qt::BlockingQueuedConnection);
+}
+
+void COMPort::open()
+{
+    close();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_status = Status();
+        m_status.started = true;
+        m_status.openedMs = m_clock();
     }
+    if (m_config.source == Source::Gpsd) {
+        // Its answer, or its failure, comes later.
+        openGpsd();
+        return;
+    }
+    QString failure;
+    if (openSerial(failure))
+        return;
+    printLine("Error activating GPS: " + failure.toLocal8Bit());
+    emit openFailed(m_config.device.isEmpty() ? QString() : isolated(m_config.device), failure);
 }
 
 void COMPort::close()
 {
-    QMutexLocker lock(&m_handleMutex);
-    closePort();
+    m_reopenTimer->stop();
+    if (m_device) {
+        m_device->disconnect(this);
+        if (m_lockedHandle >= 0)
+            ::flock(m_lockedHandle, LOCK_UN);
+        m_lockedHandle = -1;
+        m_device->close();
+        delete m_device;
+        m_device = nullptr;
+    }
+    m_gpsdLine.clear();
+    // What was read before belongs to the past: a later start begins afresh.
+    m_parser = std::make_unique<NMEAParser>();
+    QMutexLocker lock(&m_mutex);
+    m_fix.reset();
+    m_status.started = false;
 }
 
-// Up to kMaxReadBytes; the read ends when the total time of the read has
-// passed or, once bytes came, when the line stays quiet for the interval.
-QByteArray COMPort::readBytes()
+bool COMPort::openSerial(QString& failure)
 {
-    QByteArray data;
-    if (m_handle < 0)
-        return data;
-    const int totalMs =
-        m_timeouts.readTotalMultiplier * kMaxReadBytes + m_timeouts.readTotalConstant;
-    QElapsedTimer clock;
-    clock.start();
-    char chunk[kMaxReadBytes];
-    while (data.size() < kMaxReadBytes) {
-        int waitMs = totalMs - static_cast<int>(clock.elapsed());
-        if (waitMs <= 0)
-            break;
-        if (!data.isEmpty())
-            waitMs = std::min(waitMs, m_timeouts.readInterval);
-        pollfd request = {m_handle, POLLIN, 0};
-        const int ready = ::poll(&request, 1, waitMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready == 0)
-            break;
-        const ssize_t n = ready > 0 ? ::read(m_handle, chunk, kMaxReadBytes - data.size()) : -1;
-        if (n > 0) {
-            data.append(chunk, static_cast<int>(n));
-        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            continue;
-        } else {
-            // The receiver is gone (unplugged, or its line hung up): drop the
-            // port until the periodic re-open finds it again.
-            printLine("Error reading GPS: " +
-                      (n == 0 ? QByteArray("end of data") : qt_error_string(errno).toLocal8Bit()));
-            closePort();
-            break;
+    const QString device = m_config.device;
+    if (device.isEmpty()) {
+        failure = tr("There is no serial port number %1.").arg(m_config.port);
+        return false;
+    }
+    if (!QFileInfo::exists(device)) {
+        failure = tr("The device does not exist. Is the receiver plugged in?");
+        return false;
+    }
+    auto port = std::make_unique<QSerialPort>(device);
+    if (!port->open(QIODevice::ReadOnly)) {
+        if (port->error() == QSerialPort::DeviceNotFoundError)
+            failure = tr("The device does not exist. Is the receiver plugged in?");
+        else if (port->error() == QSerialPort::PermissionError &&
+                 ::access(QFile::encodeName(device).constData(), R_OK) != 0)
+            failure = tr("No permission to read the device (the user needs to be in the group "
+                         "dialout).");
+        else if (port->error() == QSerialPort::PermissionError)
+            failure = tr("Another program is using the device.");
+        else
+            failure =
+                tr("It is not a serial port that can be set up (%1).").arg(port->errorString());
+        return false;
+    }
+    // Held by the probe's receiver link or another program: the lock holds
+    // for root too, who gets past an exclusive terminal.
+    if (::flock(port->handle(), LOCK_EX | LOCK_NB) != 0) {
+        failure = tr("Another program is using the device.");
+        return false;
+    }
+    m_lockedHandle = port->handle();
+    port->setBaudRate(QSerialPort::Baud9600);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    // A line without modem lines (a pseudo-terminal) has no DTR to drop.
+    port->setDataTerminalReady(false);
+    port->clearError();
+    QSerialPort* opened = port.release();
+    opened->setParent(this);
+    m_device = opened;
+    connect(opened, &QSerialPort::readyRead, this, &COMPort::readSerial);
+    connect(opened, &QSerialPort::errorOccurred, this,
+            [this, opened](QSerialPort::SerialPortError error) {
+                if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)
+                    sourceLost(opened->errorString());
+            });
+    // Bytes that waited in the line before the open are read at once.
+    QMetaObject::invokeMethod(this, &COMPort::readSerial, Qt::QueuedConnection);
+    return true;
+}
+
+bool COMPort::openGpsd()
+{
+    auto* socket = new QTcpSocket(this);
+    m_device = socket;
+    connect(socket, &QTcpSocket::connected, this, [this, socket] {
+        m_reopenTimer->stop();
+        socket->write("?WATCH={\"enable\":true,\"json\":true};\n");
+    });
+    connect(socket, &QTcpSocket::readyRead, this, &COMPort::readGpsd);
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+        const QString reason = socket->errorString();
+        const bool wasConnected = status().bytes > 0 || m_reopenTimer->isActive();
+        if (wasConnected) {
+            sourceLost(reason);
+            return;
+        }
+        printLine("Error activating GPS: " + reason.toLocal8Bit());
+        emit openFailed(
+            sourceName(),
+            tr("gpsd does not answer on port %1 (%2).").arg(m_config.gpsdPort).arg(reason));
+    });
+    socket->connectToHost(QHostAddress::LocalHost, m_config.gpsdPort, QIODevice::ReadWrite);
+    return true;
+}
+
+void COMPort::readSerial()
+{
+    if (!m_device)
+        return;
+    const QByteArray data = m_device->readAll();
+    if (data.isEmpty())
+        return;
+    const GPSInfo before = m_parser->getGPSInfo();
+    m_parser->parseBuffer(data.constData(), static_cast<unsigned int>(data.size()));
+    const GPSInfo& info = m_parser->getGPSInfo();
+    noteReceived(data.size(), info.sentenceCount - before.sentenceCount,
+                 info.voidCount - before.voidCount);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_status.satellites = info.satellites;
+        m_status.quality = info.fixQuality;
+    }
+    if (info.positionCount == before.positionCount)
+        return;
+    // Only the newest of the fixes that came together is kept.
+    GpsFix fix;
+    fix.latitude = info.latitude;
+    fix.longitude = info.longitude;
+    fix.timeMs = info.fixTimeMs;
+    fix.date = info.fixDate;
+    fix.quality = info.fixQuality;
+    fix.satellites = info.satellites;
+    publish(fix);
+}
+
+void COMPort::readGpsd()
+{
+    if (!m_device)
+        return;
+    const QByteArray data = m_device->readAll();
+    int reports = 0;
+    int voids = 0;
+    std::optional<GpsFix> newest;
+    int start = 0;
+    for (int end = data.indexOf('\n'); end >= 0; end = data.indexOf('\n', start)) {
+        m_gpsdLine += data.mid(start, end - start);
+        start = end + 1;
+        const GpsdReport report = GpsdReport::parse(m_gpsdLine);
+        m_gpsdLine.clear();
+        if (report.kind == GpsdReport::Kind::Sky && report.satellitesUsed >= 0) {
+            QMutexLocker lock(&m_mutex);
+            m_status.satellites = report.satellitesUsed;
+        } else if (report.kind == GpsdReport::Kind::Position) {
+            ++reports;
+            QMutexLocker lock(&m_mutex);
+            m_status.quality = report.mode;
+            if (report.fix)
+                newest = report.fix;
+            else
+                ++voids;
         }
     }
-    return data;
+    m_gpsdLine += data.mid(start);
+    // A line without end is no report: dropped rather than kept growing.
+    if (m_gpsdLine.size() > kMaxGpsdLine)
+        m_gpsdLine.clear();
+    noteReceived(data.size(), reports, voids);
+    if (newest) {
+        newest->satellites = status().satellites;
+        publish(*newest);
+    }
 }
 
-// Waits for the receiver's next character, bounded so that a silent receiver
-// cannot hold the GPS thread (and with it the end of the search) for good.
-void COMPort::waitForNextCharacter()
+void COMPort::noteReceived(qint64 bytes, int sentences, int voids)
 {
-    if (m_handle < 0)
-        return;
-    pollfd request = {m_handle, POLLIN, 0};
-    ::poll(&request, 1, m_timeouts.readInterval);
+    const qint64 now = m_clock();
+    QMutexLocker lock(&m_mutex);
+    m_status.bytes += bytes;
+    m_status.lastByteMs = now;
+    m_status.sentences += sentences;
+    m_status.voids += voids;
+    if (sentences > 0)
+        m_status.lastSentenceMs = now;
 }
 
-void COMPort::closePort()
+void COMPort::publish(const GpsFix& fix)
 {
-    if (m_handle < 0)
+    GpsFix stamped = fix;
+    stamped.receivedMs = m_clock();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_fix = stamped;
+    }
+    emit positionReceived(stamped.latitude, stamped.longitude);
+}
+
+void COMPort::sourceLost(const QString& reason)
+{
+    if (!m_device)
         return;
-    ioctl(m_handle, TIOCNXCL);
-    ::close(m_handle);
-    m_handle = -1;
+    printLine("Error reading GPS: " + reason.toLocal8Bit());
+    m_device->disconnect(this);
+    if (m_lockedHandle >= 0)
+        ::flock(m_lockedHandle, LOCK_UN);
+    m_lockedHandle = -1;
+    m_device->close();
+    // Deleted later: this runs inside one of the device's own signals.
+    m_device->deleteLater();
+    m_device = nullptr;
+    m_reopenTimer->start();
+}
+
+void COMPort::tryReopen()
+{
+    if (m_device)
+        return;
+    if (m_config.source == Source::Gpsd) {
+        openGpsd();
+        return;
+    }
+    QString failure;
+    if (openSerial(failure))
+        m_reopenTimer->stop();
+}
+
+std::pair<double, double> COMPort::getPosition() const
+{
+    const std::optional<GpsFix> fix = currentFix();
+    return fix ? std::make_pair(fix->latitude, fix->longitude) : std::make_pair(0.0, 0.0);
+}
+
+std::optional<GpsFix> COMPort::currentFix() const
+{
+    const qint64 now = m_clock();
+    QMutexLocker lock(&m_mutex);
+    if (m_fix && now - m_fix->receivedMs <= kMaxFixAgeMs)
+        return m_fix;
+    return std::nullopt;
+}
+
+std::optional<GpsFix> COMPort::latestFix() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fix;
+}
+
+COMPort::Status COMPort::status() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_status;
+}
+
+QString COMPort::sourceName() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_config.source == Source::Gpsd)
+        return tr("gpsd on this computer");
+    return tr("GPS receiver on %1").arg(isolated(m_config.device));
+}
+
+QString COMPort::problem() const
+{
+    const qint64 now = m_clock();
+    const QString source = sourceName();
+    QMutexLocker lock(&m_mutex);
+    const Status& s = m_status;
+    if (!s.started || now - s.openedMs < kSilenceMs)
+        return {};
+    if (m_fix && now - m_fix->receivedMs <= kFixGapMs)
+        return {};
+    const bool gpsd = m_config.source == Source::Gpsd;
+    if (s.lastSentenceMs >= 0 && now - s.lastSentenceMs < kSilenceMs) {
+        const QString satellites = s.satellites == 1
+                                       ? tr("1 satellite")
+                                       : tr("%1 satellites").arg(QLocale().toString(s.satellites));
+        return tr("%1 sends data, but no position yet (no fix, %2).").arg(source, satellites);
+    }
+    if (s.lastByteMs >= 0 && now - s.lastByteMs < kSilenceMs && !gpsd)
+        return tr("%1 sends no NMEA sentences: wrong speed?").arg(source);
+    if (gpsd)
+        return tr("%1 sends no positions: is a GPS receiver connected to it?").arg(source);
+    return tr("%1 sends nothing: is it switched on and connected?").arg(source);
 }

@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -43,8 +44,6 @@
 namespace {
 
 constexpr int kMenuPointSize = 15;
-// Time between two reads of the GPS receiver while a guidance window is open.
-constexpr int kGuidancePollMs = 1000;
 constexpr int kSmallestToolBarIcon = 32;
 
 QFont menuFont()
@@ -83,6 +82,14 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
 
     m_gpsPort = std::make_unique<COMPort>();
     connect(m_gpsPort.get(), &COMPort::openFailed, this, &GUI::gpsOpenFailed);
+    // What the GPS receiver does wrong, said in words while it is searched.
+    m_gpsStatus = new QLabel;
+    m_gpsStatus->setObjectName("gpsStatusLabel");
+    m_gpsStatus->setTextFormat(Qt::PlainText);
+    statusBar()->addPermanentWidget(m_gpsStatus);
+    m_gpsStatusTimer = new QTimer(this);
+    m_gpsStatusTimer->setInterval(1000);
+    connect(m_gpsStatusTimer, &QTimer::timeout, this, &GUI::showGPSProblem);
 
     createAnomalyPanel();
     createMenus();
@@ -101,6 +108,8 @@ GUI::~GUI()
 {
     delete m_helpWindow.data();
     if (m_gpsThread) {
+        if (m_gpsThread->isRunning())
+            m_gpsPort->stop();
         m_gpsThread->quit();
         m_gpsThread->wait();
     }
@@ -456,8 +465,9 @@ void GUI::searchGPS()
     const int port = m_settings->value("GPS/port", 3).toInt();
     qDebug() << "Open Port: " << port;
     m_settings->setValue("GPS/port", port);
-    m_gpsPort->start(m_gpsThread, port);
+    m_gpsPort->start(m_gpsThread, COMPort::configFromSettings(*m_settings));
     m_gpsAnimation->start();
+    m_gpsStatusTimer->start();
 }
 
 void GUI::stopGPSSearch()
@@ -466,9 +476,18 @@ void GUI::stopGPSSearch()
         button->setDown(false);
     m_gpsAction->setIcon(QIcon(":res/images/gps1.png"));
     m_gpsAnimation->stop();
+    m_gpsStatusTimer->stop();
+    m_gpsStatus->clear();
+    // Closed before the thread ends: nothing read so far is taken later.
+    m_gpsPort->stop();
     m_gpsThread->quit();
     m_gpsThread->wait();
     m_mainWidget->setGPSPort(nullptr);
+}
+
+void GUI::showGPSProblem()
+{
+    m_gpsStatus->setText(m_gpsPort->problem());
 }
 
 void GUI::gpsOpenFailed(const QString& device, const QString& reason)
@@ -575,15 +594,6 @@ GuidanceWindow* GUI::guideTo(const MapAnomaly& target, const MapLayers& layers)
     // A window of its own that closes with the main window.
     auto* window = new GuidanceWindow(target, layers, MapTiles::fromSettings(*m_settings), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // A receiver sends a fix every second, more than one poll of the search
-    // reads in five: while guiding, every second's fix is read, and the
-    // position never falls behind the walker.
-    m_gpsPort->setPollInterval(kGuidancePollMs);
-    ++m_guidanceWindows;
-    connect(window, &QObject::destroyed, this, [this] {
-        if (--m_guidanceWindows == 0)
-            m_gpsPort->setPollInterval(COMPort::kPollIntervalMs);
-    });
     connect(m_gpsPort.get(), &COMPort::positionReceived, window, &GuidanceWindow::updatePosition);
     window->show();
     return window;

@@ -19,11 +19,13 @@ struct MapLayers;
 class MainWidget;
 class QAction;
 class QActionGroup;
+class QLabel;
 class QApplication;
 class QMenu;
 class QMovie;
 class QSettings;
 class QThread;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -102,6 +104,7 @@ private:
     void endApplication();
     void about();
     void stopGPSSearch();
+    void showGPSProblem();
     void gpsOpenFailed(const QString& device, const QString& reason);
     void createAnomalyPanel();
     void showAnomaliesOfSelection();
@@ -124,10 +127,11 @@ private:
     QMovie* m_gpsAnimation = nullptr;
     QThread* m_gpsThread = nullptr;
     std::unique_ptr<COMPort> m_gpsPort;
+    QLabel* m_gpsStatus = nullptr;
+    QTimer* m_gpsStatusTimer = nullptr;
     std::vector<float> m_positions;
     QPointer<HelpWindow> m_helpWindow;
     AnomalyPanel* m_anomalyPanel = nullptr;
-    int m_guidanceWindows = 0;
     // Open map windows, which mark the anomaly chosen in the panel.
     std::vector<QPointer<MapView>> m_mapViews;
     bool m_restartRequested = false;

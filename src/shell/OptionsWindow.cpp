@@ -112,6 +112,23 @@ OptionsWindow::OptionsWindow(QSettings* settings) : m_settings(settings)
     auto* gpsRow = new QHBoxLayout;
     gpsRow->addWidget(m_gpsDeviceBox, 1);
     gpsRow->addWidget(refreshButton);
+    // Positions come from that serial port, or from gpsd, which may own the
+    // receiver on this computer.
+    m_gpsSourceBox = new QComboBox;
+    m_gpsSourceBox->setObjectName("gpsSource");
+    m_gpsSourceBox->addItem(tr("Serial port"), "serial");
+    m_gpsSourceBox->addItem(tr("gpsd on this computer"), "gpsd");
+    m_gpsSourceBox->setToolTip(tr("Where positions come from: the receiver's serial port, or gpsd "
+                                  "when it owns the receiver on this computer."));
+    m_gpsSourceBox->setCurrentIndex(m_settings->value("GPS/source").toString() == "gpsd" ? 1 : 0);
+    const auto followSource = [this, refreshButton] {
+        const bool serial = m_gpsSourceBox->currentIndex() == 0;
+        m_gpsDeviceBox->setEnabled(serial);
+        refreshButton->setEnabled(serial);
+    };
+    connect(m_gpsSourceBox, qOverload<int>(&QComboBox::currentIndexChanged), this, followSource);
+    followSource();
+    devicesLayout->addRow(tr("GPS source: "), m_gpsSourceBox);
     devicesLayout->addRow(tr("GPS device: "), gpsRow);
     m_tabWidget->addTab(m_devicesPage, tr("Devices"));
 
@@ -145,6 +162,7 @@ void OptionsWindow::accept()
     m_settings->setValue("view/background/b", m_color.blue());
     m_settings->setValue("demo/receiver", m_demoReceiverBox->isChecked());
     m_settings->setValue("GPS/device", gpsDevice());
+    m_settings->setValue("GPS/source", m_gpsSourceBox->currentData().toString());
     m_settings->sync();
     hide();
 }

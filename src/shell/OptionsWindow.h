@@ -60,4 +60,5 @@ private:
     QWidget* m_devicesPage;
     QCheckBox* m_demoReceiverBox;
     QComboBox* m_gpsDeviceBox;
+    QComboBox* m_gpsSourceBox;
 };

@@ -1,7 +1,6 @@
 #include "NmeaSentences.h"
 #include "PseudoTerminal.h"
 #include "TestBase.h"
-#include "common/Settings.h"
 #include "gps/COMPort.h"
 #include "gps/SerialPortEntry.h"
 
@@ -15,46 +14,19 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/file.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
 
 const QByteArray kNorthEast = framedSentence(kNorthEastRmc);
-const QByteArray kSouthWest = framedSentence(kSouthWestRmc);
 const std::pair<double, double> kNorthEastPosition{kNorthEastLatitude, kNorthEastLongitude};
-const std::pair<double, double> kSouthWestPosition{kSouthWestLatitude, kSouthWestLongitude};
-
-// Sends sentences without pause, as fast as the reader takes them.
-class Feeder
-{
-public:
-    explicit Feeder(PseudoTerminal& pty)
-        : m_thread([this, &pty] {
-              while (!m_stop)
-                  pty.write(m_southWest ? kSouthWest : kNorthEast);
-          })
-    {
-    }
-    ~Feeder()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    void switchToSouthWest() { m_southWest = true; }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_southWest{false};
-    std::thread m_thread;
-};
 
 // Collects standard output in a file until stop(). Assertions come after
 // stop(), so that a failure message reaches the real output.
@@ -115,11 +87,6 @@ private:
     QSet<QThread*> m_threads;
 };
 
-void setDeviceSetting(const QString& device)
-{
-    Settings::open()->setValue("GPS/device", device);
-}
-
 struct RunningThread
 {
     QThread thread;
@@ -130,6 +97,29 @@ struct RunningThread
         thread.wait();
     }
 };
+
+// Simulated time for the reader's clock.
+struct FakeClock
+{
+    std::shared_ptr<std::atomic<qint64>> now = std::make_shared<std::atomic<qint64>>(0);
+    COMPort::Clock clock() const
+    {
+        auto shared = now;
+        return [shared] { return shared->load(); };
+    }
+};
+
+COMPort::Config serial(const QString& device)
+{
+    COMPort::Config config;
+    config.device = device;
+    return config;
+}
+
+QString isolated(const QString& device)
+{
+    return QChar(0x2066) + device + QChar(0x2069);
+}
 
 } // namespace
 
@@ -142,9 +132,14 @@ private slots:
     void deviceNames();
     void portsListedAsCounted();
     void readsOnItsOwnThread();
-    void reopensOnThe51stPoll();
-    void unusablePortsReportEachStep_data();
-    void unusablePortsReportEachStep();
+    void keepsUpWithTheReceiver_data();
+    void keepsUpWithTheReceiver();
+    void tenMinutesOfTalkLeaveNoBacklog_data();
+    void tenMinutesOfTalkLeaveNoBacklog();
+    void saysWhatIsWrong_data();
+    void saysWhatIsWrong();
+    void unusablePortsAreReported_data();
+    void unusablePortsAreReported();
     void portIsLockedBothWays();
 };
 
@@ -193,111 +188,239 @@ void TestCOMPort::readsOnItsOwnThread()
 {
     PseudoTerminal pty;
     QVERIFY(!pty.slavePath().isEmpty());
-    setDeviceSetting(pty.slavePath());
     RunningThread gps;
     StdoutCapture out;
-    COMPort reader(20);
-    reader.start(&gps.thread, 3);
+    FakeClock time;
+    COMPort reader(time.clock());
+    reader.start(&gps.thread, serial(pty.slavePath()));
     DeliveryThreads delivery;
     delivery.moveToThread(&gps.thread);
     reader.installEventFilter(&delivery);
 
-    // One sentence in two pieces, the second after the first was polled.
-    const bool firstPolled = pty.write(kNorthEast.left(25)) &&
-                             QTest::qWaitFor([&] { return out.text().contains("$GPRMC,1235"); });
+    // One sentence in two pieces, the second after the first was read.
+    const bool firstRead = pty.write(kNorthEast.left(25)) &&
+                           QTest::qWaitFor([&] { return reader.status().bytes == 25; });
     const bool sent = pty.write(kNorthEast.mid(25));
     const bool gotPosition =
         QTest::qWaitFor([&] { return reader.getPosition() == kNorthEastPosition; }, 5000);
-    // An unplugged receiver is dropped; its last position stays.
+    // A fix ages: one second on it is no position of the walker any more.
+    time.now->store(COMPort::kMaxFixAgeMs);
+    const std::pair<double, double> atOneSecond = reader.getPosition();
+    time.now->store(COMPort::kMaxFixAgeMs + 1);
+    const std::pair<double, double> afterOneSecond = reader.getPosition();
+    // An unplugged receiver is dropped.
     pty.closeMaster();
     const bool lost = QTest::qWaitFor([&] { return out.text().contains("Error reading GPS: "); });
-    const std::pair<double, double> afterLoss = reader.getPosition();
     reader.removeEventFilter(&delivery);
+    reader.stop();
     const QByteArray text = out.stop();
 
-    QVERIFY(firstPolled && sent);
+    QVERIFY(firstRead && sent);
     QVERIFY(gotPosition);
+    QCOMPARE(atOneSecond, kNorthEastPosition);
+    QCOMPARE(afterOneSecond, std::make_pair(0.0, 0.0));
+    QVERIFY(reader.latestFix() == std::nullopt); // dropped by stop
     QVERIFY(lost);
-    QCOMPARE(afterLoss, kNorthEastPosition);
     QCOMPARE(reader.thread(), &gps.thread);
+    QVERIFY(!delivery.threads().isEmpty());
     QCOMPARE(delivery.threads(), QSet<QThread*>{&gps.thread});
-    QVERIFY(text.startsWith("Timeout-values:\n"
-                            "ReadIntervalTimeout         = 400\n"
-                            "ReadTotalTimeoutMultiplier  = 1\n"
-                            "ReadTotalTimeoutConstant    = 1\n"
-                            "WriteTotalTimeoutMultiplier = 0\n"
-                            "WriteTotalTimeoutConstant   = 0\n"
-                            "Reading GPS Data\n"));
-    const QByteArray beforeLoss = text.left(text.indexOf("Error reading GPS: "));
-    QVERIFY(!beforeLoss.contains("Error activating GPS"));
-    QVERIFY(beforeLoss.contains(kNorthEast.mid(25) +
-                                "Satelites: 0, Signal Quality: 0, lat: 48.1173, lon: 11.5167\n"));
+    QVERIFY(!text.contains("Error activating GPS"));
 }
 
-void TestCOMPort::reopensOnThe51stPoll()
+void TestCOMPort::keepsUpWithTheReceiver_data()
 {
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<int>("epochs");
+    QTest::newRow("1 Hz") << 1000 << 8;
+    QTest::newRow("10 Hz") << 100 << 80;
+}
+
+// A receiver talking in real time: at every look, the fix the reader holds
+// is at least as new as every epoch the receiver finished a second before.
+void TestCOMPort::keepsUpWithTheReceiver()
+{
+    QFETCH(int, periodMs);
+    QFETCH(int, epochs);
     PseudoTerminal pty;
     QVERIFY(!pty.slavePath().isEmpty());
-    setDeviceSetting(pty.slavePath());
     RunningThread gps;
-    StdoutCapture out;
-    COMPort reader(5);
-    Feeder feeder(pty);
-    reader.start(&gps.thread, 3);
+    COMPort reader;
+    reader.start(&gps.thread, serial(pty.slavePath()));
+    QTRY_VERIFY(reader.status().started);
 
-    const bool reopened =
-        QTest::qWaitFor([&] { return out.text().count("Timeout-values:") >= 2; }, 30000);
-    feeder.switchToSouthWest();
-    const bool readsAfterReopen =
-        QTest::qWaitFor([&] { return reader.getPosition() == kSouthWestPosition; }, 10000);
-    const QByteArray text = out.stop();
-
-    QVERIFY(reopened);
-    QVERIFY(readsAfterReopen);
-    const int first = text.indexOf("Timeout-values:");
-    const int second = text.indexOf("Timeout-values:", first + 1);
-    const QByteArray between = text.mid(first, second - first);
-    QCOMPARE(between.count("Reading GPS Data"), 51);
-    QCOMPARE(between.count("Satelites: "), 51);
-    QVERIFY(!text.contains("Error"));
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto msSinceStart = [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    };
+    std::vector<std::atomic<qint64>> writtenAt(epochs);
+    for (auto& at : writtenAt)
+        at = -1;
+    std::atomic<bool> failedWrite{false};
+    std::thread receiver([&] {
+        for (int k = 0; k < epochs; ++k) {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(k * periodMs));
+            if (!pty.write(receiverEpoch(k, periodMs)))
+                failedWrite = true;
+            writtenAt[k] = msSinceStart();
+        }
+    });
+    int looks = 0;
+    int worstLagEpochs = 0;
+    QString failure;
+    while (writtenAt[epochs - 1] < 0 || msSinceStart() < writtenAt[epochs - 1] + 1000) {
+        QTest::qWait(37);
+        const qint64 now = msSinceStart();
+        const std::optional<GpsFix> fix = reader.latestFix();
+        const int held = fix ? receiverEpochOf(fix->timeMs, periodMs) : -1;
+        int due = -1;
+        for (int k = 0; k < epochs && writtenAt[k] >= 0 && writtenAt[k] <= now - 1000; ++k)
+            due = k;
+        worstLagEpochs = std::max(worstLagEpochs, due - held);
+        if (held < due && failure.isEmpty())
+            failure = QString("at %1 ms the reader held epoch %2, epoch %3 was sent at %4 ms")
+                          .arg(now)
+                          .arg(held)
+                          .arg(due)
+                          .arg(writtenAt[due].load());
+        ++looks;
+    }
+    receiver.join();
+    QVERIFY(!failedWrite);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(looks > epochs * periodMs / 100);
+    QCOMPARE(receiverEpochOf(reader.latestFix()->timeMs, periodMs), epochs - 1);
+    QCOMPARE(reader.latestFix()->satellites, 9);
+    reader.stop();
 }
 
-void TestCOMPort::unusablePortsReportEachStep_data()
+void TestCOMPort::tenMinutesOfTalkLeaveNoBacklog_data()
+{
+    QTest::addColumn<int>("periodMs");
+    QTest::newRow("1 Hz") << 1000;
+    QTest::newRow("10 Hz") << 100;
+}
+
+// Ten minutes of a receiver's talk (240 kB at 1 Hz, 2.4 MB at 10 Hz) sent as
+// fast as the line takes it: once the line is drained the reader holds the
+// last epoch, so no backlog can grow however long the walk.
+void TestCOMPort::tenMinutesOfTalkLeaveNoBacklog()
+{
+    QFETCH(int, periodMs);
+    const int epochs = 600000 / periodMs;
+    PseudoTerminal pty;
+    QVERIFY(!pty.slavePath().isEmpty());
+    RunningThread gps;
+    COMPort reader;
+    reader.start(&gps.thread, serial(pty.slavePath()));
+    QTRY_VERIFY(reader.status().started);
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> failedWrite{false};
+    qint64 bytes = 0;
+    for (int k = 0; k < epochs; ++k)
+        bytes += receiverEpoch(k, periodMs).size();
+    std::thread receiver([&] {
+        for (int k = 0; k < epochs && !failedWrite; ++k)
+            if (!pty.write(receiverEpoch(k, periodMs)))
+                failedWrite = true;
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    receiver.join();
+    QVERIFY(!failedWrite);
+    QTRY_COMPARE(reader.status().bytes, bytes);
+    QCOMPARE(receiverEpochOf(reader.latestFix()->timeMs, periodMs), epochs - 1);
+    QCOMPARE(reader.status().sentences, epochs * 6);
+    reader.stop();
+}
+
+void TestCOMPort::saysWhatIsWrong_data()
+{
+    QTest::addColumn<QByteArray>("talk");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("position");
+    QTest::newRow("silent") << QByteArray() << "%1 sends nothing: is it switched on and connected?"
+                            << false;
+    // NMEA at 4800 baud read at 9600: bytes, no sentence.
+    QTest::newRow("wrong speed") << QByteArray(
+                                        "\x80\xf8\x00\x78\x80\xf8\x86\x06\x80\x7e\x60\x1e\xe6", 13)
+                                 << "%1 sends no NMEA sentences: wrong speed?" << false;
+    QTest::newRow("no fix yet") << framedSentence("GNRMC,101500.00,V,,,,,,,161226,,,N,V") +
+                                       framedSentence("GNGGA,101500.00,,,,,0,03,99.99,,,,,,")
+                                << "%1 sends data, but no position yet (no fix, 3 satellites)."
+                                << false;
+    QTest::newRow("one satellite")
+        << framedSentence("GNGGA,101500.00,,,,,0,01,99.99,,,,,,")
+        << "%1 sends data, but no position yet (no fix, 1 satellite)." << false;
+    QTest::newRow("fix") << kNorthEast << "" << true;
+}
+
+// Ten simulated seconds after the receiver said what it says.
+void TestCOMPort::saysWhatIsWrong()
+{
+    QFETCH(QByteArray, talk);
+    QFETCH(QString, problem);
+    QFETCH(bool, position);
+    PseudoTerminal pty;
+    QVERIFY(!pty.slavePath().isEmpty());
+    RunningThread gps;
+    FakeClock time;
+    COMPort reader(time.clock());
+    reader.start(&gps.thread, serial(pty.slavePath()));
+    QTRY_VERIFY(reader.status().started);
+    // Too early to tell anything.
+    QCOMPARE(reader.problem(), QString());
+    time.now->store(COMPort::kSilenceMs - 1000);
+    QVERIFY(pty.write(talk));
+    QTRY_COMPARE(reader.status().bytes, qint64(talk.size()));
+    time.now->store(COMPort::kSilenceMs);
+    QCOMPARE(reader.problem(), problem.arg("GPS receiver on " + isolated(pty.slavePath())));
+    QCOMPARE(reader.getPosition() != std::make_pair(0.0, 0.0), position);
+    // A receiver that falls silent after its fix is told after a while.
+    time.now->store(COMPort::kSilenceMs * 3);
+    QCOMPARE(reader.problem(), QString("GPS receiver on %1 sends nothing: is it switched on and "
+                                       "connected?")
+                                   .arg(isolated(pty.slavePath())));
+    QCOMPARE(reader.getPosition(), std::make_pair(0.0, 0.0));
+    reader.stop();
+}
+
+void TestCOMPort::unusablePortsAreReported_data()
 {
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("device");
-    QTest::addColumn<QByteArrayList>("failedSteps");
-    const QByteArrayList all{"CreateFile", "GetCommState", "SetCommState", "GetCommTimeouts",
-                             "SetCommTimeouts"};
-    QTest::newRow("port 0") << 0 << "" << all;
-    QTest::newRow("port 17") << 17 << "" << all;
-    QTest::newRow("missing device") << 3 << "/nonexistent/gps" << all;
-    QTest::newRow("not a serial device")
-        << 3 << "/dev/null" << QByteArrayList{"GetCommState", "SetCommState"};
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("port 0") << 0 << ""
+                            << "There is no serial port number 0.";
+    QTest::newRow("port 17") << 17 << ""
+                             << "There is no serial port number 17.";
+    QTest::newRow("missing device") << 3 << "/nonexistent/gps"
+                                    << "The device does not exist. Is the receiver plugged in?";
+    QTest::newRow("not a serial device") << 3 << "/dev/null"
+                                         << "It is not a serial port that can be set up";
 }
 
-void TestCOMPort::unusablePortsReportEachStep()
+void TestCOMPort::unusablePortsAreReported()
 {
     QFETCH(int, port);
     QFETCH(QString, device);
-    QFETCH(QByteArrayList, failedSteps);
-    setDeviceSetting(device);
+    QFETCH(QString, reason);
     StdoutCapture out;
-    COMPort reader(5);
-    QTest::qWait(50);
-    const QByteArray beforeOpen = out.text();
-    reader.open(port);
-    const bool polled = QTest::qWaitFor([&] { return out.text().count("Reading GPS Data") >= 2; });
+    COMPort reader;
+    QSignalSpy failed(&reader, &COMPort::openFailed);
+    COMPort::Config config = serial(device);
+    config.port = port;
+    RunningThread gps;
+    reader.start(&gps.thread, config);
+    const bool reported = failed.wait(5000);
+    reader.stop();
     const QByteArray text = out.stop();
-
-    QCOMPARE(beforeOpen, QByteArray());
-    QVERIFY(polled);
-    QByteArrayList reported;
-    for (const QByteArray& line : text.split('\n'))
-        if (line.startsWith("Error activating GPS: "))
-            reported << line.mid(22);
-    QCOMPARE(reported, failedSteps);
-    QVERIFY(text.contains("Values: Satelites: 0, Signal Quality: 0, lat: 0, lon: 0\n"));
+    QVERIFY(reported);
+    QCOMPARE(failed.at(0).at(0).toString(), device.isEmpty() ? QString() : isolated(device));
+    QVERIFY2(failed.at(0).at(1).toString().startsWith(reason),
+             qPrintable(failed.at(0).at(1).toString()));
+    QVERIFY(text.contains("Error activating GPS: " + reason.toLatin1()));
     QCOMPARE(reader.getPosition(), std::make_pair(0.0, 0.0));
 }
 
@@ -307,12 +430,12 @@ void TestCOMPort::portIsLockedBothWays()
 {
     PseudoTerminal pty;
     QVERIFY(!pty.slavePath().isEmpty());
-    setDeviceSetting(pty.slavePath());
     const QByteArray path = QFile::encodeName(pty.slavePath());
     StdoutCapture out;
     {
-        COMPort reader(60000);
-        reader.open(3);
+        COMPort reader;
+        reader.start(QThread::currentThread(), serial(pty.slavePath()));
+        QTRY_VERIFY(reader.status().started);
         const int other = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         // Root gets past the exclusive terminal, but not past the lock.
         if (other < 0) {
@@ -321,19 +444,20 @@ void TestCOMPort::portIsLockedBothWays()
             QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);
             ::close(other);
         }
+        reader.stop();
     }
     const int holder = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     QVERIFY(holder >= 0); // the reader let go of it
     QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    COMPort reader(60000);
+    COMPort reader;
     QSignalSpy failed(&reader, &COMPort::openFailed);
-    reader.open(3);
+    reader.start(QThread::currentThread(), serial(pty.slavePath()));
+    QVERIFY(failed.wait(5000));
     ::close(holder);
     const QByteArray text = out.stop();
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(failed.at(0).at(0).toString(), pty.slavePath());
+    QCOMPARE(failed.at(0).at(0).toString(), isolated(pty.slavePath()));
     QCOMPARE(failed.at(0).at(1).toString(), QString("Another program is using the device."));
-    QCOMPARE(text.count("Error activating GPS: "), 5);
+    QCOMPARE(text.count("Error activating GPS: "), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCOMPort)

@@ -93,7 +93,6 @@ void keepScreenshot(QWidget* widget, const QString& name)
 class WalkingGps : public COMPort
 {
 public:
-    WalkingGps() : COMPort(3600000) {}
     std::pair<double, double> getPosition() const override
     {
         ++looks;
@@ -171,6 +170,7 @@ private slots:
     void unpluggedReceiverComesBack();
     void shortRowIsStretchedOutLoud();
     void tooShortFirstRowIsWalkedAgain();
+    void pointWithoutGpsFixSaysSo();
     void walkWithSensorControlsZigZagFromCorner2();
     void walkWithoutSensorControlsParallelFromCorner1();
     void viewsWhileRecording();
@@ -627,6 +627,20 @@ void TestRecordingWindow::shortRowIsStretchedOutLoud()
     walkRow(size_t(length));
     QCOMPARE(window->rowsDone(), 3);
     QVERIFY(window->noticeLabel()->isHidden());
+}
+
+// A receiver without a fix of the last second: the point is stored without
+// a position, and the window says so.
+void TestRecordingWindow::pointWithoutGpsFixSaysSo()
+{
+    DemoRig rig;
+    COMPort silent; // never started: it holds no fix
+    auto window = openWindow(rig, &silent);
+    QVERIFY(window);
+    window->recordButton()->click();
+    QVERIFY(!window->noticeLabel()->isHidden());
+    QCOMPARE(window->noticeLabel()->text(),
+             QString("No GPS position at this point: the receiver gave none in the last second."));
 }
 
 void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()

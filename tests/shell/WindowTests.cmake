@@ -3,6 +3,7 @@ b3d_add_test(NAME tst_datasetlist SOURCES tst_datasetlist.cpp GUI)
 b3d_add_test(NAME tst_mainwidget SOURCES tst_mainwidget.cpp GUI)
 b3d_add_test(NAME tst_gui SOURCES tst_gui.cpp GUI)
 target_compile_definitions(tst_gui PRIVATE B3D_VERSION="${PROJECT_VERSION}")
+target_include_directories(tst_gui PRIVATE ${CMAKE_SOURCE_DIR}/tests/gps)
 b3d_add_test(NAME tst_endtoend SOURCES tst_endtoend.cpp GUI)
 # The windows of a dataset in every language: reads the staged language files.
 b3d_add_test(NAME tst_datasetwindows SOURCES tst_datasetwindows.cpp GUI)

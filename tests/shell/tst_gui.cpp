@@ -1,3 +1,5 @@
+#include "NmeaSentences.h"
+#include "PseudoTerminal.h"
 #include "ScratchMount.h"
 #include "ShellFixtures.h"
 #include "TestBase.h"
@@ -5,6 +7,7 @@
 #include "common/AppDirectory.h"
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
+#include "gps/COMPort.h"
 #include "shell/GUI.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWidget.h"
@@ -67,6 +70,7 @@ private slots:
     void gpsSearchStartsAndStops();
     void gpsDeviceThatFailsIsShown_data();
     void gpsDeviceThatFailsIsShown();
+    void restartedGpsSearchReadsTheReceiverAfresh();
     void savingConfirmsInTheStatusBar();
     void mapActionFollowsPositions();
     void positionUnderTheMouseInTheStatusBar();
@@ -528,6 +532,51 @@ void TestGUI::gpsDeviceThatFailsIsShown()
     const auto image = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); };
     QCOMPARE(image(gui->gpsAction()->icon()), image(QIcon(":res/images/gps1.png")));
     QVERIFY(!gui->mainWidget()->gpsPort());
+}
+
+// A search stopped and started again takes what the receiver says from then
+// on: neither the position held before the stop nor sentences sent while it
+// was stopped.
+void TestGUI::restartedGpsSearchReadsTheReceiverAfresh()
+{
+    PseudoTerminal receiver;
+    QVERIFY(!receiver.slavePath().isEmpty());
+    setSetting("GPS/device", receiver.slavePath());
+    auto gui = makeGui();
+    const auto rmc = [](const char* latitude) {
+        return framedSentence(QByteArray("GPRMC,101500,A,") + latitude +
+                              ",N,01131.000,E,0.0,0.0,161226,,,A");
+    };
+    // The receiver talks ten times a second until done() or 20 s.
+    const auto talkUntil = [&](const QByteArray& sentence, const std::function<bool()>& done) {
+        for (int i = 0; i < 200; ++i) {
+            if (!receiver.write(sentence))
+                return false;
+            QTest::qWait(100);
+            if (done())
+                return true;
+        }
+        return false;
+    };
+
+    gui->gpsAction()->trigger();
+    QVERIFY(talkUntil(rmc("4800.000"), [&] { return gui->mainWidget()->gpsPort() != nullptr; }));
+    gui->gpsAction()->trigger();
+    QVERIFY(!gui->gpsSearching());
+    // Stopped, while the receiver goes on talking from another place.
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(receiver.write(rmc("4810.000")));
+        QTest::qWait(100);
+    }
+    gui->gpsAction()->trigger();
+    QVERIFY(gui->gpsSearching());
+    QSignalSpy positions(gui->gpsPort(), &COMPort::positionReceived);
+    QCOMPARE(gui->gpsPort()->getPosition(), std::make_pair(0.0, 0.0));
+    QVERIFY(talkUntil(rmc("4820.000"), [&] {
+        return gui->gpsPort()->getPosition() == std::make_pair(48 + 20.0 / 60, 11 + 31.0 / 60);
+    }));
+    for (const QList<QVariant>& position : positions)
+        QCOMPARE(position.at(0).toDouble(), 48 + 20.0 / 60);
 }
 
 void TestGUI::savingConfirmsInTheStatusBar()

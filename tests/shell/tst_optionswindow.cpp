@@ -21,6 +21,7 @@ private slots:
     void colorPickerStartsAtTheColourAndCancelKeepsIt();
     void storedOddValuesShowUnchecked();
     void gpsDeviceChosenFromThePorts();
+    void gpsdChosenAsTheSource();
 
 private:
     template <typename T> static T* child(OptionsWindow& w, const QString& text);
@@ -182,6 +183,32 @@ void TestOptionsWindow::gpsDeviceChosenFromThePorts()
     QCOMPARE(w.gpsDevice(), QString("/dev/serial/by-id/usb-GPS"));
     w.accept();
     QCOMPARE(settings->value("GPS/device").toString(), QString("/dev/serial/by-id/usb-GPS"));
+}
+
+// gpsd instead of the serial port: the device is then not asked for.
+void TestOptionsWindow::gpsdChosenAsTheSource()
+{
+    auto settings = Settings::open();
+    settings->remove("GPS/source");
+    {
+        OptionsWindow w(settings.get());
+        auto* source = w.findChild<QComboBox*>("gpsSource");
+        auto* device = w.findChild<QComboBox*>("gpsDevice");
+        QVERIFY(source && device);
+        QCOMPARE(source->count(), 2);
+        QCOMPARE(source->currentText(), QString("Serial port"));
+        QVERIFY(device->isEnabled());
+        source->setCurrentIndex(source->findText("gpsd on this computer"));
+        QVERIFY(!device->isEnabled());
+        w.accept();
+        QCOMPARE(settings->value("GPS/source").toString(), QString("gpsd"));
+    }
+    OptionsWindow w(settings.get());
+    auto* source = w.findChild<QComboBox*>("gpsSource");
+    QCOMPARE(source->currentText(), QString("gpsd on this computer"));
+    source->setCurrentIndex(0);
+    w.accept();
+    QCOMPARE(settings->value("GPS/source").toString(), QString("serial"));
 }
 
 QTEST_MAIN(TestOptionsWindow)

@@ -187,8 +187,8 @@ QStringList faults(QWidget* window, const QString& code, const QString& part = Q
     // never handed to the translation, beyond names and abbreviations.
     const QRegularExpression latinWord("[A-Za-z]{2,}");
     const QRegularExpression names(
-        "North meadow|Bramelin3D|GPS|PNG|Ctrl|Qt|GeoJSON|KML|GPX|GeoPackage|CSV|GeoTIFF|GIS|"
-        "http\\S*|/\\S*");
+        "North meadow|Bramelin3D|GPS|gpsd|NMEA|PNG|Ctrl|Qt|GeoJSON|KML|GPX|GeoPackage|CSV|"
+        "GeoTIFF|GIS|http\\S*|/\\S*");
     for (const QString& text : texts) {
         if (english.contains(shown(text)) ||
             (code == "fa" && QString(shown(text)).remove(names).contains(latinWord)))

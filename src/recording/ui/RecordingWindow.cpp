@@ -425,6 +425,10 @@ void RecordingWindow::appendPosition()
     const std::pair<double, double> position = m_gps->getPosition();
     m_positions.push_back(static_cast<float>(position.first));
     m_positions.push_back(static_cast<float>(position.second));
+    // (0, 0): the receiver gave no fix in the last second.
+    if (position == std::make_pair(0.0, 0.0))
+        showNotice(tr("No GPS position at this point: the receiver gave none in the last "
+                      "second."));
 }
 
 void RecordingWindow::pauseButtonPushed()

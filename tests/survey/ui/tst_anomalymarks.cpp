@@ -190,9 +190,8 @@ void TestAnomalyMarks::guideMeFollowsTheReceiver()
     panel->table()->selectRow(0);
     QVERIFY(!gui.gpsSearching());
     QTest::mouseClick(panel->guideButton(), Qt::LeftButton);
-    // Guiding needs the receiver: its search starts, and reads every second.
+    // Guiding needs the receiver: its search starts.
     QVERIFY(gui.gpsSearching());
-    QCOMPARE(gui.gpsPort()->pollInterval(), 1000);
     GuidanceWindow* window = topLevel<GuidanceWindow>();
     QVERIFY(window);
     QCOMPARE(window->target().number, 1);
@@ -219,11 +218,11 @@ void TestAnomalyMarks::guideMeFollowsTheReceiver()
     QVERIFY(std::abs(window->course()->distance - 20.0) < 0.5);
     QCOMPARE(window->directionText(), QString::fromUtf8("0° north"));
 
-    // The last guidance window closed, the search reads as before.
+    // Closing the guidance window leaves the search running.
     const QPointer<GuidanceWindow> closed(window);
     window->close();
     QTRY_VERIFY(closed.isNull());
-    QCOMPARE(gui.gpsPort()->pollInterval(), 5000);
+    QVERIFY(gui.gpsSearching());
 }
 
 B3D_WEBENGINE_TEST_MAIN(TestAnomalyMarks)

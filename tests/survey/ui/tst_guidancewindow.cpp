@@ -101,15 +101,16 @@ void TestGuidanceWindow::walkingTowardsTheSpotOverTheReceiver()
 {
     PseudoTerminal receiver;
     QVERIFY(!receiver.slavePath().isEmpty());
-    Settings::open()->setValue("GPS/device", receiver.slavePath());
-    COMPort port(100);
+    COMPort port;
     QThread gpsThread;
     gpsThread.start();
     const auto stopThread = qScopeGuard([&] {
         gpsThread.quit();
         gpsThread.wait();
     });
-    port.start(&gpsThread, 3);
+    COMPort::Config config;
+    config.device = receiver.slavePath();
+    port.start(&gpsThread, config);
 
     // The spot lies about 111 m north and 74 m east of where the walk starts.
     const MapAnomaly target{3, 48.101, 11.501, "+41 mV"};
