@@ -1807,6 +1807,10 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
         <translation>S</translation>
     </message>
     <message>
+        <source>Side of the rows</source>
+        <translation>Seite der Reihen</translation>
+    </message>
+    <message>
         <source>The GPS positions span %1 % of the field size entered; the plan follows the positions.</source>
         <translation>Die GPS-Positionen überspannen %1 % der eingegebenen Feldgröße; der Lageplan folgt den Positionen.</translation>
     </message>
@@ -1847,8 +1851,8 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
         <translation>unbekannt: keine brauchbaren GPS-Positionen</translation>
     </message>
     <message>
-        <source>not known: too few positions to tell</source>
-        <translation>unbekannt: zu wenige Positionen, um es zu sagen</translation>
+        <source>not known: the positions are too few or all on one line</source>
+        <translation>unbekannt: zu wenige Positionen, oder alle auf einer Linie</translation>
     </message>
     <message>
         <source>parallel, starting at %1</source>
@@ -1857,6 +1861,14 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>receiver units</source>
         <translation>Empfängereinheiten</translation>
+    </message>
+    <message>
+        <source>shown by the GPS positions</source>
+        <translation>durch die GPS-Positionen gezeigt</translation>
+    </message>
+    <message>
+        <source>taken from the walking direction: the positions leave it open</source>
+        <translation>aus der Laufrichtung übernommen: die Positionen lassen sie offen</translation>
     </message>
     <message>
         <source>the bottom left corner</source>

@@ -1807,6 +1807,10 @@ Make sure there is a receiver plugged in.</translation>
         <translation>S</translation>
     </message>
     <message>
+        <source>Side of the rows</source>
+        <translation>Side of the rows</translation>
+    </message>
+    <message>
         <source>The GPS positions span %1 % of the field size entered; the plan follows the positions.</source>
         <translation>The GPS positions span %1 % of the field size entered; the plan follows the positions.</translation>
     </message>
@@ -1847,8 +1851,8 @@ Make sure there is a receiver plugged in.</translation>
         <translation>not known: no usable GPS positions</translation>
     </message>
     <message>
-        <source>not known: too few positions to tell</source>
-        <translation>not known: too few positions to tell</translation>
+        <source>not known: the positions are too few or all on one line</source>
+        <translation>not known: the positions are too few or all on one line</translation>
     </message>
     <message>
         <source>parallel, starting at %1</source>
@@ -1857,6 +1861,14 @@ Make sure there is a receiver plugged in.</translation>
     <message>
         <source>receiver units</source>
         <translation>receiver units</translation>
+    </message>
+    <message>
+        <source>shown by the GPS positions</source>
+        <translation>shown by the GPS positions</translation>
+    </message>
+    <message>
+        <source>taken from the walking direction: the positions leave it open</source>
+        <translation>taken from the walking direction: the positions leave it open</translation>
     </message>
     <message>
         <source>the bottom left corner</source>

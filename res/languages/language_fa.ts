@@ -1807,6 +1807,10 @@ Make sure there is a receiver plugged in.</source>
         <translation>جنوبی</translation>
     </message>
     <message>
+        <source>Side of the rows</source>
+        <translation>سمت ردیف‌ها</translation>
+    </message>
+    <message>
         <source>The GPS positions span %1 % of the field size entered; the plan follows the positions.</source>
         <translation>موقعیت‌های GPS %1٪ اندازهٔ واردشدهٔ زمین را در بر می‌گیرند؛ نقشه از موقعیت‌ها پیروی می‌کند.</translation>
     </message>
@@ -1847,8 +1851,8 @@ Make sure there is a receiver plugged in.</source>
         <translation>نامعلوم: موقعیت GPS قابل استفاده‌ای نیست</translation>
     </message>
     <message>
-        <source>not known: too few positions to tell</source>
-        <translation>نامعلوم: موقعیت‌ها برای تعیین آن بسیار کم‌اند</translation>
+        <source>not known: the positions are too few or all on one line</source>
+        <translation>نامعلوم: موقعیت‌ها بسیار کم‌اند یا همه روی یک خط‌اند</translation>
     </message>
     <message>
         <source>parallel, starting at %1</source>
@@ -1857,6 +1861,14 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>receiver units</source>
         <translation>واحد گیرنده</translation>
+    </message>
+    <message>
+        <source>shown by the GPS positions</source>
+        <translation>با موقعیت‌های GPS نشان داده شده</translation>
+    </message>
+    <message>
+        <source>taken from the walking direction: the positions leave it open</source>
+        <translation>از جهت پیمایش گرفته شد: موقعیت‌ها آن را نامعین می‌گذارند</translation>
     </message>
     <message>
         <source>the bottom left corner</source>

@@ -1807,6 +1807,10 @@ Bir alıcının takılı olduğundan emin olun.</translation>
         <translation>G</translation>
     </message>
     <message>
+        <source>Side of the rows</source>
+        <translation>Sıraların yanı</translation>
+    </message>
+    <message>
         <source>The GPS positions span %1 % of the field size entered; the plan follows the positions.</source>
         <translation>GPS konumları girilen tarla boyutunun %%1 kadarını kaplıyor; plan konumlara uyar.</translation>
     </message>
@@ -1847,8 +1851,8 @@ Bir alıcının takılı olduğundan emin olun.</translation>
         <translation>bilinmiyor: kullanılabilir GPS konumu yok</translation>
     </message>
     <message>
-        <source>not known: too few positions to tell</source>
-        <translation>bilinmiyor: söylemek için konum çok az</translation>
+        <source>not known: the positions are too few or all on one line</source>
+        <translation>bilinmiyor: konumlar çok az ya da hepsi bir doğru üzerinde</translation>
     </message>
     <message>
         <source>parallel, starting at %1</source>
@@ -1857,6 +1861,14 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>receiver units</source>
         <translation>alıcı birimleri</translation>
+    </message>
+    <message>
+        <source>shown by the GPS positions</source>
+        <translation>GPS konumlarıyla gösterildi</translation>
+    </message>
+    <message>
+        <source>taken from the walking direction: the positions leave it open</source>
+        <translation>yürüyüş yönünden alındı: konumlar bunu açık bırakıyor</translation>
     </message>
     <message>
         <source>the bottom left corner</source>

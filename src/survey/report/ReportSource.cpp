@@ -69,7 +69,7 @@ QTransform affineFrom(const QPointF& origin, const QPointF& acrossEnd, const QPo
     return QTransform(u.x(), u.y(), v.x(), v.y(), origin.x(), origin.y());
 }
 
-void addGeoreferenceFacts(ReportSource& r, const Georeference& g, const DataSet& ds)
+void addGeoreferenceFacts(ReportSource& r, const Georeference& g)
 {
     const QString label = ReportSource::tr("Place on Earth");
     if (!g.isValid()) {
@@ -80,25 +80,29 @@ void addGeoreferenceFacts(ReportSource& r, const Georeference& g, const DataSet&
                            : g.problem());
         return;
     }
-    const int total = int(ds.positions.size() / 2);
     const int used = g.usedFixCount();
+    const int dropped = g.droppedFixCount();
     r.facts.push_back({ReportSource::tr("Georeference"),
                        ReportSource::tr("fitted to the GPS positions taken during the walk: "
                                         "%1 of %2 used, %3 left out as gross errors")
-                           .arg(NumberFormat::whole(used), NumberFormat::whole(total),
-                                NumberFormat::whole(total - used))});
+                           .arg(NumberFormat::whole(used), NumberFormat::whole(used + dropped),
+                                NumberFormat::whole(dropped))});
     const double accuracy = g.accuracy();
     r.facts.push_back(
         {ReportSource::tr("Accuracy"),
          std::isfinite(accuracy)
              ? ReportSource::tr("%1 (root mean square of the fit)").arg(metres(accuracy))
-             : ReportSource::tr("not known: too few positions to tell")});
+             : ReportSource::tr("not known: the positions are too few or all on one line")});
+    r.facts.push_back(
+        {ReportSource::tr("Side of the rows"),
+         g.side() == Georeference::Side::Fixes
+             ? ReportSource::tr("shown by the GPS positions")
+             : ReportSource::tr("taken from the walking direction: the positions leave it open")});
     if (std::abs(g.scale() - 1) > 0.05)
         r.warnings << ReportSource::tr("The GPS positions span %1 % of the field size entered; "
                                        "the plan follows the positions.")
                           .arg(NumberFormat::fixed(g.scale() * 100, 0));
-    if (!g.problem().isEmpty())
-        r.warnings << g.problem();
+    r.warnings << g.warnings();
 }
 
 } // namespace
@@ -189,7 +193,7 @@ ReportSource ReportSource::fromDataSet(const DataSet& ds, int colormap)
          tr("%1; sensors: %2").arg(probeName(ds.probeType), NumberFormat::whole(ds.nSensors))});
     // Copies made by processing carry their values only, not the steps.
     r.facts.push_back({tr("Processing"), tr("no processing steps are recorded with the dataset")});
-    addGeoreferenceFacts(r, g, ds);
+    addGeoreferenceFacts(r, g);
 
     // The grid: grid x is the walked row (across), y the sample (along).
     if (ds.hasValues() && width > 0 && length > 0) {

@@ -144,6 +144,8 @@ void TestReportCommand::englishSampleReadsBack()
                                    "Processing",
                                    "Accuracy",
                                    "Georeference",
+                                   "Side of the rows",
+                                   "shown by the GPS positions",
                                    "North up",
                                    "EPSG:32632",
                                    "Anomalies",
