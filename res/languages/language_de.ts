@@ -328,18 +328,80 @@ Der Datensatz existiert nur im Arbeitsspeicher, bis Sie ihn speichern.</translat
         <translation>Datei konnte nicht geöffnet werden!</translation>
     </message>
     <message>
-        <source>The selected File doesn&apos;t seem
-to have the appropriate type.</source>
-        <translation>Die gewählte Datei scheint nicht
-den passenden Typ zu haben.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
         <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file ends after %1 of %2 bytes: it was cut off, perhaps while it was copied or saved.</source>
+        <translation>Die Datei endet nach %1 von %2 Bytes: Sie wurde abgeschnitten, vielleicht beim Kopieren oder Speichern.</translation>
+    </message>
+    <message>
+        <source>The file ends after %1 bytes, inside its header: it was cut off, perhaps while it was copied or saved.</source>
+        <translation>Die Datei endet nach %1 Bytes, mitten im Dateikopf: Sie wurde abgeschnitten, vielleicht beim Kopieren oder Speichern.</translation>
+    </message>
+    <message>
+        <source>Some GPS positions of this file were left out; its values are complete.</source>
+        <translation>Einige GPS-Positionen dieser Datei wurden ausgelassen; ihre Messwerte sind vollständig.</translation>
+    </message>
+    <message>
+        <source>Positions holding a value that is not a number: %1</source>
+        <translation>Positionen mit einem Wert, der keine Zahl ist: %1</translation>
+    </message>
+    <message>
+        <source>Positions with a latitude beyond ±90°: %1</source>
+        <translation>Positionen mit einer Breite jenseits von ±90°: %1</translation>
+    </message>
+    <message>
+        <source>Positions with a longitude beyond ±180°: %1</source>
+        <translation>Positionen mit einer Länge jenseits von ±180°: %1</translation>
+    </message>
+    <message>
+        <source>Positions of values too small to be degrees: %1</source>
+        <translation>Positionen aus Werten, die zu klein für Grad sind: %1</translation>
+    </message>
+    <message>
+        <source>A last value without its partner.</source>
+        <translation>Ein letzter Wert ohne seinen Partner.</translation>
+    </message>
+    <message>
+        <source>Positions kept: %1 of %2. Those left out count as rows without a GPS fix.</source>
+        <translation>Behaltene Positionen: %1 von %2. Die ausgelassenen gelten als Reihen ohne GPS-Fix.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>This is not a dataset file.</source>
+        <translation>Dies ist keine Datensatzdatei.</translation>
+    </message>
+    <message>
+        <source>The file is a dataset of version %1, which is newer than this program: it reads versions 1 to %2.</source>
+        <translation>Die Datei ist ein Datensatz der Version %1, die neuer ist als dieses Programm: Es liest die Versionen 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its name is said to be %1 bytes long, in a file of %2 bytes.</source>
+        <translation>Die Datei ist beschädigt: Ihr Name soll %1 Bytes lang sein, in einer Datei von %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it announces %1 rows of %2 samples for %3 sensors. A dataset holds at most %4 rows, %5 samples a row, %6 values a sensor and %7 sensors.</source>
+        <translation>Die Datei ist beschädigt: Sie kündigt %1 Reihen zu %2 Messpunkten für %3 Sensoren an. Ein Datensatz fasst höchstens %4 Reihen, %5 Messpunkte je Reihe, %6 Werte je Sensor und %7 Sensoren.</translation>
+    </message>
+    <message>
+        <source>The file holds no measurements: %1 rows of %2 samples for %3 sensors.</source>
+        <translation>Die Datei enthält keine Messwerte: %1 Reihen zu %2 Messpunkten für %3 Sensoren.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it gives the field as %1 m × %2 m. Fields of %3 m to %4 m a side are read.</source>
+        <translation>Die Datei ist beschädigt: Sie gibt das Feld mit %1 m × %2 m an. Gelesen werden Felder mit %3 m bis %4 m Seitenlänge.</translation>
+    </message>
+    <message>
+        <source>GPS Positions Left Out</source>
+        <translation>GPS-Positionen ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1318,10 @@ Erstellt mit Qt %2.</translation>
     <message>
         <source>Interpolating would give %1 cells; a dataset holds at most %2.</source>
         <translation>Die Interpolation ergäbe %1 Zellen; ein Datensatz fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The dataset holds no values to process (%1 rows of %2 samples for %3 sensors).</source>
+        <translation>Der Datensatz enthält keine Werte zum Bearbeiten (%1 Reihen zu %2 Messpunkten für %3 Sensoren).</translation>
     </message>
 </context>
 <context>

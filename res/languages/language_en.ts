@@ -328,18 +328,80 @@ The dataset exists only in memory until you save it.</translation>
         <translation>Couldn&apos;t open file!</translation>
     </message>
     <message>
-        <source>The selected File doesn&apos;t seem
-to have the appropriate type.</source>
-        <translation>The selected file doesn&apos;t seem
-to have the appropriate type.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>The file does not exist.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
         <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>The file ends after %1 of %2 bytes: it was cut off, perhaps while it was copied or saved.</source>
+        <translation>The file ends after %1 of %2 bytes: it was cut off, perhaps while it was copied or saved.</translation>
+    </message>
+    <message>
+        <source>The file ends after %1 bytes, inside its header: it was cut off, perhaps while it was copied or saved.</source>
+        <translation>The file ends after %1 bytes, inside its header: it was cut off, perhaps while it was copied or saved.</translation>
+    </message>
+    <message>
+        <source>Some GPS positions of this file were left out; its values are complete.</source>
+        <translation>Some GPS positions of this file were left out; its values are complete.</translation>
+    </message>
+    <message>
+        <source>Positions holding a value that is not a number: %1</source>
+        <translation>Positions holding a value that is not a number: %1</translation>
+    </message>
+    <message>
+        <source>Positions with a latitude beyond ±90°: %1</source>
+        <translation>Positions with a latitude beyond ±90°: %1</translation>
+    </message>
+    <message>
+        <source>Positions with a longitude beyond ±180°: %1</source>
+        <translation>Positions with a longitude beyond ±180°: %1</translation>
+    </message>
+    <message>
+        <source>Positions of values too small to be degrees: %1</source>
+        <translation>Positions of values too small to be degrees: %1</translation>
+    </message>
+    <message>
+        <source>A last value without its partner.</source>
+        <translation>A last value without its partner.</translation>
+    </message>
+    <message>
+        <source>Positions kept: %1 of %2. Those left out count as rows without a GPS fix.</source>
+        <translation>Positions kept: %1 of %2. Those left out count as rows without a GPS fix.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>This is not a dataset file.</source>
+        <translation>This is not a dataset file.</translation>
+    </message>
+    <message>
+        <source>The file is a dataset of version %1, which is newer than this program: it reads versions 1 to %2.</source>
+        <translation>The file is a dataset of version %1, which is newer than this program: it reads versions 1 to %2.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its name is said to be %1 bytes long, in a file of %2 bytes.</source>
+        <translation>The file is damaged: its name is said to be %1 bytes long, in a file of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it announces %1 rows of %2 samples for %3 sensors. A dataset holds at most %4 rows, %5 samples a row, %6 values a sensor and %7 sensors.</source>
+        <translation>The file is damaged: it announces %1 rows of %2 samples for %3 sensors. A dataset holds at most %4 rows, %5 samples a row, %6 values a sensor and %7 sensors.</translation>
+    </message>
+    <message>
+        <source>The file holds no measurements: %1 rows of %2 samples for %3 sensors.</source>
+        <translation>The file holds no measurements: %1 rows of %2 samples for %3 sensors.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it gives the field as %1 m × %2 m. Fields of %3 m to %4 m a side are read.</source>
+        <translation>The file is damaged: it gives the field as %1 m × %2 m. Fields of %3 m to %4 m a side are read.</translation>
+    </message>
+    <message>
+        <source>GPS Positions Left Out</source>
+        <translation>GPS Positions Left Out</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1318,10 @@ Built with Qt %2.</translation>
     <message>
         <source>Interpolating would give %1 cells; a dataset holds at most %2.</source>
         <translation>Interpolating would give %1 cells; a dataset holds at most %2.</translation>
+    </message>
+    <message>
+        <source>The dataset holds no values to process (%1 rows of %2 samples for %3 sensors).</source>
+        <translation>The dataset holds no values to process (%1 rows of %2 samples for %3 sensors).</translation>
     </message>
 </context>
 <context>

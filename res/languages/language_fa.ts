@@ -328,18 +328,80 @@ The dataset exists only in memory until you save it.</source>
         <translation>فایل باز نشد!</translation>
     </message>
     <message>
-        <source>The selected File doesn&apos;t seem
-to have the appropriate type.</source>
-        <translation>به نظر می‌رسد فایل انتخاب‌شده
-از نوع مناسب نیست.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>فایل وجود ندارد.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
         <translation>این یک پوشه است، نه یک فایل.</translation>
+    </message>
+    <message>
+        <source>The file ends after %1 of %2 bytes: it was cut off, perhaps while it was copied or saved.</source>
+        <translation>فایل پس از %1 بایت از %2 بایت تمام می‌شود: بریده شده است، شاید هنگام رونوشت‌برداری یا ذخیره.</translation>
+    </message>
+    <message>
+        <source>The file ends after %1 bytes, inside its header: it was cut off, perhaps while it was copied or saved.</source>
+        <translation>فایل پس از %1 بایت، درون سرآیندش تمام می‌شود: بریده شده است، شاید هنگام رونوشت‌برداری یا ذخیره.</translation>
+    </message>
+    <message>
+        <source>Some GPS positions of this file were left out; its values are complete.</source>
+        <translation>برخی از موقعیت‌های GPS این فایل کنار گذاشته شدند؛ مقدارهای آن کامل است.</translation>
+    </message>
+    <message>
+        <source>Positions holding a value that is not a number: %1</source>
+        <translation>موقعیت‌هایی با مقداری که عدد نیست: %1</translation>
+    </message>
+    <message>
+        <source>Positions with a latitude beyond ±90°: %1</source>
+        <translation>موقعیت‌هایی با عرض جغرافیایی بیرون از ±۹۰°: %1</translation>
+    </message>
+    <message>
+        <source>Positions with a longitude beyond ±180°: %1</source>
+        <translation>موقعیت‌هایی با طول جغرافیایی بیرون از ±۱۸۰°: %1</translation>
+    </message>
+    <message>
+        <source>Positions of values too small to be degrees: %1</source>
+        <translation>موقعیت‌هایی از مقدارهایی که برای درجه بودن بیش از حد کوچک‌اند: %1</translation>
+    </message>
+    <message>
+        <source>A last value without its partner.</source>
+        <translation>یک مقدار پایانی بدون جفتش.</translation>
+    </message>
+    <message>
+        <source>Positions kept: %1 of %2. Those left out count as rows without a GPS fix.</source>
+        <translation>موقعیت‌های نگه‌داشته: %1 از %2. آن‌هایی که کنار گذاشته شدند ردیف‌هایی بدون موقعیت GPS به شمار می‌آیند.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>فایل خالی است.</translation>
+    </message>
+    <message>
+        <source>This is not a dataset file.</source>
+        <translation>این فایل مجموعه‌داده نیست.</translation>
+    </message>
+    <message>
+        <source>The file is a dataset of version %1, which is newer than this program: it reads versions 1 to %2.</source>
+        <translation>فایل یک مجموعه‌داده از نسخهٔ %1 است که از این برنامه تازه‌تر است: این برنامه نسخه‌های ۱ تا %2 را می‌خواند.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its name is said to be %1 bytes long, in a file of %2 bytes.</source>
+        <translation>فایل آسیب دیده است: طول نامش %1 بایت گفته شده، در فایلی به اندازهٔ %2 بایت.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it announces %1 rows of %2 samples for %3 sensors. A dataset holds at most %4 rows, %5 samples a row, %6 values a sensor and %7 sensors.</source>
+        <translation>فایل آسیب دیده است: %1 ردیف با %2 نمونه برای %3 حسگر اعلام می‌کند. یک مجموعه‌داده دست‌بالا %4 ردیف، %5 نمونه در هر ردیف، %6 مقدار برای هر حسگر و %7 حسگر دارد.</translation>
+    </message>
+    <message>
+        <source>The file holds no measurements: %1 rows of %2 samples for %3 sensors.</source>
+        <translation>فایل هیچ اندازه‌گیری‌ای ندارد: %1 ردیف با %2 نمونه برای %3 حسگر.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it gives the field as %1 m × %2 m. Fields of %3 m to %4 m a side are read.</source>
+        <translation>فایل آسیب دیده است: زمین را %1 متر × %2 متر می‌دهد. زمین‌هایی با ضلع %3 متر تا %4 متر خوانده می‌شوند.</translation>
+    </message>
+    <message>
+        <source>GPS Positions Left Out</source>
+        <translation>موقعیت‌های GPS کنار گذاشته شده</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1318,10 @@ Built with Qt %2.</source>
     <message>
         <source>Interpolating would give %1 cells; a dataset holds at most %2.</source>
         <translation>درون‌یابی %1 خانه می‌دهد؛ یک مجموعه داده حداکثر %2 خانه دارد.</translation>
+    </message>
+    <message>
+        <source>The dataset holds no values to process (%1 rows of %2 samples for %3 sensors).</source>
+        <translation>مجموعه‌داده مقداری برای پردازش ندارد (%1 ردیف با %2 نمونه برای %3 حسگر).</translation>
     </message>
 </context>
 <context>

@@ -328,18 +328,80 @@ Veri kümesi siz kaydedene kadar yalnızca bellekte.</translation>
         <translation>Dosya açılamadı!</translation>
     </message>
     <message>
-        <source>The selected File doesn&apos;t seem
-to have the appropriate type.</source>
-        <translation>Seçilen dosya uygun türde
-görünmüyor.</translation>
-    </message>
-    <message>
         <source>The file does not exist.</source>
         <translation>Dosya mevcut değil.</translation>
     </message>
     <message>
         <source>This is a folder, not a file.</source>
         <translation>Bu bir dosya değil, bir klasör.</translation>
+    </message>
+    <message>
+        <source>The file ends after %1 of %2 bytes: it was cut off, perhaps while it was copied or saved.</source>
+        <translation>Dosya %2 baytın %1 baytından sonra bitiyor: belki kopyalanırken ya da kaydedilirken kesilmiş.</translation>
+    </message>
+    <message>
+        <source>The file ends after %1 bytes, inside its header: it was cut off, perhaps while it was copied or saved.</source>
+        <translation>Dosya %1 bayttan sonra, başlığının içinde bitiyor: belki kopyalanırken ya da kaydedilirken kesilmiş.</translation>
+    </message>
+    <message>
+        <source>Some GPS positions of this file were left out; its values are complete.</source>
+        <translation>Bu dosyanın bazı GPS konumları dışarıda bırakıldı; ölçüm değerleri eksiksiz.</translation>
+    </message>
+    <message>
+        <source>Positions holding a value that is not a number: %1</source>
+        <translation>Sayı olmayan bir değer içeren konumlar: %1</translation>
+    </message>
+    <message>
+        <source>Positions with a latitude beyond ±90°: %1</source>
+        <translation>Enlemi ±90°&apos;nin ötesinde olan konumlar: %1</translation>
+    </message>
+    <message>
+        <source>Positions with a longitude beyond ±180°: %1</source>
+        <translation>Boylamı ±180°&apos;nin ötesinde olan konumlar: %1</translation>
+    </message>
+    <message>
+        <source>Positions of values too small to be degrees: %1</source>
+        <translation>Derece olamayacak kadar küçük değerlerden oluşan konumlar: %1</translation>
+    </message>
+    <message>
+        <source>A last value without its partner.</source>
+        <translation>Eşi olmayan son bir değer.</translation>
+    </message>
+    <message>
+        <source>Positions kept: %1 of %2. Those left out count as rows without a GPS fix.</source>
+        <translation>Tutulan konumlar: %2 konumdan %1. Dışarıda bırakılanlar GPS konumu olmayan sıralar sayılır.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Dosya boş.</translation>
+    </message>
+    <message>
+        <source>This is not a dataset file.</source>
+        <translation>Bu bir veri kümesi dosyası değil.</translation>
+    </message>
+    <message>
+        <source>The file is a dataset of version %1, which is newer than this program: it reads versions 1 to %2.</source>
+        <translation>Dosya, bu programdan daha yeni olan %1 sürümünde bir veri kümesi: program 1 ile %2 arasındaki sürümleri okur.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its name is said to be %1 bytes long, in a file of %2 bytes.</source>
+        <translation>Dosya bozuk: %2 baytlık bir dosyada adının %1 bayt uzunluğunda olduğu yazıyor.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it announces %1 rows of %2 samples for %3 sensors. A dataset holds at most %4 rows, %5 samples a row, %6 values a sensor and %7 sensors.</source>
+        <translation>Dosya bozuk: %3 sensör için %2 örneklik %1 sıra bildiriyor. Bir veri kümesi en çok %4 sıra, sıra başına %5 örnek, sensör başına %6 değer ve %7 sensör tutar.</translation>
+    </message>
+    <message>
+        <source>The file holds no measurements: %1 rows of %2 samples for %3 sensors.</source>
+        <translation>Dosyada hiç ölçüm yok: %3 sensör için %2 örneklik %1 sıra.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: it gives the field as %1 m × %2 m. Fields of %3 m to %4 m a side are read.</source>
+        <translation>Dosya bozuk: alanı %1 m × %2 m olarak veriyor. Kenarı %3 m ile %4 m arasında olan alanlar okunur.</translation>
+    </message>
+    <message>
+        <source>GPS Positions Left Out</source>
+        <translation>Dışarıda bırakılan GPS konumları</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1318,10 @@ Qt %2 ile derlendi.</translation>
     <message>
         <source>Interpolating would give %1 cells; a dataset holds at most %2.</source>
         <translation>Ara değerleme %1 hücre verirdi; bir veri kümesi en çok %2 tutar.</translation>
+    </message>
+    <message>
+        <source>The dataset holds no values to process (%1 rows of %2 samples for %3 sensors).</source>
+        <translation>Veri kümesinde işlenecek değer yok (%3 sensör için %2 örneklik %1 sıra).</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "common/AppDirectory.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -77,6 +78,16 @@ void checkTexts(QSettings& settings)
                !url.host().isEmpty() && tiles.contains("{z}") && tiles.contains("{x}") &&
                tiles.contains("{y}");
     });
+    reset(kMapHostKey, kDefaultMapHost, isHttpsOrigin);
+}
+
+bool isHttpsOrigin(const QString& text)
+{
+    static const QRegularExpression origin(
+        "^https://"
+        "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*"
+        "(:[0-9]{1,5})?/?$");
+    return origin.match(text).hasMatch();
 }
 
 std::unique_ptr<QSettings> open()

@@ -23,8 +23,14 @@ void clampRanges(QSettings& settings);
 
 // Resets texts of the program's keys that it cannot use to their defaults,
 // and stores them: a map page of an unknown kind (map/provider), a tile
-// address that is not a web address with {z}, {x} and {y} in it (map/tiles).
+// address that is not a web address with {z}, {x} and {y} in it (map/tiles),
+// a script host that is not an https origin (map/host).
 void checkTexts(QSettings& settings);
+
+// Whether a text is an https origin: the scheme, a host name or address and
+// an optional port, nothing else (no path, no quotes or brackets), so that
+// it can be placed into a page's script address as it is.
+bool isHttpsOrigin(const QString& text);
 
 // The user's documents folder, or the application folder when there is none.
 QString defaultDocumentsPath();
@@ -50,5 +56,8 @@ inline constexpr char kMapProviderLeaflet[] = "leaflet";
 inline constexpr char kMapProviderGoogle[] = "google";
 inline constexpr char kMapTilesKey[] = "map/tiles";
 inline constexpr char kDefaultMapTiles[] = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
+// The origin the map provider's page loads its script from.
+inline constexpr char kMapHostKey[] = "map/host";
+inline constexpr char kDefaultMapHost[] = "https://maps.googleapis.com";
 
 } // namespace Settings

@@ -26,6 +26,18 @@ QMessageBox::StandardButtons standardButtons(int buttons)
     return result;
 }
 
+// Texts name datasets, files and devices: shown as they are, never as rich
+// text, which would lay out a name's tags or load the pictures it names.
+int showBox(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
 Dialogs::Button fromStandard(int button)
 {
     switch (button) {
@@ -45,26 +57,19 @@ Dialogs::Button fromStandard(int button)
 void WidgetDialogs::message(Severity severity, const QString& title, const QString& text,
                             QObject* parent)
 {
-    switch (severity) {
-    case Severity::Information:
-        QMessageBox::information(widget(parent), title, text);
-        break;
-    case Severity::Warning:
-        QMessageBox::warning(widget(parent), title, text);
-        break;
-    case Severity::Critical:
-        QMessageBox::critical(widget(parent), title, text);
-        break;
-    }
+    const QMessageBox::Icon icon = severity == Severity::Information ? QMessageBox::Information
+                                   : severity == Severity::Warning   ? QMessageBox::Warning
+                                                                     : QMessageBox::Critical;
+    showBox(icon, widget(parent), title, text, QMessageBox::Ok);
 }
 
 Dialogs::Button WidgetDialogs::question(const QString& title, const QString& text, int buttons,
                                         Button defaultButton, QObject* parent)
 {
     const auto def = standardButtons(defaultButton);
-    const int answer = QMessageBox::question(
-        widget(parent), title, text, standardButtons(buttons),
-        def ? QMessageBox::StandardButton(int(def)) : QMessageBox::NoButton);
+    const int answer =
+        showBox(QMessageBox::Question, widget(parent), title, text, standardButtons(buttons),
+                def ? QMessageBox::StandardButton(int(def)) : QMessageBox::NoButton);
     return fromStandard(answer);
 }
 

@@ -1,12 +1,16 @@
 #include "datasets/AtomicFile.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +19,19 @@ namespace {
 QByteArray nativePath(const QString& path)
 {
     return QFile::encodeName(path);
+}
+
+// ".NAME.PID-XXXXXX", and ".NAME.b3d.XXXXXX" as older programs named them.
+const QRegularExpression& ownedName()
+{
+    static const QRegularExpression pattern("^\\.(.+)\\.([0-9]{1,10})-[a-z0-9]{6}$");
+    return pattern;
+}
+
+const QRegularExpression& unownedName()
+{
+    static const QRegularExpression pattern("^\\.(.+\\.b3d)\\.[a-z0-9]{6}$");
+    return pattern;
 }
 
 QString randomSuffix()
@@ -98,7 +115,8 @@ bool AtomicFile::open(OpenMode mode)
         return false;
     }
     const QFileInfo info(m_path);
-    const QString stem = info.absolutePath() + "/." + info.fileName() + ".";
+    const QString stem =
+        info.absolutePath() + "/." + info.fileName() + "." + QString::number(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString temp = stem + randomSuffix();
         m_fd = ::open(nativePath(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -175,6 +193,37 @@ bool AtomicFile::commit()
     if (!synced)
         return fail(syncError);
     return true;
+}
+
+bool AtomicFile::isRunning(qint64 pid)
+{
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
+           (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+std::vector<AtomicFile::Leftover> AtomicFile::leftovers(const QString& folder)
+{
+    std::vector<Leftover> found;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        Leftover leftover;
+        const QRegularExpressionMatch owned = ownedName().match(name);
+        const QRegularExpressionMatch unowned = unownedName().match(name);
+        if (owned.hasMatch()) {
+            leftover.target = owned.captured(1);
+            leftover.owner = owned.captured(2).toLongLong();
+            if (isRunning(leftover.owner))
+                continue;
+        } else if (unowned.hasMatch()) {
+            leftover.target = unowned.captured(1);
+        } else {
+            continue;
+        }
+        leftover.path = dir.filePath(name);
+        leftover.target = dir.filePath(leftover.target);
+        found.push_back(leftover);
+    }
+    return found;
 }
 
 void AtomicFile::cancel()

@@ -4,8 +4,13 @@
 #include <QIODevice>
 #include <QString>
 
+#include <vector>
+
 // A file that is replaced only once its new content is completely on disk.
-// The content goes to a temporary file beside the target; commit() syncs it,
+// The content goes to a temporary file beside the target, named
+// ".NAME.PID-XXXXXX" after the target and the writing process, so that one
+// left behind by a process that was killed can be told from one being
+// written; commit() syncs it,
 // closes it, renames it over the target and syncs the folder, checking each
 // step. Until then, and after any failure, the old file stays as it was and
 // the temporary file is removed.
@@ -32,6 +37,20 @@ public:
     bool commit();
     // Drops the new content; the old file stays.
     void cancel();
+
+    // A temporary file left in a folder: the file it was to become and the
+    // process that wrote it (0 when its name does not say: an older
+    // program's ".NAME.b3d.XXXXXX").
+    struct Leftover
+    {
+        QString path;
+        QString target;
+        qint64 owner = 0;
+    };
+    // The temporary files in a folder whose writer is no longer running.
+    static std::vector<Leftover> leftovers(const QString& folder);
+    // Whether a process of that id is running.
+    static bool isRunning(qint64 pid);
 
     // Why the last step failed, in words for the user.
     QString reason() const { return m_reason; }

@@ -2,16 +2,14 @@
 
 #include <QDebug>
 
-DataSet::DataSet(const QString& name, const QTime& time, const QDate& date, int width,
-                 int height, float sensorMin, float sensorMax, int nSensors, int probeType,
-                 int id)
+DataSet::DataSet(const QString& name, const QTime& time, const QDate& date, int width, int height,
+                 float sensorMin, float sensorMax, int nSensors, int probeType, int id)
     : name(name), date(date), time(time), width(width), height(height), nSensors(nSensors),
       sensorMin(sensorMin), sensorMax(sensorMax), id(id), probeType(probeType)
 {
     if (width > 0 && height > 0 && nSensors > 0)
-        data.assign(size_t(nSensors),
-                    std::vector<std::vector<float>>(size_t(width),
-                                                    std::vector<float>(size_t(height), 0.0f)));
+        data.assign(size_t(nSensors), std::vector<std::vector<float>>(
+                                          size_t(width), std::vector<float>(size_t(height), 0.0f)));
 }
 
 float DataSet::getValue(int x, int y, int sensor) const
@@ -51,4 +49,18 @@ double DataSet::effectiveFieldWidth() const
     if (probeType == 2)
         return width * 1.8;
     return fieldWidth;
+}
+
+bool DataSet::hasFullGrid() const
+{
+    if (width < 0 || height < 0 || nSensors < 0 || data.size() != size_t(nSensors))
+        return false;
+    for (const auto& sensor : data) {
+        if (sensor.size() != size_t(width))
+            return false;
+        for (const auto& row : sensor)
+            if (row.size() != size_t(height))
+                return false;
+    }
+    return true;
 }

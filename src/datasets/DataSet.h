@@ -39,6 +39,8 @@ public:
     // for the two known probe types, as entered otherwise.
     double effectiveFieldWidth() const;
     bool hasValues() const { return width > 0 && height > 0 && nSensors > 0; }
+    // Whether data holds exactly nSensors × width × height values.
+    bool hasFullGrid() const;
 
     // What a recording produces. A receiver announces its sensors in one
     // byte, of which values above 10 also mark a probe with controls of its
@@ -55,7 +57,10 @@ public:
     static constexpr int kMaxSamplesPerRow = 100000;
     static constexpr qint64 kMaxCells = qint64(kMaxRows) * kMaxRecordedSamplesPerRow;
     // Field sides in metres: beyond any field walked, and beyond the widest
-    // a recording of kMaxRows rows can have (1.8 m a row).
+    // a recording of kMaxRows rows can have (1.8 m a row). The narrowest a
+    // walk gives is one row of the smallest probe (0.9 m); far below that a
+    // cell is too small for any filter's window to be counted in cells.
+    static constexpr double kMinFieldMetres = 0.1;
     static constexpr double kMaxFieldMetres = 1e6;
 
     static_assert(6 * kMaxCells + kMaxSamplesPerRow < INT_MAX, "mesh vertices count in int");

@@ -3,6 +3,7 @@
 #include "common/AppDirectory.h"
 #include "common/Dialogs.h"
 #include "common/Settings.h"
+#include "datasets/AtomicFile.h"
 #include "datasets/DataSetFile.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -100,6 +102,9 @@ bool DataSetController::readInto(const QString& path, bool asBackup)
         return false;
     }
     addRead(std::make_unique<DataSet>(std::move(result.dataSet)), path, asBackup);
+    if (!result.notice.isEmpty())
+        Dialogs::instance().message(Dialogs::Severity::Warning, DataSetFile::noticeTitle(),
+                                    result.notice + "\n\n" + QDir::toNativeSeparators(path));
     return true;
 }
 
@@ -153,6 +158,43 @@ void DataSetController::removeObsoleteBackups()
         if (!isBackupOfAnother(path, -1) && QFileInfo::exists(path) && !QFile::remove(path))
             qDebug() << "Couldn't remove backup file" << path;
     m_obsoleteBackups.clear();
+}
+
+QStringList DataSetController::recoverLeftovers()
+{
+    QStringList recovered;
+    for (const AtomicFile::Leftover& leftover : AtomicFile::leftovers(AppDirectory::backupDir())) {
+        const QFileInfo temporary(leftover.path), target(leftover.target);
+        bool better = false;
+        if (isBackupName(target.fileName())) {
+            const DataSetFile::ReadResult read = DataSetFile::read(leftover.path);
+            // Complete: read whole and without a damaged position at its end.
+            better = read.status == DataSetFile::Status::Ok && read.notice.isEmpty();
+            if (better && target.exists()) {
+                const DataSetFile::ReadResult old = DataSetFile::read(leftover.target);
+                better = temporary.lastModified() >= target.lastModified() &&
+                         (old.status != DataSetFile::Status::Ok ||
+                          read.dataSet.width >= old.dataSet.width);
+            }
+        }
+        // Over the old backup in one step, as the killed writer would have done.
+        if (better && std::rename(QFile::encodeName(leftover.path).constData(),
+                                  QFile::encodeName(leftover.target).constData()) == 0) {
+            qDebug() << "Recovered the backup" << leftover.target << "from" << leftover.path;
+            recovered << leftover.target;
+        } else if (QFile::exists(leftover.path)) {
+            QFile::remove(leftover.path);
+            qDebug() << "Removed the leftover" << leftover.path;
+        }
+    }
+    return recovered;
+}
+
+void DataSetController::removeLeftovers(const QString& folder)
+{
+    for (const AtomicFile::Leftover& leftover : AtomicFile::leftovers(folder))
+        if (leftover.owner > 0 && QFile::remove(leftover.path))
+            qDebug() << "Removed the leftover" << leftover.path;
 }
 
 bool DataSetController::isBackupName(const QString& fileName)

@@ -72,6 +72,16 @@ public:
     // that lies there is his.
     void removeObsoleteBackups();
 
+    // Temporary files that a killed program left while it wrote a backup:
+    // one that holds a complete dataset at least as far as the backup it was
+    // to replace (a walk's journal a row further) takes that backup's place,
+    // so that it is offered with the others; the rest are removed. Returns
+    // the backups brought back so. Call it only where no other copy of the
+    // program writes to the backup folder (the first instance).
+    static QStringList recoverLeftovers();
+    // Removes the temporary files in a folder whose writer has gone.
+    static void removeLeftovers(const QString& folder);
+
     // Whether a file name is one the program gives its backups.
     static bool isBackupName(const QString& fileName);
     // Whether a path is a backup: a file of the backup folder named as one.

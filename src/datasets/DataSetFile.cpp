@@ -2,10 +2,13 @@
 
 #include "datasets/AtomicFile.h"
 
+#include "common/NumberFormat.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QtEndian>
 
 #include <algorithm>
@@ -76,12 +79,14 @@ class ChunkReader
 public:
     explicit ChunkReader(QIODevice& device)
         : m_device(device), m_remaining(std::max<qint64>(0, device.size() - device.pos())),
-          m_capacity(std::min(kChunkSize, m_remaining))
+          m_total(m_remaining), m_capacity(std::min(kChunkSize, m_remaining))
     {
         m_buffer.resize(size_t((m_capacity + qint64(sizeof(float)) - 1) / qint64(sizeof(float))));
     }
 
     qint64 remaining() const { return m_remaining; }
+    // Bytes taken so far.
+    qint64 consumed() const { return m_total - m_remaining; }
 
     bool take(void* destination, qint64 size)
     {
@@ -190,6 +195,7 @@ private:
 
     QIODevice& m_device;
     qint64 m_remaining;
+    qint64 m_total;
     qint64 m_capacity;
     // Floats, so that whole columns can be copied out as floats.
     std::vector<float> m_buffer;
@@ -271,12 +277,35 @@ private:
     bool m_failed = false;
 };
 
-DataSetFile::ReadResult failure(DataSetFile::Status status)
+DataSetFile::ReadResult failure(DataSetFile::Status status, const QString& message)
 {
     DataSetFile::ReadResult result;
     result.status = status;
-    result.message = DataSetFile::message(status);
+    result.message = message;
     return result;
+}
+
+QString count(qint64 n)
+{
+    return NumberFormat::whole(n);
+}
+
+// A file that ends before the end of the part being read, which would end at
+// byte expected.
+DataSetFile::ReadResult truncated(qint64 size, qint64 expected)
+{
+    return failure(DataSetFile::Status::Truncated,
+                   DataSetFile::tr("The file ends after %1 of %2 bytes: it was cut off, perhaps "
+                                   "while it was copied or saved.")
+                       .arg(count(size), count(expected)));
+}
+
+DataSetFile::ReadResult truncatedHeader(qint64 size)
+{
+    return failure(DataSetFile::Status::Truncated,
+                   DataSetFile::tr("The file ends after %1 bytes, inside its header: it was cut "
+                                   "off, perhaps while it was copied or saved.")
+                       .arg(count(size)));
 }
 
 // A column of the value grid, or null when the record's grid does not have
@@ -289,23 +318,63 @@ const float* column(const DataSet& dataSet, int sensor, int x)
     return values.size() == size_t(dataSet.height) ? values.data() : nullptr;
 }
 
-// Positions are pairs of latitude and longitude in degrees. Bytes that are
-// no such pairs (another layout's trailer, a damaged end) would be shown as
-// places on the map. A single value is dropped by the record anyway.
-bool validPositions(const std::vector<float>& positions)
+// Positions are pairs of latitude and longitude in degrees, the start of the
+// walk and then the end of every row. A pair that is no place (a damaged
+// value, another layout's bytes) becomes (0, 0), "no fix", so that the others
+// stay at their rows; a last value without its partner is dropped. Returns
+// what was left out, in words; empty when nothing was.
+QString keepPlausiblePositions(std::vector<float>& positions)
 {
-    if (positions.size() == 1)
-        return true;
-    if (positions.size() % 2 != 0)
-        return false;
-    const auto plausible = [](float degrees, float limit) {
-        return std::isfinite(degrees) && std::abs(degrees) <= limit &&
-               (degrees == 0 || std::abs(degrees) >= std::numeric_limits<float>::min());
+    const size_t values = positions.size();
+    const bool lonely = values % 2 != 0;
+    if (lonely)
+        positions.pop_back();
+    const auto tiny = [](float degrees) {
+        return degrees != 0 && std::abs(degrees) < std::numeric_limits<float>::min();
     };
-    for (size_t i = 0; i < positions.size(); i += 2)
-        if (!plausible(positions[i], 90) || !plausible(positions[i + 1], 180))
-            return false;
-    return true;
+    qint64 notNumbers = 0, latitudes = 0, longitudes = 0, tinies = 0;
+    for (size_t i = 0; i < positions.size(); i += 2) {
+        const float latitude = positions[i], longitude = positions[i + 1];
+        if (!std::isfinite(latitude) || !std::isfinite(longitude))
+            ++notNumbers;
+        else if (std::abs(latitude) > 90)
+            ++latitudes;
+        else if (std::abs(longitude) > 180)
+            ++longitudes;
+        else if (tiny(latitude) || tiny(longitude))
+            ++tinies;
+        else
+            continue;
+        positions[i] = positions[i + 1] = 0;
+    }
+    const qint64 left = notNumbers + latitudes + longitudes + tinies;
+    const qint64 pairs = qint64(positions.size() / 2);
+    // Rows without a fix only say nothing.
+    if (left == pairs)
+        positions.clear();
+    if (left == 0 && !lonely)
+        return {};
+    QStringList lines;
+    lines << DataSetFile::tr("Some GPS positions of this file were left out; its values are "
+                             "complete.");
+    if (notNumbers > 0)
+        lines << DataSetFile::tr("Positions holding a value that is not a number: %1")
+                     .arg(count(notNumbers));
+    if (latitudes > 0)
+        lines << DataSetFile::tr("Positions with a latitude beyond ±90°: %1").arg(count(latitudes));
+    if (longitudes > 0)
+        lines << DataSetFile::tr("Positions with a longitude beyond ±180°: %1")
+                     .arg(count(longitudes));
+    if (tinies > 0)
+        lines << DataSetFile::tr("Positions of values too small to be degrees: %1")
+                     .arg(count(tinies));
+    if (lonely)
+        lines << DataSetFile::tr("A last value without its partner.");
+    if (left > 0)
+        lines << DataSetFile::tr("Positions kept: %1 of %2. Those left out count as rows "
+                                 "without a GPS fix.")
+                     .arg(count(pairs - left), count(pairs));
+    return lines.join('\n');
 }
 
 // Why a file cannot be opened for reading, in words for the user.
@@ -320,19 +389,6 @@ QString openFailure(const QFile& file)
 }
 
 } // namespace
-
-QString DataSetFile::message(Status status)
-{
-    switch (status) {
-    case Status::Ok:
-        return {};
-    case Status::CannotOpen:
-        return tr("Couldn't open file!");
-    case Status::WrongType:
-        return tr("The selected File doesn't seem\nto have the appropriate type.");
-    }
-    return {};
-}
 
 qint64 DataSetFile::trailerSize(int version)
 {
@@ -353,9 +409,8 @@ DataSetFile::ReadResult DataSetFile::read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qDebug() << "Couldn't open" << path << file.errorString();
-        ReadResult result = failure(Status::CannotOpen);
-        result.message += named + "\n" + openFailure(file);
-        return result;
+        return failure(Status::CannotOpen,
+                       tr("Couldn't open file!") + named + "\n" + openFailure(file));
     }
     ReadResult result = read(file);
     if (result.status != Status::Ok)
@@ -366,27 +421,47 @@ DataSetFile::ReadResult DataSetFile::read(const QString& path)
 DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
 {
     ChunkReader in(device);
+    const qint64 fileSize = in.remaining();
+    if (fileSize == 0)
+        return failure(Status::Empty, tr("The file is empty."));
 
+    // "BM3D-File" and the version: a space for 1, else its digit.
+    static const QByteArray kStem("BM3D-File");
     char magic[kMagicSize];
-    if (!in.take(magic, kMagicSize))
-        return failure(Status::WrongType);
+    const qint64 magicBytes = std::min<qint64>(kMagicSize, in.remaining());
+    in.take(magic, magicBytes);
+    if (!kStem.startsWith(QByteArray(magic, int(std::min<qint64>(magicBytes, kStem.size())))))
+        return failure(Status::NotADataSet, tr("This is not a dataset file."));
+    if (magicBytes < kMagicSize)
+        return truncatedHeader(fileSize);
     int version = 0;
     for (int v = 0; v < kVersions; ++v)
         if (std::memcmp(magic, kMagic[v], kMagicSize) == 0)
             version = v + 1;
+    const char last = magic[kMagicSize - 1];
+    if (version == 0 && last > '0' + kVersions && last <= '9')
+        return failure(Status::NewerVersion,
+                       tr("The file is a dataset of version %1, which is newer than this "
+                          "program: it reads versions 1 to %2.")
+                           .arg(count(last - '0'), count(kVersions)));
     if (version == 0)
-        return failure(Status::WrongType);
+        return failure(Status::NotADataSet, tr("This is not a dataset file."));
 
     qint32 nameLength = 0;
-    if (!in.take(nameLength) || nameLength < 0 || nameLength > in.remaining())
-        return failure(Status::WrongType);
+    if (!in.take(nameLength))
+        return truncatedHeader(fileSize);
+    if (nameLength < 0 || nameLength > in.remaining())
+        return failure(Status::Damaged,
+                       tr("The file is damaged: its name is said to be %1 bytes long, in a file "
+                          "of %2 bytes.")
+                           .arg(count(nameLength), count(fileSize)));
     QByteArray nameBytes(nameLength, '\0');
     qint32 hour = 0, minute = 0, day = 0, month = 0, year = 0, width = 0, height = 0, nSensors = 0;
     float sensorMin = 0, sensorMax = 0;
     if (!in.take(nameBytes.data(), nameLength) || !in.take(hour) || !in.take(minute) ||
         !in.take(day) || !in.take(month) || !in.take(year) || !in.take(width) || !in.take(height) ||
         !in.take(sensorMin) || !in.take(sensorMax) || !in.take(nSensors))
-        return failure(Status::WrongType);
+        return truncatedHeader(fileSize);
 
     const int zero = nameBytes.indexOf('\0');
     const QString name = QString::fromUtf8(nameBytes.constData(), zero < 0 ? nameLength : zero);
@@ -406,16 +481,23 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
     if (width < 0 || height < 0 || nSensors < 0 || width > DataSet::kMaxRows ||
         height > DataSet::kMaxSamplesPerRow || nSensors > DataSet::kMaxSensors ||
         qint64(width) * height > DataSet::kMaxCells)
-        return failure(Status::WrongType);
-    // The grid must fit into what is left of the file before the trailer. A
-    // grid of cells without any sensor comes from no recording and would let
-    // a file announce more cells than it has bytes.
-    const qint64 available = in.remaining() - trailerSize(version);
-    const qint64 cellsPerSensor = qint64(width) * height;
-    if (available < 0 ||
-        (cellsPerSensor > 0 &&
-         (nSensors == 0 || nSensors > available / qint64(sizeof(float)) / cellsPerSensor)))
-        return failure(Status::WrongType);
+        return failure(Status::Damaged,
+                       tr("The file is damaged: it announces %1 rows of %2 samples for %3 "
+                          "sensors. A dataset holds at most %4 rows, %5 samples a row, %6 values "
+                          "a sensor and %7 sensors.")
+                           .arg(count(width), count(height), count(nSensors),
+                                count(DataSet::kMaxRows), count(DataSet::kMaxSamplesPerRow),
+                                count(DataSet::kMaxCells), count(DataSet::kMaxSensors)));
+    // Nothing to show, process or search: no recording ends so.
+    if (width == 0 || height == 0 || nSensors == 0)
+        return failure(Status::NoValues,
+                       tr("The file holds no measurements: %1 rows of %2 samples for %3 "
+                          "sensors.")
+                           .arg(count(width), count(height), count(nSensors)));
+    // The grid and the trailer must fit into what is left of the file.
+    const qint64 valueBytes = qint64(width) * height * nSensors * qint64(sizeof(float));
+    if (valueBytes + trailerSize(version) > in.remaining())
+        return truncated(fileSize, in.consumed() + valueBytes + trailerSize(version));
 
     ReadResult result;
     result.version = version;
@@ -426,14 +508,12 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
     ds.width = width;
     ds.height = height;
     ds.nSensors = nSensors;
-    if (cellsPerSensor > 0 && nSensors > 0) {
-        ds.data.resize(size_t(nSensors));
-        for (auto& sensor : ds.data) {
-            sensor.resize(size_t(width));
-            for (auto& values : sensor) {
-                if (!in.takeColumn(values, height, ds))
-                    return failure(Status::WrongType);
-            }
+    ds.data.resize(size_t(nSensors));
+    for (auto& sensor : ds.data) {
+        sensor.resize(size_t(width));
+        for (auto& values : sensor) {
+            if (!in.takeColumn(values, height, ds))
+                return truncated(in.consumed(), fileSize);
         }
     }
     qDebug() << "DataMin:" << ds.dataMin;
@@ -448,12 +528,21 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
              in.take(ds.xTrans) && in.take(ds.yTrans) && in.take(ds.zTrans);
     if (ok && version >= 3)
         ok = in.take(ds.probeType);
+    if (!ok)
+        return truncated(in.consumed(), fileSize);
     // Field sides come from the recording window, in metres.
     const auto plausibleSide = [](float metres) {
-        return std::isfinite(metres) && metres >= 0 && metres <= DataSet::kMaxFieldMetres;
+        return std::isfinite(metres) && metres >= DataSet::kMinFieldMetres &&
+               metres <= DataSet::kMaxFieldMetres;
     };
-    if (!ok || !plausibleSide(fieldWidth) || !plausibleSide(fieldLength))
-        return failure(Status::WrongType);
+    if (!plausibleSide(fieldWidth) || !plausibleSide(fieldLength))
+        return failure(Status::Damaged,
+                       tr("The file is damaged: it gives the field as %1 m × %2 m. Fields of %3 m "
+                          "to %4 m a side are read.")
+                           .arg(NumberFormat::significant(fieldWidth, 3),
+                                NumberFormat::significant(fieldLength, 3),
+                                NumberFormat::significant(DataSet::kMinFieldMetres, 3),
+                                count(qint64(DataSet::kMaxFieldMetres))));
     ds.fieldWidth = fieldWidth;
     ds.fieldLength = fieldLength;
     if (version >= 3)
@@ -463,11 +552,10 @@ DataSetFile::ReadResult DataSetFile::read(QIODevice& device)
     // The positions run to the end; a last group of fewer than four bytes is ignored.
     std::vector<float> positions(size_t(in.remaining() / qint64(sizeof(float))));
     if (!in.takeFloats(positions.data(), qint64(positions.size())))
-        return failure(Status::WrongType);
+        return truncated(in.consumed(), fileSize);
     for (const float p : positions)
         qDebug() << "Pos: " << p;
-    if (!validPositions(positions))
-        return failure(Status::WrongType);
+    result.notice = keepPlausiblePositions(positions);
     ds.setPositions(positions);
 
     ds.saved = true;

@@ -15,12 +15,26 @@ class DataSetFile
     Q_DECLARE_TR_FUNCTIONS(DataSetFile)
 
 public:
-    enum class Status { Ok, CannotOpen, WrongType };
+    // What is wrong with a file that is not read; the message says it in
+    // words, with the numbers that show it.
+    enum class Status {
+        Ok,
+        CannotOpen,
+        Empty,        // no byte at all
+        NotADataSet,  // another kind of file
+        NewerVersion, // a dataset of a version this program does not know
+        Truncated,    // ends before its header, values or trailer do
+        Damaged,      // counts or sizes that no dataset has
+        NoValues      // a grid without a single value
+    };
 
     struct ReadResult
     {
-        Status status = Status::WrongType;
+        Status status = Status::NotADataSet;
         QString message; // for the user; empty when status is Ok
+        // With status Ok: what was left out of the file and why (GPS
+        // positions that are no places); empty when nothing was.
+        QString notice;
         int version = 0; // 1 to 3 when status is Ok
         DataSet dataSet; // saved is true when status is Ok
     };
@@ -41,7 +55,8 @@ public:
     // Writes version 3 to an open device.
     static bool write(const DataSet& dataSet, QIODevice& device);
 
-    static QString message(Status status);
+    // The title over a read result's notice.
+    static QString noticeTitle() { return tr("GPS Positions Left Out"); }
 
     static constexpr int kMagicSize = 10;
     // Bytes from the magic to the value block, without the name.

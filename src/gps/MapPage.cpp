@@ -78,7 +78,8 @@ QString MapPage::buildLeaflet(const MapLayers& layers, const MapTiles& tiles,
 
 QString MapPage::host(const QSettings& settings)
 {
-    return settings.value(kHostKey, kDefaultHost).toString();
+    const QString host = settings.value(kHostKey, kDefaultHost).toString().trimmed();
+    return Settings::isHttpsOrigin(host) ? host : QString(kDefaultHost);
 }
 
 QString MapPage::build(const std::vector<float>& positions, const QString& host)
@@ -86,7 +87,8 @@ QString MapPage::build(const std::vector<float>& positions, const QString& host)
     const int pairs = static_cast<int>(positions.size() / 2);
     if (pairs < 1)
         return {};
-    QString base = host;
+    // The host goes into a script address as it is.
+    QString base = Settings::isHttpsOrigin(host) ? host : QString(kDefaultHost);
     while (base.endsWith('/'))
         base.chop(1);
 

@@ -66,11 +66,13 @@ public:
     static constexpr char kDefaultHost[] = "https://maps.googleapis.com";
     static constexpr char kApiPath[] = "/maps/api/js";
 
-    // Scheme and host of the provider's script, from the settings.
+    // Scheme and host of the provider's script, from the settings: an https
+    // origin, else the default.
     static QString host(const QSettings& settings);
 
     // The page for positions given as (latitude, longitude) pairs of floats;
-    // empty when there is not one whole pair.
+    // empty when there is not one whole pair. A host that is not an https
+    // origin is replaced by the default.
     static QString build(const std::vector<float>& positions, const QString& host);
 };
 

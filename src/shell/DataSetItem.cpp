@@ -43,6 +43,7 @@ DataSetItem::DataSetItem(QString name, QTime time, QDate date, int id, bool save
     m_textLabel = new QLabel(
         name + "\n\n" + time.toString("hh:mm") + "\n" + date.toString("dd.MM.yyyy"), this);
     m_textLabel->setFont(font);
+    m_textLabel->setTextFormat(Qt::PlainText);
 
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::VLine);

@@ -130,7 +130,8 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     scrollArea->setMinimumWidth(kPreviewSize);
 
     m_titleLabel = new QLabel;
-    m_titleLabel->setTextFormat(Qt::RichText);
+    // The dataset's name, shown as it is.
+    m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFont(QFont("Times", 14, 75, false));
     m_titleLabel->setText(tr("No Dataset selected"));
@@ -445,6 +446,10 @@ void MainWidget::terrainLoaded(int ticket)
         showSensorButtons(m_dataSetWidget->selectedId());
         m_selectedId = added->id;
         showTitle(*added);
+        if (!result->readNotice.isEmpty())
+            Dialogs::instance().message(Dialogs::Severity::Warning, DataSetFile::noticeTitle(),
+                                        result->readNotice + "\n\n" +
+                                            QDir::toNativeSeparators(result->path));
     }
     if (shown)
         showLoaded(*result);
@@ -644,6 +649,11 @@ void MainWidget::checkForUnsavedDataSets()
     const QDir backup(AppDirectory::backupDir());
     if (!backup.exists())
         return;
+    // What a save or a backup cut short by a kill left behind.
+    DataSetController::recoverLeftovers();
+    const QString savePath = m_settings->value("app/savepath").toString();
+    if (!savePath.isEmpty())
+        DataSetController::removeLeftovers(savePath);
     // Only the program's own backups: a file the user put there is his.
     QStringList files = backup.entryList(QDir::Files, QDir::Unsorted);
     files.erase(

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QMutex>
+#include <QProcess>
 #include <QTest>
 
 #include <cstdio>
@@ -85,6 +86,16 @@ QString TestBase::appDir() const
 QString TestBase::dataPath(const QString& name)
 {
     return QStringLiteral(B3D_TEST_DATA) + "/" + name;
+}
+
+qint64 TestBase::endedProcessId()
+{
+    QProcess process;
+    process.start("true", QStringList());
+    process.waitForStarted();
+    const qint64 pid = process.processId();
+    process.waitForFinished();
+    return pid;
 }
 
 const QStringList& TestBase::logLines() const

@@ -30,6 +30,8 @@ public:
     QString appDir() const;
     // A fixture file in tests/data.
     static QString dataPath(const QString& name);
+    // The id of a process that has ended: no process runs under it.
+    static qint64 endedProcessId();
     // All log lines (debug and above) since the test function began.
     const QStringList& logLines() const;
     int countLogLines(const QRegularExpression& pattern) const;

@@ -85,7 +85,16 @@ void TestSettings::numbersAreBroughtIntoRange_data()
         << "map/tiles"
         << "http://192.168.1.5:8080/tiles/{z}/{x}/{y}.png"
         << QVariant("http://192.168.1.5:8080/tiles/{z}/{x}/{y}.png");
-    QTest::newRow("other keys are left alone") << "map/host"
+    const QString host = Settings::kDefaultMapHost;
+    QTest::newRow("script host with a tag")
+        << "map/host"
+        << "https://x.org\"><script>alert(1)</script>" << QVariant(host);
+    QTest::newRow("script host over http") << "map/host"
+                                           << "http://maps.example.org" << QVariant(host);
+    QTest::newRow("own script host stays")
+        << "map/host"
+        << "https://maps.example.org:8443" << QVariant("https://maps.example.org:8443");
+    QTest::newRow("other keys are left alone") << "map/attribution"
                                                << "7" << QVariant("7");
 }
 

@@ -121,7 +121,7 @@ void TestB3dCommands::badInput_data()
                                << "Couldn't open file!";
     QTest::newRow("not a dataset")
         << QStringList{"info", QStringLiteral(B3D_TEST_DATA) + "/../datasets/tst_dataset.cpp"}
-        << "doesn't seem to have the appropriate type.";
+        << "This is not a dataset file.";
     QTest::newRow("no argument") << QStringList{"info"} << "usage: b3d info";
     QTest::newRow("unwritable sample")
         << QStringList{"sample", "/proc/no-such-folder/x.b3d"} << "b3d sample: ";
@@ -165,7 +165,7 @@ void TestB3dCommands::countsNoReceiverHasAreRefusedAtOnce()
             const B3dRun r = runB3d({command, path});
             QCOMPARE(r.exitCode, 1);
             QVERIFY(r.out.isEmpty());
-            QVERIFY2(r.err.contains("doesn't seem to have the appropriate type.") &&
+            QVERIFY2(r.err.contains("The file is damaged: it announces") &&
                          r.err.contains(path.toUtf8()),
                      r.err.constData());
         }

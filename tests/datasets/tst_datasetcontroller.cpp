@@ -3,13 +3,16 @@
 #include "TestBase.h"
 #include "common/AppDirectory.h"
 #include "common/Settings.h"
+#include "datasets/AtomicFile.h"
 #include "datasets/DataSetController.h"
 #include "datasets/DataSetFile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,6 +71,7 @@ private slots:
     void restoredBackupStaysUntilSaved();
     void closeRemovesOnlyBackupsThisRunMadeObsolete();
     void backupFolderHoldsOnlyBackups();
+    void leftoverTemporariesAreRecoveredOrRemoved();
     void eraseLooksItsDatasetUpAfterTheQuestion();
     void unknownIdsDoNothing();
 
@@ -520,9 +524,11 @@ void TestDataSetController::loadFailuresAreReported_data()
     QTest::addColumn<QString>("text");       // %1: the file
     QTest::newRow("missing") << QByteArray()
                              << "Couldn't open file!\n\n%1\nThe file does not exist.";
-    QTest::newRow("wrong magic")
+    QTest::newRow("newer version")
         << QByteArray("BM3D-File4 and more")
-        << "The selected File doesn't seem\nto have the appropriate type.\n\n%1";
+        << "The file is a dataset of version 4, which is newer than this program: it reads "
+           "versions 1 to 3.\n\n%1";
+    QTest::newRow("text") << QByteArray("a,b,c\n1,2,3\n") << "This is not a dataset file.\n\n%1";
 }
 
 void TestDataSetController::loadFailuresAreReported()
@@ -640,6 +646,80 @@ void TestDataSetController::backupFolderHoldsOnlyBackups()
     c.eraseDataSet(0);
     c.removeObsoleteBackups();
     QCOMPARE(backupFiles(), QStringList{"mine.b3d"});
+}
+
+// A kill during a save or a backup write leaves the temporary file; one
+// held a row more than the backup that was offered.
+void TestDataSetController::leftoverTemporariesAreRecoveredOrRemoved()
+{
+    const QString backup = AppDirectory::backupDir();
+    const QString dead = QString::number(endedProcessId());
+    const QString alive = QString::number(QCoreApplication::applicationPid());
+    {
+        // A temporary file names its target and its writer.
+        AtomicFile file(backup + "x.b3d");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QStringList names = QDir(backup).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(names.size(), 1);
+        QVERIFY2(QRegularExpression("^\\.x\\.b3d\\." + alive + "-[a-z0-9]{6}$")
+                     .match(names[0])
+                     .hasMatch(),
+                 qPrintable(names[0]));
+    }
+    auto field = [](const QString& name, int rows) {
+        DataSet d(name, QTime(10, 0), QDate(2026, 5, 1), rows, 4, 0, 100, 1, 0, 0);
+        for (int x = 0; x < rows; ++x)
+            d.data[0][size_t(x)] = {1, 2, 3, float(x)};
+        return d;
+    };
+    auto write = [](const DataSet& d, const QString& path) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        DataSetFile::write(d, buffer);
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(buffer.data()) == buffer.size();
+    };
+    const QString walk = "walk-20260501-100000.b3d";
+    const QString key = QString(32, 'a') + ".b3d";
+    const QString lost = QString(32, 'b') + ".b3d";
+    QVERIFY(write(field("walk", 3), backup + walk));
+    QVERIFY(write(field("key", 3), backup + key));
+    QTest::qWait(20); // later modification times for the temporaries
+    // The journal a row further, complete: it takes the backup's place.
+    QVERIFY(write(field("walk", 4), backup + "." + walk + "." + dead + "-abc123"));
+    // Cut off inside its values: removed, the backup stays.
+    QByteArray cut;
+    {
+        QBuffer buffer(&cut);
+        buffer.open(QIODevice::WriteOnly);
+        DataSetFile::write(field("key", 9), buffer);
+    }
+    QFile cutFile(backup + "." + key + "." + dead + "-def456");
+    QVERIFY(cutFile.open(QIODevice::WriteOnly) && cutFile.write(cut.left(100)) == 100);
+    cutFile.close();
+    // An older program's name, for a backup that is not there any more.
+    QVERIFY(write(field("lost", 2), backup + "." + lost + ".x1y2z3"));
+    // Being written by a running program: left alone.
+    const QString busy = "." + walk + "." + alive + "-ghi789";
+    QVERIFY(write(field("walk", 5), backup + busy));
+
+    const QStringList recovered = DataSetController::recoverLeftovers();
+    QCOMPARE(recovered, (QStringList{backup + lost, backup + walk}));
+    QCOMPARE(DataSetFile::read(backup + walk).dataSet.width, 4);
+    QCOMPARE(DataSetFile::read(backup + key).dataSet.width, 3);
+    QCOMPARE(DataSetFile::read(backup + lost).dataSet.name, QString("lost"));
+    QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{busy, key, lost, walk}));
+
+    // Elsewhere only what a program that has gone left is removed.
+    const QString folder = appDir() + "/fields";
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& name : {".north.b3d." + dead + "-abc123", ".north.b3d." + alive + "-abc123",
+                                QString(".north.b3d.abc123"), QString("north.b3d")})
+        QVERIFY(write(field("north", 2), folder + "/" + name));
+    DataSetController::removeLeftovers(folder);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{".north.b3d." + alive + "-abc123", ".north.b3d.abc123", "north.b3d"}));
 }
 
 void TestDataSetController::eraseLooksItsDatasetUpAfterTheQuestion()

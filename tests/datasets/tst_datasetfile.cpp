@@ -96,6 +96,9 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(DataSetFile::Status)
+Q_DECLARE_METATYPE(std::vector<float>)
+
 class TestDataSetFile : public TestBase
 {
     Q_OBJECT
@@ -108,6 +111,8 @@ private slots:
     void positions_data();
     void positions();
     void nameEndsAtFirstZeroByte();
+    void damagedPositionsAreLeftOut_data();
+    void damagedPositionsAreLeftOut();
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
     void gridLimits_data();
@@ -332,11 +337,80 @@ void TestDataSetFile::nameEndsAtFirstZeroByte()
     QCOMPARE(r.dataSet.getValue(2, 3, 1), FileContent::gridValue(1, 2, 3));
 }
 
-void TestDataSetFile::refusesBrokenFiles_data()
+void TestDataSetFile::damagedPositionsAreLeftOut_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<std::vector<float>>("kept");
+    QTest::addColumn<QStringList>("notice");
+    const QString head = "Some GPS positions of this file were left out; its values are complete.";
+    const QString kept = "Positions kept: %1 of %2. Those left out count as rows without a GPS "
+                         "fix.";
+    auto withPositions = [](std::vector<float> positions) {
+        FileContent s;
+        s.positions = positions;
+        return s.bytes();
+    };
+    const float nan = std::nanf("");
+    // A bad pair becomes "no fix" (0, 0), so the later ones stay at their rows.
+    QTest::newRow("latitude 100") << withPositions({48, 11, 100, 10, 48.5f, 11.5f})
+                                  << std::vector<float>{48, 11, 0, 0, 48.5f, 11.5f}
+                                  << QStringList{head, "Positions with a latitude beyond ±90°: 1",
+                                                 kept.arg(2).arg(3)};
+    QTest::newRow("longitude 1000")
+        << withPositions({48, 1000, 48, 11}) << std::vector<float>{0, 0, 48, 11}
+        << QStringList{head, "Positions with a longitude beyond ±180°: 1", kept.arg(1).arg(2)};
+    QTest::newRow("not a number, infinite")
+        << withPositions({48, 11, nan, 11, 48, -INFINITY}) << std::vector<float>{48, 11, 0, 0, 0, 0}
+        << QStringList{head, "Positions holding a value that is not a number: 2",
+                       kept.arg(1).arg(3)};
+    QTest::newRow("tiny, from integers")
+        << withPositions({48, 11, 2.8e-43f, 1.3e-42f}) << std::vector<float>{48, 11, 0, 0}
+        << QStringList{head, "Positions of values too small to be degrees: 1", kept.arg(1).arg(2)};
+    QTest::newRow("odd number of values")
+        << withPositions({48, 11, 48}) << std::vector<float>{48, 11}
+        << QStringList{head, "A last value without its partner."};
+    QTest::newRow("odd and a latitude beyond")
+        << withPositions({-91, 11, 48, 11, 7}) << std::vector<float>{0, 0, 48, 11}
+        << QStringList{head, "Positions with a latitude beyond ±90°: 1",
+                       "A last value without its partner.", kept.arg(1).arg(2)};
+    // A version 1 file followed by the rest of a later version's trailer:
+    // its values are whole, the bytes after them are no places.
+    FileContent v2;
+    v2.version = 2;
+    QTest::newRow("v1 with a v2 trailer's tail")
+        << v2.bytes().replace(0, 10, "BM3D-File ") << std::vector<float>{}
+        << QStringList{head, "Positions with a longitude beyond ±180°: 1",
+                       "Positions of values too small to be degrees: 3",
+                       "A last value without its partner.", kept.arg(0).arg(4)};
+}
+
+void TestDataSetFile::damagedPositionsAreLeftOut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(std::vector<float>, kept);
+    QFETCH(QStringList, notice);
+    const DataSetFile::ReadResult r = readBytes(bytes);
+    QCOMPARE(r.status, DataSetFile::Status::Ok);
+    QCOMPARE(r.notice.split('\n'), notice);
+    // The values are all there.
+    QCOMPARE(r.dataSet.width, 3);
+    QCOMPARE(r.dataSet.getValue(2, 3, 1), FileContent::gridValue(1, 2, 3));
+    QCOMPARE(r.dataSet.positions, kept);
+    // Saved again, the file is whole and says nothing more.
+    const DataSetFile::ReadResult again = readBytes(writeBytes(r.dataSet));
+    QCOMPARE(again.dataSet.positions, kept);
+    QVERIFY(again.notice.isEmpty());
+}
+
+void TestDataSetFile::refusesBrokenFiles_data()
+{
+    using Status = DataSetFile::Status;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<QString>("message");
     const FileContent good;
     const QByteArray whole = good.bytes();
+    const int size = whole.size();
     const int valuesEnd = good.header().size() + good.valueBlock().size();
     auto with = [](auto change) {
         FileContent s;
@@ -350,91 +424,134 @@ void TestDataSetFile::refusesBrokenFiles_data()
         return b;
     };
     const int nameAt = 10, widthAt = 39, heightAt = 43, sensorsAt = 55;
+    const QString cut = "The file ends after %1 of %2 bytes: it was cut off, perhaps while it was "
+                        "copied or saved.";
+    const QString cutHeader = "The file ends after %1 bytes, inside its header: it was cut off, "
+                              "perhaps while it was copied or saved.";
+    const QString notDataSet = "This is not a dataset file.";
+    const QString announces = "The file is damaged: it announces %1 rows of %2 samples for %3 "
+                              "sensors. A dataset holds at most 100000 rows, 100000 samples a "
+                              "row, 100000000 values a sensor and 245 sensors.";
+    const QString noValues = "The file holds no measurements: %1 rows of %2 samples for %3 "
+                             "sensors.";
+    const QString sides = "The file is damaged: it gives the field as %1 m × %2 m. Fields of 0.1 "
+                          "m to 1000000 m a side are read.";
 
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("9 bytes of magic") << QByteArray("BM3D-File");
-    QTest::newRow("version 4 magic") << whole.left(9) + "4" + whole.mid(10);
-    QTest::newRow("lower-case magic") << "bm3d-file3" + whole.mid(10);
-    QTest::newRow("ends after magic") << whole.left(10);
-    QTest::newRow("ends inside header") << whole.left(40);
-    QTest::newRow("negative name length") << patched(nameAt, -1);
-    QTest::newRow("name longer than file") << patched(nameAt, 1 << 30);
-    QTest::newRow("negative width") << patched(widthAt, -3);
-    QTest::newRow("negative height") << patched(heightAt, -4);
-    QTest::newRow("negative sensors") << patched(sensorsAt, -2);
-    QTest::newRow("one sensor more than the file holds") << patched(sensorsAt, 3);
+    QTest::newRow("empty") << QByteArray() << Status::Empty << "The file is empty.";
+    QTest::newRow("text file") << QByteArray("Field notes: 12 rows\n") << Status::NotADataSet
+                               << notDataSet;
+    QTest::newRow("9 bytes of magic")
+        << QByteArray("BM3D-File") << Status::Truncated << cutHeader.arg(9);
+    QTest::newRow("version 4 magic")
+        << whole.left(9) + "4" + whole.mid(10) << Status::NewerVersion
+        << "The file is a dataset of version 4, which is newer than this program: it reads "
+           "versions 1 to 3.";
+    QTest::newRow("version 0 magic")
+        << whole.left(9) + "0" + whole.mid(10) << Status::NotADataSet << notDataSet;
+    QTest::newRow("lower-case magic")
+        << "bm3d-file3" + whole.mid(10) << Status::NotADataSet << notDataSet;
+    QTest::newRow("ends after magic") << whole.left(10) << Status::Truncated << cutHeader.arg(10);
+    QTest::newRow("ends inside header") << whole.left(40) << Status::Truncated << cutHeader.arg(40);
+    QTest::newRow("negative name length")
+        << patched(nameAt, -1) << Status::Damaged
+        << QString("The file is damaged: its name is said to be -1 bytes long, in a file of %1 "
+                   "bytes.")
+               .arg(size);
+    QTest::newRow("name longer than file")
+        << patched(nameAt, 1 << 30) << Status::Damaged
+        << QString("The file is damaged: its name is said to be 1073741824 bytes long, in a file "
+                   "of %1 bytes.")
+               .arg(size);
+    QTest::newRow("negative width")
+        << patched(widthAt, -3) << Status::Damaged << announces.arg(-3).arg(4).arg(2);
+    QTest::newRow("negative height")
+        << patched(heightAt, -4) << Status::Damaged << announces.arg(3).arg(-4).arg(2);
+    QTest::newRow("negative sensors")
+        << patched(sensorsAt, -2) << Status::Damaged << announces.arg(3).arg(4).arg(-2);
+    QTest::newRow("one sensor more than the file holds")
+        << patched(sensorsAt, 3) << Status::Truncated << cut.arg(size).arg(size + 48);
     QTest::newRow("one value short") << with([](FileContent& s) {
         for (int i = 0; i < 23; ++i)
             s.values.push_back(float(i));
-    });
+    }) << Status::Truncated << cut.arg(size - 4).arg(size);
     QTest::newRow("all counts at maximum") << with([](FileContent& s) {
         s.width = s.height = s.nSensors = 0x7fffffff;
         s.values = {1, 2, 3};
-    });
+    }) << Status::Damaged << announces.arg(0x7fffffff).arg(0x7fffffff).arg(0x7fffffff);
     QTest::newRow("product overflows 64 bits") << with([](FileContent& s) {
         s.width = 0x40000000;
         s.height = 0x40000000;
         s.nSensors = 16;
         s.values = {1};
-    });
+    }) << Status::Damaged << announces.arg(0x40000000).arg(0x40000000).arg(16);
     QTest::newRow("no sensors, huge grid") << with([](FileContent& s) {
         s.width = s.height = 1 << 20;
         s.nSensors = 0;
-    });
+    }) << Status::Damaged << announces.arg(1 << 20).arg(1 << 20).arg(0);
     QTest::newRow("no sensors, one cell") << with([](FileContent& s) {
         s.width = s.height = 1;
         s.nSensors = 0;
         s.values.clear();
         s.positions = {1, 2};
-    });
-    QTest::newRow("ends inside values") << whole.left(valuesEnd - 2);
-    QTest::newRow("ends inside trailer v3") << whole.left(whole.size() - 1);
+    }) << Status::NoValues << noValues.arg(1).arg(1).arg(0);
+    QTest::newRow("ends inside values")
+        << whole.left(valuesEnd - 2) << Status::Truncated << cut.arg(valuesEnd - 2).arg(size);
+    QTest::newRow("ends inside trailer v3")
+        << whole.left(size - 1) << Status::Truncated << cut.arg(size - 1).arg(size);
+    const QByteArray v1 = with([](FileContent& s) { s.version = 1; });
     QTest::newRow("ends inside trailer v1")
-        << with([](FileContent& s) { s.version = 1; }).chopped(1);
+        << v1.chopped(1) << Status::Truncated << cut.arg(v1.size() - 1).arg(v1.size());
     QTest::newRow("v2 trailer under v3 magic")
-        << with([](FileContent& s) { s.version = 2; }).replace(0, 10, "BM3D-File3");
-    // Counts no receiver produces, in files small enough to hold the values.
-    for (const auto& [name, width, height] :
-         {std::tuple{"width 0, most sensors", 0, 4}, std::tuple{"height 0, most sensors", 3, 0}}) {
+        << with([](FileContent& s) { s.version = 2; }).replace(0, 10, "BM3D-File3")
+        << Status::Truncated << cut.arg(size - 4).arg(size);
+    // Empty grids: nothing to show, process or search.
+    for (const auto& [name, width, height, sensors] :
+         {std::tuple{"width 0, most sensors", 0, 4, 0x7fffffff},
+          std::tuple{"height 0, most sensors", 3, 0, 0x7fffffff},
+          std::tuple{"width × height = 0", 0, 4, 2},
+          std::tuple{"no rows, no samples", 0, 0, 245}}) {
         FileContent s;
         s.width = width;
         s.height = height;
-        s.nSensors = 0x7fffffff;
-        QTest::newRow(name) << s.header() + s.trailer();
+        s.nSensors = sensors;
+        QTest::newRow(name) << s.header() + s.trailer()
+                            << (sensors > DataSet::kMaxSensors ? Status::Damaged : Status::NoValues)
+                            << (sensors > DataSet::kMaxSensors ? announces : noValues)
+                                   .arg(width)
+                                   .arg(height)
+                                   .arg(sensors);
     }
-    // Field sides that no recording window sets.
+    // Field sides that no recording window sets: a picometre side made the
+    // anomaly search ask for a smoothing window of trillions of cells.
     QTest::newRow("field length not a number")
-        << with([](FileContent& s) { s.fieldLength = std::nanf(""); });
-    QTest::newRow("negative field width") << with([](FileContent& s) { s.fieldWidth = -3; });
-    QTest::newRow("field of a billion metres")
-        << with([](FileContent& s) { s.fieldLength = 1e9f; });
-    // Positions that are no pairs of degrees: a version 1 file followed by
-    // the rest of a later version's trailer, and damaged values.
-    QTest::newRow("v1 with a v2 trailer's tail")
-        << with([](FileContent& s) { s.version = 2; }).replace(0, 10, "BM3D-File ");
-    auto withPositions = [&](std::vector<float> positions) {
-        return with([&](FileContent& s) { s.positions = positions; });
-    };
-    const float nan = std::nanf("");
-    QTest::newRow("latitude 100") << withPositions({100, 10});
-    QTest::newRow("longitude 1000") << withPositions({48, 1000});
-    QTest::newRow("not a number") << withPositions({48, 11, nan, 11});
-    QTest::newRow("infinite") << withPositions({48, -INFINITY});
-    QTest::newRow("tiny, from integers") << withPositions({48, 11, 2.8e-43f, 1.3e-42f});
-    QTest::newRow("odd number of values") << withPositions({48, 11, 48});
+        << with([](FileContent& s) { s.fieldLength = std::nanf(""); }) << Status::Damaged
+        << sides.arg("3.5", "nan");
+    QTest::newRow("negative field width") << with([](FileContent& s) { s.fieldWidth = -3; })
+                                          << Status::Damaged << sides.arg("-3", "6.25");
+    QTest::newRow("field of a billion metres") << with([](FileContent& s) { s.fieldLength = 1e9f; })
+                                               << Status::Damaged << sides.arg("3.5", "1e+09");
+    QTest::newRow("field sides of a picometre") << with([](FileContent& s) {
+        s.fieldWidth = 1e-12f;
+        s.fieldLength = 1e-12f;
+    }) << Status::Damaged << sides.arg("1e-12", "1e-12");
+    QTest::newRow("field side of zero") << with([](FileContent& s) { s.fieldWidth = 0; })
+                                        << Status::Damaged << sides.arg("0", "6.25");
 }
 
 void TestDataSetFile::refusesBrokenFiles()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(DataSetFile::Status, status);
+    QFETCH(QString, message);
     const DataSetFile::ReadResult r = readBytes(bytes);
-    QCOMPARE(r.status, DataSetFile::Status::WrongType);
-    QCOMPARE(r.message, QString("The selected File doesn't seem\nto have the appropriate type."));
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.message, message);
+    QVERIFY(r.dataSet.data.empty());
     // Through a real file, whose message names it.
     const QString path = appDir() + "/broken.b3d";
     QVERIFY(writeFile(path, bytes));
     const DataSetFile::ReadResult fromFile = DataSetFile::read(path);
-    QCOMPARE(fromFile.status, DataSetFile::Status::WrongType);
+    QCOMPARE(fromFile.status, status);
     QCOMPARE(fromFile.message, r.message + "\n\n" + path);
 }
 
@@ -450,7 +567,7 @@ void TestDataSetFile::gridLimits_data()
     // The fewest rows that hold every cell allowed at the longest rows.
     constexpr int rowsOfLongest = int(DataSet::kMaxCells / samples);
     QTest::newRow("most sensors") << 1 << 1 << sensors << true;
-    QTest::newRow("most sensors, no cells") << 0 << 0 << sensors << true;
+    QTest::newRow("most sensors, no cells") << 0 << 0 << sensors << false;
     QTest::newRow("most rows") << rows << 1 << 1 << true;
     QTest::newRow("longest rows") << 2 << samples << 1 << true;
     QTest::newRow("longer rows than a recording's")
@@ -485,7 +602,8 @@ void TestDataSetFile::gridLimits()
     QVERIFY(device.open(QIODevice::ReadOnly));
     const DataSetFile::ReadResult r = DataSetFile::read(device);
     if (!accepted) {
-        QCOMPARE(r.status, DataSetFile::Status::WrongType);
+        QCOMPARE(r.status,
+                 values == 0 ? DataSetFile::Status::NoValues : DataSetFile::Status::Damaged);
         QVERIFY(r.dataSet.data.empty());
         return;
     }

@@ -30,6 +30,7 @@ private slots:
     void variablesAndTrip_data();
     void variablesAndTrip();
     void noWholePositionGivesNoPage();
+    void hostFromSettings_data();
     void hostFromSettings();
 };
 
@@ -112,14 +113,14 @@ void TestMapPage::variablesAndTrip()
     QFETCH(QStringList, variables);
     QFETCH(QString, trip);
 
-    const QString page = MapPage::build(positions, "http://127.0.0.1:8080");
+    const QString page = MapPage::build(positions, "https://127.0.0.1:8080");
     QCOMPARE(linesStartingWith(page, "var p"), variables);
     QCOMPARE(linesStartingWith(page, "myTrip="),
              trip.isEmpty() ? QStringList() : QStringList{trip});
     QCOMPARE(page.count("new google.maps.Polygon("), trip.isEmpty() ? 0 : 1);
     QCOMPARE(linesStartingWith(page, "center:"), QStringList{"center:p0,"});
     QCOMPARE(linesStartingWith(page, "position:"), QStringList{"position:p0,"});
-    QVERIFY(page.contains("<script src=\"http://127.0.0.1:8080/maps/api/js\"> </script>\n"));
+    QVERIFY(page.contains("<script src=\"https://127.0.0.1:8080/maps/api/js\"> </script>\n"));
     QVERIFY(page.endsWith("</body></html>"));
 }
 
@@ -129,14 +130,39 @@ void TestMapPage::noWholePositionGivesNoPage()
     QCOMPARE(MapPage::build({48.f}, MapPage::kDefaultHost), QString());
 }
 
+void TestMapPage::hostFromSettings_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("used");
+    const QString fallback = MapPage::kDefaultHost;
+    QTest::newRow("own https server with port") << "https://maps.example.org:8443/"
+                                                << "https://maps.example.org:8443/";
+    QTest::newRow("address") << "https://192.168.1.5"
+                             << "https://192.168.1.5";
+    QTest::newRow("plain http") << "http://localhost:9000/" << fallback;
+    QTest::newRow("closes the tag")
+        << "https://evil.example\"></script><script>alert(1)</script>" << fallback;
+    QTest::newRow("a path") << "https://evil.example/x.js?" << fallback;
+    QTest::newRow("user in the address") << "https://a@evil.example" << fallback;
+    QTest::newRow("brackets") << "https://[::1]:8443" << fallback;
+    QTest::newRow("javascript") << "javascript:alert(1)//" << fallback;
+    QTest::newRow("empty") << "" << fallback;
+    QTest::newRow("port too long") << "https://maps.example.org:123456" << fallback;
+}
+
 void TestMapPage::hostFromSettings()
 {
-    QCOMPARE(MapPage::host(*Settings::open()), QString("https://maps.googleapis.com"));
-    Settings::open()->setValue("map/host", "http://localhost:9000/");
-    const QString host = MapPage::host(*Settings::open());
-    QCOMPARE(host, QString("http://localhost:9000/"));
-    QVERIFY(MapPage::build({1, 2, 3, 4}, host)
-                .contains("<script src=\"http://localhost:9000/maps/api/js\"> </script>"));
+    QFETCH(QString, stored);
+    QFETCH(QString, used);
+    Settings::open()->setValue("map/host", stored);
+    QCOMPARE(MapPage::host(*Settings::open()), used);
+    QString base = used;
+    while (base.endsWith('/'))
+        base.chop(1);
+    // The page never takes a bad host, whoever hands it over.
+    const QString page = MapPage::build({1, 2, 3, 4}, stored);
+    QVERIFY(page.contains("<script src=\"" + base + "/maps/api/js\"> </script>\n"));
+    QCOMPARE(page.count("<script"), 2);
 }
 
 QTEST_GUILESS_MAIN(TestMapPage)

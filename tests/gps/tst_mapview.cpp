@@ -225,7 +225,7 @@ void TestMapView::providerSettingChoosesThePage()
 
     // The provider's page, pointed at an address where nothing answers.
     settings.setValue("map/provider", "google");
-    settings.setValue("map/host", "http://127.0.0.1:1");
+    settings.setValue("map/host", "https://127.0.0.1:1");
     expectLog(QRegularExpression("google is not defined"));
     QWebEngineView* provider = MapWindow::show(fieldLayers(), settings);
     m_views << provider;

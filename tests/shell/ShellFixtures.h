@@ -23,9 +23,10 @@ inline DataSet sampleDataSet(const QString& name, int nSensors = 4, int rows = 1
     return field.makeDataSet(name, rows, samples, nSensors);
 }
 
-inline QString writeSample(const QString& path, const QString& name, int nSensors = 4)
+inline QString writeSample(const QString& path, const QString& name, int nSensors = 4,
+                           int rows = 12)
 {
-    const DataSet dataSet = sampleDataSet(name, nSensors);
+    const DataSet dataSet = sampleDataSet(name, nSensors, rows);
     return DataSetFile::write(dataSet, path) ? path : QString();
 }
 

@@ -6,11 +6,13 @@
 #include "WebEngineTestMain.h"
 #include "common/AppDirectory.h"
 #include "common/Settings.h"
+#include "common/WidgetDialogs.h"
 #include "datasets/DataSetController.h"
 #include "gps/COMPort.h"
 #include "shell/GUI.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWidget.h"
+#include "survey/ui/AnomalyPanel.h"
 #include "terrain/images/Simplified2DView.h"
 #include "terrain/mesh/Colormap.h"
 
@@ -25,6 +27,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -33,6 +36,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -74,6 +78,7 @@ private slots:
     void savingConfirmsInTheStatusBar();
     void mapActionFollowsPositions();
     void positionUnderTheMouseInTheStatusBar();
+    void namesAreShownAsPlainText();
     void quitAsksOnlyWithUnsavedDatasets_data();
     void quitAsksOnlyWithUnsavedDatasets();
     void closeRemovesOnlyBackupsThisRunMadeObsolete_data();
@@ -617,6 +622,42 @@ void TestGUI::mapActionFollowsPositions()
     QVERIFY(!gui->mapAction()->isEnabled());
     QVERIFY(button->isDown());
     QCOMPARE(gui->mapPositions(), positions);
+}
+
+// A name that Qt would lay out as rich text: a table wider than any screen
+// (the window grew until painting failed) and a picture read from /dev/zero.
+void TestGUI::namesAreShownAsPlainText()
+{
+    const QString name = "<table width=\"30000\"><tr><td>Acker</td></tr></table>"
+                         "<img src=\"/dev/zero\">";
+    auto gui = makeGui();
+    const int id =
+        addToController(*gui->mainWidget()->controller(), sampleDataSet(name, 2, 8, 30), false)->id;
+    gui->mainWidget()->setSelectedDataSet(id);
+    QVERIFY(waitForTerrain(*gui->mainWidget()));
+    QTRY_VERIFY(!gui->anomalyPanel()->isBusy());
+    gui->mainWidget()->simplified2DView();
+    int showingName = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->text().contains("<table")) {
+                ++showingName;
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            }
+    // The title, the list entry, the anomaly panel's summary.
+    QVERIFY2(showingName >= 3, qPrintable(QString::number(showingName)));
+    QVERIFY(gui->width() <= QGuiApplication::primaryScreen()->availableGeometry().width());
+
+    // Message boxes show the name as it is too.
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&format] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            format = box->textFormat();
+            box->accept();
+        }
+    });
+    WidgetDialogs().message(Dialogs::Severity::Warning, "Name", name, gui.get());
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void TestGUI::positionUnderTheMouseInTheStatusBar()

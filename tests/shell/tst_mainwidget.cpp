@@ -581,9 +581,16 @@ void TestMainWidget::backupsAreOfferedAtStart()
     QFETCH(bool, reload);
     const QString backup = AppDirectory::backupDir();
     QVERIFY(!writeBackup(sampleDataSet("first", 1, 5)).isEmpty());
-    QVERIFY(!writeBackup(sampleDataSet("second", 2, 6)).isEmpty());
+    const QString second = writeBackup(sampleDataSet("second", 2, 6));
+    QVERIFY(!second.isEmpty());
     // A file of the user's in the backup folder is no backup and not offered.
     QVERIFY(writeSample(backup + "mine.b3d", "mine", 1).size() > 0);
+    // A kill while "second" was written again, a row further: the complete
+    // temporary file is offered in its place.
+    QTest::qWait(20);
+    const QString leftover = QFileInfo(second).path() + "/." + QFileInfo(second).fileName() + "." +
+                             QString::number(endedProcessId()) + "-abc123";
+    QVERIFY(writeSample(leftover, "second", 2, 7).size() > 0);
 
     dialogs().answerQuestion(reload ? Dialogs::Yes : Dialogs::No, "Unsaved Datasets");
     auto widget = makeWidget(true);
@@ -593,8 +600,11 @@ void TestMainWidget::backupsAreOfferedAtStart()
     // Reloaded datasets are listed but not shown.
     QCOMPARE(widget->selectedId(), -1);
     QCOMPARE(int(widget->dataSetWidget()->entries().size()), reload ? 2 : 0);
+    for (int i = 0; i < controller->count(); ++i)
+        if (controller->dataSetAt(i)->name == "second")
+            QCOMPARE(controller->dataSetAt(i)->width, 7);
     // The backups stay until the datasets are saved.
-    QCOMPARE(QDir(backup).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(backup).entryList(QDir::Files | QDir::Hidden).size(), 3);
     for (int i = 0; i < controller->count(); ++i)
         QVERIFY(controller->dataSetAt(i)->name != "mine");
 }

@@ -353,7 +353,7 @@ void TestScreens::mapWindowWithoutNetwork()
     // The map provider's page, and nothing listens on port 1 here: the map
     // cannot load.
     gui->settings()->setValue("map/provider", "google");
-    gui->settings()->setValue("map/host", "http://127.0.0.1:1");
+    gui->settings()->setValue("map/host", "https://127.0.0.1:1");
     expectLog(QRegularExpression("google is not defined"));
     gui->activateShowMapData({48.1173f, 11.5167f, 48.118f, 11.517f});
     const QWidgetList before = QApplication::topLevelWidgets();

@@ -39,8 +39,12 @@ bool readDataSet(const QString& command, const QString& path, DataSetFile::ReadR
         const QuietDebug quiet;
         result = DataSetFile::read(path);
     }
-    if (result.status == DataSetFile::Status::Ok)
+    if (result.status == DataSetFile::Status::Ok) {
+        if (!result.notice.isEmpty())
+            QTextStream(stderr) << "b3d " << command << ": " << path << ": "
+                                << result.notice.split('\n').join(' ') << "\n";
         return true;
+    }
     fail(command, result.message);
     return false;
 }

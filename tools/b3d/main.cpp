@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
@@ -49,6 +50,8 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QCoreApplication> app =
         paints ? std::make_unique<QGuiApplication>(count, arguments.data())
                : std::make_unique<QCoreApplication>(count, arguments.data());
+    // Numbers in messages as in files and exports, whatever the system's language.
+    QLocale::setDefault(QLocale::c());
     QStringList args = app->arguments().mid(1);
     QTextStream err(stderr);
     std::sort(commands.begin(), commands.end(),

@@ -267,6 +267,7 @@ void RecordingWindow::buildLayout()
     m_noticeLabel->setFont(boldFont(12));
     m_noticeLabel->setStyleSheet(QStringLiteral("color: rgb(230, 60, 60);"));
     m_noticeLabel->setWordWrap(true);
+    m_noticeLabel->setTextFormat(Qt::PlainText); // names files the user opened
     m_noticeLabel->hide();
 
     auto* display = new QVBoxLayout;

@@ -33,6 +33,7 @@ StatusWidget::StatusWidget(QWidget* parent)
     // The longer states take two lines in a narrow column rather than being
     // cut; the room for them is kept, so the window does not jump.
     m_textLabel->setWordWrap(true);
+    m_textLabel->setTextFormat(Qt::PlainText); // device names and errors, shown as they are
     m_textLabel->setMinimumHeight(2 * m_textLabel->fontMetrics().lineSpacing());
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_imageLabel);

@@ -325,8 +325,12 @@ std::vector<Anomaly> AnomalyDetector::detect(const DataSet& ds)
         double value;
     };
     std::vector<Peak> peaks;
-    const int nx = std::max(1, int(std::lround(kPeakSeparation / s.cellAcross)));
-    const int ny = std::max(1, int(std::lround(kPeakSeparation / s.cellAlong)));
+    // In cells, bounded by the grid before the conversion to int.
+    const auto window = [](double cell, int cells) {
+        return int(std::clamp(std::round(kPeakSeparation / cell), 1.0, double(std::max(cells, 1))));
+    };
+    const int nx = window(s.cellAcross, s.columns);
+    const int ny = window(s.cellAlong, s.rows);
     const std::vector<bool> strongest = strongestAround(s, nx, ny);
     for (int x = 0; x < s.columns; ++x)
         for (int y = 0; y < s.rows; ++y) {

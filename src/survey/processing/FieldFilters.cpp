@@ -113,7 +113,9 @@ void despikeRow(Row& row, int halfWindow, float limit, qint64& replaced)
 // Gaussian weights for offsets 0..radius of a standard deviation in cells.
 std::vector<double> gaussian(double sigma, int cells)
 {
-    const int radius = std::min(int(std::ceil(3 * sigma)), std::max(cells - 1, 0));
+    // Bounded in floating point: a field of tiny cells asks for a sigma of
+    // billions of cells, which no int holds.
+    const int radius = int(std::clamp(std::ceil(3 * sigma), 0.0, double(std::max(cells - 1, 0))));
     std::vector<double> weights(size_t(radius) + 1);
     for (int k = 0; k <= radius; ++k)
         weights[size_t(k)] = std::exp(-0.5 * (k / sigma) * (k / sigma));

@@ -1,5 +1,6 @@
 #include "survey/processing/ProcessingChain.h"
 
+#include "common/NumberFormat.h"
 #include "datasets/DataSet.h"
 #include "survey/processing/FieldFilters.h"
 
@@ -33,6 +34,14 @@ ProcessingChain::Outcome ProcessingChain::apply(DataSet& dataSet,
                                                 const std::atomic<bool>* cancel)
 {
     Outcome outcome;
+    if (!dataSet.hasValues() || !dataSet.hasFullGrid()) {
+        outcome.error =
+            tr("The dataset holds no values to process (%1 rows of %2 samples for %3 "
+               "sensors).")
+                .arg(NumberFormat::whole(dataSet.width), NumberFormat::whole(dataSet.height),
+                     NumberFormat::whole(dataSet.nSensors));
+        return outcome;
+    }
     outcome.error = refusal(dataSet.width, dataSet.height, steps);
     if (!outcome.error.isEmpty())
         return outcome;

@@ -28,10 +28,10 @@ public:
         qint64 clipped = 0;
     };
 
-    // A grid that the steps would make larger than a dataset may be is
-    // refused beforehand, the dataset untouched. Setting cancel (if given)
-    // stops between steps with an outcome not ok and an empty error; the
-    // dataset is then left half processed.
+    // A dataset without values, and a grid that the steps would make larger
+    // than a dataset may be, are refused beforehand, the dataset untouched. Setting cancel (if
+    // given) stops between steps with an outcome not ok and an empty error; the dataset is then
+    // left half processed.
     static Outcome apply(DataSet& dataSet, const std::vector<ProcessingStep>& steps,
                          const std::atomic<bool>* cancel = nullptr);
     // Why the steps cannot be applied to a grid of that size; empty when they can.

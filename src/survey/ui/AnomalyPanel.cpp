@@ -75,6 +75,7 @@ AnomalyPanel::AnomalyPanel(QWidget* parent) : QWidget(parent)
     m_summary = new QLabel;
     m_summary->setObjectName("anomalySummary");
     m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setHorizontalHeaderLabels({tr("No."), tr("Strength\n(receiver units)"), tr("Across"),
                                         tr("Along"), tr("Latitude"), tr("Longitude")});

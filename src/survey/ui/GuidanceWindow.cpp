@@ -82,6 +82,7 @@ QLabel* bigLabel(int pixelSize, bool bold)
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

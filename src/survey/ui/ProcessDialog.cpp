@@ -106,6 +106,7 @@ ProcessDialog::ProcessDialog(const DataSet& dataSet, int colormap, QSettings* se
         label->setMinimumSize(kPreviewSide, kPreviewSide);
     }
     m_status = new QLabel;
+    m_status->setTextFormat(Qt::PlainText);
     m_status->setObjectName("status");
     m_status->setWordWrap(true);
     auto* previews = new QGridLayout;

@@ -114,6 +114,7 @@ std::unique_ptr<TerrainLoader::Result> TerrainLoader::work(Pending& pending)
         DataSetFile::ReadResult read = DataSetFile::read(job.path);
         result->readStatus = read.status;
         result->readMessage = read.message;
+        result->readNotice = read.notice;
         if (read.status == DataSetFile::Status::Ok) {
             result->dataSet = std::make_unique<DataSet>(std::move(read.dataSet));
             DataSet& d = *result->dataSet;

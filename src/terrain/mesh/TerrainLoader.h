@@ -52,6 +52,7 @@ public:
         QString path;
         DataSetFile::Status readStatus = DataSetFile::Status::Ok;
         QString readMessage;
+        QString readNotice;
         // The dataset read from the file, if any.
         std::unique_ptr<DataSet> dataSet;
         // The dataset the mesh was built from.

@@ -203,6 +203,15 @@ void TestAnomalyDetector::degenerateGrids()
     // A single row and a single sample per row.
     const DataSet row("row", {}, {}, 1, 50, 0, 10, 1, 0, 0);
     QVERIFY(detector.detect(row).empty());
+    // Cells of a fraction of a picometre: the smoothing window and the peak
+    // spacing in cells overflowed an int and asked for terabytes.
+    flat.fieldWidth = flat.fieldLength = 1e-12;
+    const std::vector<Anomaly> tiny = detector.detect(flat);
+    QVERIFY(tiny.size() <= 1);
+    // A grid that announces sensors it does not hold is no field.
+    DataSet hollow("hollow", {}, {}, 0, 6, 0, 10, 4, 0, 0);
+    hollow.width = 4;
+    QVERIFY(detector.detect(hollow).empty());
 }
 
 QTEST_GUILESS_MAIN(TestAnomalyDetector)

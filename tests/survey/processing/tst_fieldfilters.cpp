@@ -172,6 +172,7 @@ private slots:
     void cubicEndsAsAccurateAsInside();
     void valuesThatAreNoNumberAreReplaced();
     void oversizedGridIsRefused();
+    void hostileGridsAreSafe();
     void wideSmoothingKeepsTheWeightedMeans();
     void stepTexts_data();
     void stepTexts();
@@ -483,6 +484,36 @@ void TestFieldFilters::oversizedGridIsRefused()
         QVERIFY2(c.error.isEmpty() ? error.isEmpty() : error.contains(c.error),
                  qPrintable(QString("%1 x %2: %3").arg(c.rows).arg(c.samples).arg(error)));
     }
+}
+
+void TestFieldFilters::hostileGridsAreSafe()
+{
+    // Sides of a picometre: every cell lies within any smoothing radius, so
+    // the whole field is averaged, row by row and across.
+    DataSet tiny("tiny", QTime(), QDate(), 3, 5, 0, 100, 1, 0, 0);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 5; ++y)
+            tiny.data[0][size_t(x)][size_t(y)] = float(10 * x + y);
+    tiny.fieldWidth = tiny.fieldLength = 1e-12;
+    const ProcessingChain::Outcome smoothed = ProcessingChain::apply(tiny, chainOf({"smooth 100"}));
+    QVERIFY(smoothed.ok);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 5; ++y)
+            QVERIFY(std::abs(tiny.getValue(x, y, 0) - 12.f) < 0.01f);
+
+    // No rows, no samples, or sensors announced but not there: refused, untouched.
+    DataSet noRows("no rows", QTime(), QDate(), 0, 5, 0, 100, 4, 0, 0);
+    DataSet noSensors("no sensors", QTime(), QDate(), 3, 5, 0, 100, 0, 0, 0);
+    DataSet hollow("hollow", QTime(), QDate(), 3, 5, 0, 100, 2, 0, 0);
+    hollow.data.pop_back();
+    for (DataSet* d : {&noRows, &noSensors, &hollow}) {
+        const ProcessingChain::Outcome outcome =
+            ProcessingChain::apply(*d, chainOf({"despike 5", "destripe", "smooth 0.5"}));
+        QVERIFY(!outcome.ok);
+        QVERIFY2(outcome.error.startsWith("The dataset holds no values to process"),
+                 qPrintable(outcome.error));
+    }
+    QCOMPARE(hollow.data.size(), size_t(1));
 }
 
 void TestFieldFilters::wideSmoothingKeepsTheWeightedMeans()

@@ -5,6 +5,7 @@
 #include "survey/processing/ProcessingChain.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestProcessCommand : public TestBase
@@ -18,6 +19,8 @@ private slots:
     void badArguments_data();
     void badArguments();
     void helpNamesTheSteps();
+    void hostileFilesAreRefused_data();
+    void hostileFilesAreRefused();
 
 private:
     QString m_input;
@@ -152,6 +155,42 @@ void TestProcessCommand::helpNamesTheSteps()
         QVERIFY2(r.out.contains(word), word);
     // The overview of all commands lists it.
     QVERIFY(runB3d({}).err.contains("b3d process IN OUT STEP..."));
+}
+
+void TestProcessCommand::hostileFilesAreRefused_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("process --smooth") << QStringList{"process", "IN", "OUT", "--smooth", "0.5"};
+    QTest::newRow("process --despike") << QStringList{"process", "IN", "OUT", "--despike"};
+    QTest::newRow("anomalies") << QStringList{"anomalies", "IN"};
+}
+
+// Files that once ended the program: field sides of a picometre made the
+// anomaly search and smoothing ask for windows of trillions of cells, and a
+// grid without rows reached processing, which indexed sensors it did not have.
+void TestProcessCommand::hostileFilesAreRefused()
+{
+    QFETCH(QStringList, command);
+    DataSet tiny("tiny", QTime(1, 2), QDate(2026, 1, 1), 8, 8, 0, 100, 1, 0, 0);
+    tiny.data[0][4][4] = 50;
+    tiny.fieldWidth = tiny.fieldLength = 1e-12;
+    const DataSet empty("empty", QTime(1, 2), QDate(2026, 1, 1), 0, 8, 0, 100, 4, 0, 0);
+    for (const auto& [dataSet, error] :
+         {std::pair{tiny, QString("The file is damaged: it gives the field as 1e-12 m × 1e-12 m. "
+                                  "Fields of 0.1 m to 1000000 m a side are read.")},
+          std::pair{empty, QString("The file holds no measurements: 0 rows of 8 samples for 4 "
+                                   "sensors.")}}) {
+        const QString in = m_dir.filePath(dataSet.name + ".b3d");
+        const QString out = m_dir.filePath("out.b3d");
+        QVERIFY(DataSetFile::write(dataSet, in));
+        QStringList args = command;
+        args.replaceInStrings(QRegularExpression("^IN$"), in);
+        args.replaceInStrings(QRegularExpression("^OUT$"), out);
+        const B3dRun r = runB3d(args);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
+        QVERIFY(!QFile::exists(out));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProcessCommand)
