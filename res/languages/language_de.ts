@@ -709,6 +709,14 @@ Erstellt mit Qt %2.</translation>
         <source>UTM zone %1%2 (EPSG:%3).</source>
         <translation>UTM-Zone %1%2 (EPSG:%3).</translation>
     </message>
+    <message>
+        <source>The field's placement is not usable.</source>
+        <translation>Die Lage des Feldes ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>Placed by hand, not by GPS.</source>
+        <translation>Von Hand platziert, nicht per GPS.</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceWindow</name>
@@ -1963,6 +1971,163 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>Zickzack, Beginn an %1</translation>
+    </message>
+</context>
+<context>
+    <name>SitePlacement</name>
+    <message>
+        <source>unknown placement "%1"</source>
+        <translation>unbekannte Platzierung „%1“</translation>
+    </message>
+    <message>
+        <source>a placement beside another member does not name it</source>
+        <translation>eine Platzierung neben einem anderen Mitglied nennt dieses nicht</translation>
+    </message>
+    <message>
+        <source>unknown side "%1"</source>
+        <translation>unbekannte Seite „%1“</translation>
+    </message>
+    <message>
+        <source>a corner placement needs latitude, longitude and heading</source>
+        <translation>eine Platzierung an einer Ecke braucht Breite, Länge und Richtung</translation>
+    </message>
+    <message>
+        <source>not placed</source>
+        <translation>nicht platziert</translation>
+    </message>
+    <message>
+        <source>GPS (±%1 m)</source>
+        <translation>GPS (±%1 m)</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>by hand: east of %1</source>
+        <translation>von Hand: östlich von %1</translation>
+    </message>
+    <message>
+        <source>by hand: north of %1</source>
+        <translation>von Hand: nördlich von %1</translation>
+    </message>
+    <message>
+        <source>by hand: west of %1</source>
+        <translation>von Hand: westlich von %1</translation>
+    </message>
+    <message>
+        <source>by hand: south of %1</source>
+        <translation>von Hand: südlich von %1</translation>
+    </message>
+    <message>
+        <source>by hand: corner %1, %2, heading %3°</source>
+        <translation>von Hand: Ecke %1, %2, Richtung %3°</translation>
+    </message>
+</context>
+<context>
+    <name>Site</name>
+    <message>
+        <source>Could not open the site %1: %2</source>
+        <translation>Das Gelände %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large for a site file.</source>
+        <translation>die Datei ist zu groß für eine Geländedatei.</translation>
+    </message>
+    <message>
+        <source>it is not a site file (%1).</source>
+        <translation>es ist keine Geländedatei (%1).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>it is not a site file (no format version).</source>
+        <translation>es ist keine Geländedatei (keine Formatversion).</translation>
+    </message>
+    <message>
+        <source>it is written in format %1; this version reads format %2.</source>
+        <translation>sie ist im Format %1 geschrieben; diese Version liest Format %2.</translation>
+    </message>
+    <message>
+        <source>it has more than %1 members.</source>
+        <translation>sie hat mehr als %1 Mitglieder.</translation>
+    </message>
+    <message>
+        <source>the cell size is not a length.</source>
+        <translation>die Zellgröße ist keine Länge.</translation>
+    </message>
+    <message>
+        <source>member %1 has no path.</source>
+        <translation>Mitglied %1 hat keinen Pfad.</translation>
+    </message>
+    <message>
+        <source>%1 is a member twice.</source>
+        <translation>%1 ist zweimal Mitglied.</translation>
+    </message>
+    <message>
+        <source>member %1: %2.</source>
+        <translation>Mitglied %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the site %1: %2</source>
+        <translation>Das Gelände %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>A site holds at most %1 members.</source>
+        <translation>Ein Gelände fasst höchstens %1 Mitglieder.</translation>
+    </message>
+    <message>
+        <source>%1 is already a member of the site.</source>
+        <translation>%1 ist schon Mitglied des Geländes.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 has no values.</source>
+        <translation>%1 hat keine Werte.</translation>
+    </message>
+    <message>
+        <source>%1 is not placed.</source>
+        <translation>%1 ist nicht platziert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be placed by GPS: %2</source>
+        <translation>%1 kann nicht per GPS platziert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is placed beside %2, which is not a member.</source>
+        <translation>%1 ist neben %2 platziert, das kein Mitglied ist.</translation>
+    </message>
+    <message>
+        <source>%1 is placed beside %2, which is not placed.</source>
+        <translation>%1 ist neben %2 platziert, das selbst nicht platziert ist.</translation>
+    </message>
+    <message>
+        <source>%1: the corner placement is not usable.</source>
+        <translation>%1: die Platzierung an der Ecke ist nicht verwendbar.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMosaic</name>
+    <message>
+        <source>No member of the site is placed.</source>
+        <translation>Kein Mitglied des Geländes ist platziert.</translation>
+    </message>
+    <message>
+        <source>The members of the site lie more than %1 km apart.</source>
+        <translation>Die Mitglieder des Geländes liegen mehr als %1 km auseinander.</translation>
+    </message>
+    <message>
+        <source>The mosaic would have %1 × %2 cells, more than it can hold: choose cells of at least %3 m.</source>
+        <translation>Das Mosaik hätte %1 × %2 Zellen, mehr als es fassen kann: Wählen Sie Zellen von mindestens %3 m.</translation>
+    </message>
+    <message>
+        <source>%1 has no area on the ground.</source>
+        <translation>%1 hat keine Fläche auf dem Boden.</translation>
     </message>
 </context>
 </TS>

@@ -709,6 +709,14 @@ Built with Qt %2.</translation>
         <source>UTM zone %1%2 (EPSG:%3).</source>
         <translation>UTM zone %1%2 (EPSG:%3).</translation>
     </message>
+    <message>
+        <source>The field's placement is not usable.</source>
+        <translation>The field's placement is not usable.</translation>
+    </message>
+    <message>
+        <source>Placed by hand, not by GPS.</source>
+        <translation>Placed by hand, not by GPS.</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceWindow</name>
@@ -1963,6 +1971,163 @@ Make sure there is a receiver plugged in.</translation>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>zig-zag, starting at %1</translation>
+    </message>
+</context>
+<context>
+    <name>SitePlacement</name>
+    <message>
+        <source>unknown placement "%1"</source>
+        <translation>unknown placement "%1"</translation>
+    </message>
+    <message>
+        <source>a placement beside another member does not name it</source>
+        <translation>a placement beside another member does not name it</translation>
+    </message>
+    <message>
+        <source>unknown side "%1"</source>
+        <translation>unknown side "%1"</translation>
+    </message>
+    <message>
+        <source>a corner placement needs latitude, longitude and heading</source>
+        <translation>a corner placement needs latitude, longitude and heading</translation>
+    </message>
+    <message>
+        <source>not placed</source>
+        <translation>not placed</translation>
+    </message>
+    <message>
+        <source>GPS (±%1 m)</source>
+        <translation>GPS (±%1 m)</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>by hand: east of %1</source>
+        <translation>by hand: east of %1</translation>
+    </message>
+    <message>
+        <source>by hand: north of %1</source>
+        <translation>by hand: north of %1</translation>
+    </message>
+    <message>
+        <source>by hand: west of %1</source>
+        <translation>by hand: west of %1</translation>
+    </message>
+    <message>
+        <source>by hand: south of %1</source>
+        <translation>by hand: south of %1</translation>
+    </message>
+    <message>
+        <source>by hand: corner %1, %2, heading %3°</source>
+        <translation>by hand: corner %1, %2, heading %3°</translation>
+    </message>
+</context>
+<context>
+    <name>Site</name>
+    <message>
+        <source>Could not open the site %1: %2</source>
+        <translation>Could not open the site %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large for a site file.</source>
+        <translation>the file is too large for a site file.</translation>
+    </message>
+    <message>
+        <source>it is not a site file (%1).</source>
+        <translation>it is not a site file (%1).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>no JSON object</translation>
+    </message>
+    <message>
+        <source>it is not a site file (no format version).</source>
+        <translation>it is not a site file (no format version).</translation>
+    </message>
+    <message>
+        <source>it is written in format %1; this version reads format %2.</source>
+        <translation>it is written in format %1; this version reads format %2.</translation>
+    </message>
+    <message>
+        <source>it has more than %1 members.</source>
+        <translation>it has more than %1 members.</translation>
+    </message>
+    <message>
+        <source>the cell size is not a length.</source>
+        <translation>the cell size is not a length.</translation>
+    </message>
+    <message>
+        <source>member %1 has no path.</source>
+        <translation>member %1 has no path.</translation>
+    </message>
+    <message>
+        <source>%1 is a member twice.</source>
+        <translation>%1 is a member twice.</translation>
+    </message>
+    <message>
+        <source>member %1: %2.</source>
+        <translation>member %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the site %1: %2</source>
+        <translation>Could not save the site %1: %2</translation>
+    </message>
+    <message>
+        <source>A site holds at most %1 members.</source>
+        <translation>A site holds at most %1 members.</translation>
+    </message>
+    <message>
+        <source>%1 is already a member of the site.</source>
+        <translation>%1 is already a member of the site.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>%1 has no values.</source>
+        <translation>%1 has no values.</translation>
+    </message>
+    <message>
+        <source>%1 is not placed.</source>
+        <translation>%1 is not placed.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be placed by GPS: %2</source>
+        <translation>%1 cannot be placed by GPS: %2</translation>
+    </message>
+    <message>
+        <source>%1 is placed beside %2, which is not a member.</source>
+        <translation>%1 is placed beside %2, which is not a member.</translation>
+    </message>
+    <message>
+        <source>%1 is placed beside %2, which is not placed.</source>
+        <translation>%1 is placed beside %2, which is not placed.</translation>
+    </message>
+    <message>
+        <source>%1: the corner placement is not usable.</source>
+        <translation>%1: the corner placement is not usable.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMosaic</name>
+    <message>
+        <source>No member of the site is placed.</source>
+        <translation>No member of the site is placed.</translation>
+    </message>
+    <message>
+        <source>The members of the site lie more than %1 km apart.</source>
+        <translation>The members of the site lie more than %1 km apart.</translation>
+    </message>
+    <message>
+        <source>The mosaic would have %1 × %2 cells, more than it can hold: choose cells of at least %3 m.</source>
+        <translation>The mosaic would have %1 × %2 cells, more than it can hold: choose cells of at least %3 m.</translation>
+    </message>
+    <message>
+        <source>%1 has no area on the ground.</source>
+        <translation>%1 has no area on the ground.</translation>
     </message>
 </context>
 </TS>

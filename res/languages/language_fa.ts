@@ -709,6 +709,14 @@ Built with Qt %2.</source>
         <source>UTM zone %1%2 (EPSG:%3).</source>
         <translation>منطقهٔ UTM %1%2 (EPSG:%3).</translation>
     </message>
+    <message>
+        <source>The field's placement is not usable.</source>
+        <translation>جای‌گذاری این زمین قابل استفاده نیست.</translation>
+    </message>
+    <message>
+        <source>Placed by hand, not by GPS.</source>
+        <translation>با دست جای‌گذاری شده، نه با GPS.</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceWindow</name>
@@ -1963,6 +1971,163 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>زیگزاگ، با آغاز از %1</translation>
+    </message>
+</context>
+<context>
+    <name>SitePlacement</name>
+    <message>
+        <source>unknown placement "%1"</source>
+        <translation>جای‌گذاری ناشناخته «%1»</translation>
+    </message>
+    <message>
+        <source>a placement beside another member does not name it</source>
+        <translation>جای‌گذاری کنار عضو دیگر، نام آن عضو را ندارد</translation>
+    </message>
+    <message>
+        <source>unknown side "%1"</source>
+        <translation>سمت ناشناخته «%1»</translation>
+    </message>
+    <message>
+        <source>a corner placement needs latitude, longitude and heading</source>
+        <translation>جای‌گذاری با گوشه به عرض جغرافیایی، طول جغرافیایی و جهت نیاز دارد</translation>
+    </message>
+    <message>
+        <source>not placed</source>
+        <translation>جای‌گذاری نشده</translation>
+    </message>
+    <message>
+        <source>GPS (±%1 m)</source>
+        <translation>GPS (±%1 متر)</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>by hand: east of %1</source>
+        <translation>با دست: شرق %1</translation>
+    </message>
+    <message>
+        <source>by hand: north of %1</source>
+        <translation>با دست: شمال %1</translation>
+    </message>
+    <message>
+        <source>by hand: west of %1</source>
+        <translation>با دست: غرب %1</translation>
+    </message>
+    <message>
+        <source>by hand: south of %1</source>
+        <translation>با دست: جنوب %1</translation>
+    </message>
+    <message>
+        <source>by hand: corner %1, %2, heading %3°</source>
+        <translation>با دست: گوشه %1، %2، جهت %3°</translation>
+    </message>
+</context>
+<context>
+    <name>Site</name>
+    <message>
+        <source>Could not open the site %1: %2</source>
+        <translation>محوطهٔ %1 باز نشد: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large for a site file.</source>
+        <translation>این پرونده برای پروندهٔ محوطه بیش از حد بزرگ است.</translation>
+    </message>
+    <message>
+        <source>it is not a site file (%1).</source>
+        <translation>این پروندهٔ محوطه نیست (%1).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>شیء JSON ندارد</translation>
+    </message>
+    <message>
+        <source>it is not a site file (no format version).</source>
+        <translation>این پروندهٔ محوطه نیست (نسخهٔ قالب ندارد).</translation>
+    </message>
+    <message>
+        <source>it is written in format %1; this version reads format %2.</source>
+        <translation>با قالب %1 نوشته شده است؛ این نسخه قالب %2 را می‌خواند.</translation>
+    </message>
+    <message>
+        <source>it has more than %1 members.</source>
+        <translation>بیش از %1 عضو دارد.</translation>
+    </message>
+    <message>
+        <source>the cell size is not a length.</source>
+        <translation>اندازهٔ خانه یک طول نیست.</translation>
+    </message>
+    <message>
+        <source>member %1 has no path.</source>
+        <translation>عضو %1 مسیر ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 is a member twice.</source>
+        <translation>%1 دو بار عضو است.</translation>
+    </message>
+    <message>
+        <source>member %1: %2.</source>
+        <translation>عضو %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the site %1: %2</source>
+        <translation>محوطهٔ %1 ذخیره نشد: %2</translation>
+    </message>
+    <message>
+        <source>A site holds at most %1 members.</source>
+        <translation>یک محوطه حداکثر %1 عضو دارد.</translation>
+    </message>
+    <message>
+        <source>%1 is already a member of the site.</source>
+        <translation>%1 از پیش عضو این محوطه است.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 پیدا نشد.</translation>
+    </message>
+    <message>
+        <source>%1 has no values.</source>
+        <translation>%1 هیچ مقداری ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 is not placed.</source>
+        <translation>%1 جای‌گذاری نشده است.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be placed by GPS: %2</source>
+        <translation>%1 را نمی‌توان با GPS جای‌گذاری کرد: %2</translation>
+    </message>
+    <message>
+        <source>%1 is placed beside %2, which is not a member.</source>
+        <translation>%1 کنار %2 جای‌گذاری شده که عضو نیست.</translation>
+    </message>
+    <message>
+        <source>%1 is placed beside %2, which is not placed.</source>
+        <translation>%1 کنار %2 جای‌گذاری شده که خودش جای‌گذاری نشده است.</translation>
+    </message>
+    <message>
+        <source>%1: the corner placement is not usable.</source>
+        <translation>%1: جای‌گذاری با گوشه قابل استفاده نیست.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMosaic</name>
+    <message>
+        <source>No member of the site is placed.</source>
+        <translation>هیچ عضوی از این محوطه جای‌گذاری نشده است.</translation>
+    </message>
+    <message>
+        <source>The members of the site lie more than %1 km apart.</source>
+        <translation>اعضای این محوطه بیش از %1 کیلومتر از هم فاصله دارند.</translation>
+    </message>
+    <message>
+        <source>The mosaic would have %1 × %2 cells, more than it can hold: choose cells of at least %3 m.</source>
+        <translation>موزاییک %1 × %2 خانه می‌داشت، بیش از گنجایش آن: خانه‌هایی دست‌کم %3 متری برگزینید.</translation>
+    </message>
+    <message>
+        <source>%1 has no area on the ground.</source>
+        <translation>%1 روی زمین مساحتی ندارد.</translation>
     </message>
 </context>
 </TS>

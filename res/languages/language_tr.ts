@@ -709,6 +709,14 @@ Qt %2 ile derlendi.</translation>
         <source>UTM zone %1%2 (EPSG:%3).</source>
         <translation>UTM dilimi %1%2 (EPSG:%3).</translation>
     </message>
+    <message>
+        <source>The field's placement is not usable.</source>
+        <translation>Alanın konumu kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>Placed by hand, not by GPS.</source>
+        <translation>GPS ile değil, elle yerleştirildi.</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceWindow</name>
@@ -1963,6 +1971,163 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>zig-zag, starting at %1</source>
         <translation>zikzak, %1 başlayarak</translation>
+    </message>
+</context>
+<context>
+    <name>SitePlacement</name>
+    <message>
+        <source>unknown placement "%1"</source>
+        <translation>bilinmeyen yerleştirme "%1"</translation>
+    </message>
+    <message>
+        <source>a placement beside another member does not name it</source>
+        <translation>başka bir üyenin yanına yerleştirme o üyeyi belirtmiyor</translation>
+    </message>
+    <message>
+        <source>unknown side "%1"</source>
+        <translation>bilinmeyen yön "%1"</translation>
+    </message>
+    <message>
+        <source>a corner placement needs latitude, longitude and heading</source>
+        <translation>köşeden yerleştirme için enlem, boylam ve yön gerekir</translation>
+    </message>
+    <message>
+        <source>not placed</source>
+        <translation>yerleştirilmedi</translation>
+    </message>
+    <message>
+        <source>GPS (±%1 m)</source>
+        <translation>GPS (±%1 m)</translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation>GPS</translation>
+    </message>
+    <message>
+        <source>by hand: east of %1</source>
+        <translation>elle: %1 alanının doğusunda</translation>
+    </message>
+    <message>
+        <source>by hand: north of %1</source>
+        <translation>elle: %1 alanının kuzeyinde</translation>
+    </message>
+    <message>
+        <source>by hand: west of %1</source>
+        <translation>elle: %1 alanının batısında</translation>
+    </message>
+    <message>
+        <source>by hand: south of %1</source>
+        <translation>elle: %1 alanının güneyinde</translation>
+    </message>
+    <message>
+        <source>by hand: corner %1, %2, heading %3°</source>
+        <translation>elle: köşe %1, %2, yön %3°</translation>
+    </message>
+</context>
+<context>
+    <name>Site</name>
+    <message>
+        <source>Could not open the site %1: %2</source>
+        <translation>%1 sahası açılamadı: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large for a site file.</source>
+        <translation>dosya bir saha dosyası için fazla büyük.</translation>
+    </message>
+    <message>
+        <source>it is not a site file (%1).</source>
+        <translation>bu bir saha dosyası değil (%1).</translation>
+    </message>
+    <message>
+        <source>no JSON object</source>
+        <translation>JSON nesnesi yok</translation>
+    </message>
+    <message>
+        <source>it is not a site file (no format version).</source>
+        <translation>bu bir saha dosyası değil (biçim sürümü yok).</translation>
+    </message>
+    <message>
+        <source>it is written in format %1; this version reads format %2.</source>
+        <translation>%1 biçiminde yazılmış; bu sürüm %2 biçimini okur.</translation>
+    </message>
+    <message>
+        <source>it has more than %1 members.</source>
+        <translation>%1 üyeden fazlası var.</translation>
+    </message>
+    <message>
+        <source>the cell size is not a length.</source>
+        <translation>hücre boyutu bir uzunluk değil.</translation>
+    </message>
+    <message>
+        <source>member %1 has no path.</source>
+        <translation>%1. üyenin yolu yok.</translation>
+    </message>
+    <message>
+        <source>%1 is a member twice.</source>
+        <translation>%1 iki kez üye.</translation>
+    </message>
+    <message>
+        <source>member %1: %2.</source>
+        <translation>üye %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save the site %1: %2</source>
+        <translation>%1 sahası kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>A site holds at most %1 members.</source>
+        <translation>Bir sahada en fazla %1 üye olabilir.</translation>
+    </message>
+    <message>
+        <source>%1 is already a member of the site.</source>
+        <translation>%1 zaten sahanın üyesi.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 bulunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 has no values.</source>
+        <translation>%1 içinde değer yok.</translation>
+    </message>
+    <message>
+        <source>%1 is not placed.</source>
+        <translation>%1 yerleştirilmedi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be placed by GPS: %2</source>
+        <translation>%1 GPS ile yerleştirilemiyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 is placed beside %2, which is not a member.</source>
+        <translation>%1, üye olmayan %2 alanının yanına yerleştirilmiş.</translation>
+    </message>
+    <message>
+        <source>%1 is placed beside %2, which is not placed.</source>
+        <translation>%1, yerleştirilmemiş olan %2 alanının yanına yerleştirilmiş.</translation>
+    </message>
+    <message>
+        <source>%1: the corner placement is not usable.</source>
+        <translation>%1: köşeden yerleştirme kullanılamıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMosaic</name>
+    <message>
+        <source>No member of the site is placed.</source>
+        <translation>Sahanın hiçbir üyesi yerleştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The members of the site lie more than %1 km apart.</source>
+        <translation>Sahanın üyeleri birbirinden %1 km'den fazla uzakta.</translation>
+    </message>
+    <message>
+        <source>The mosaic would have %1 × %2 cells, more than it can hold: choose cells of at least %3 m.</source>
+        <translation>Mozaik %1 × %2 hücreden oluşurdu, bu alabileceğinden fazla: en az %3 m'lik hücreler seçin.</translation>
+    </message>
+    <message>
+        <source>%1 has no area on the ground.</source>
+        <translation>%1 alanının zeminde bir yüzeyi yok.</translation>
     </message>
 </context>
 </TS>

@@ -354,6 +354,34 @@ QString Georeference::factsLine() const
     return line;
 }
 
+Georeference Georeference::placed(const DataSet& ds, const GeoPoint& planeOrigin, const QPointF& a,
+                                  const QPointF& b, bool mirrored)
+{
+    Georeference g;
+    g.m_fieldWidth = ds.effectiveFieldWidth();
+    g.m_fieldLength = ds.fieldLength;
+    g.m_columns = ds.width;
+    g.m_rows = ds.height;
+    g.m_plane = LocalTangentPlane(planeOrigin);
+    g.m_scale = std::hypot(a.x(), a.y());
+    if (!(g.m_scale > 0) || !std::isfinite(g.m_scale) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y())) {
+        g.m_warnings << tr("The field's placement is not usable.");
+        return g;
+    }
+    g.m_valid = true;
+    g.m_side = Side::WalkingDirection;
+    g.m_walkedRows = ds.width;
+    g.m_warnings << tr("Placed by hand, not by GPS.");
+    g.m_accuracy = std::numeric_limits<double>::quiet_NaN();
+    g.m_mirrored = mirrored;
+    g.m_aRe = a.x();
+    g.m_aIm = a.y();
+    g.m_bRe = b.x();
+    g.m_bIm = b.y();
+    return g;
+}
+
 int Georeference::usedFixCount() const
 {
     return int(std::count_if(m_fixes.begin(), m_fixes.end(), [](const Fix& f) { return f.used; }));

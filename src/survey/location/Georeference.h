@@ -54,6 +54,12 @@ public:
     // Not georeferenced; problem() says why.
     Georeference() = default;
     static Georeference fit(const DataSet& dataSet);
+    // A georeference given rather than fitted (a field placed by hand, a
+    // grid made from others): east + i north = a * f + b on the plane at
+    // `planeOrigin`, f as in the fit. Valid when a is not zero; its accuracy
+    // is NaN and problem() says that it was placed by hand.
+    static Georeference placed(const DataSet& dataSet, const GeoPoint& planeOrigin,
+                               const QPointF& a, const QPointF& b, bool mirrored);
     // Places cells as the fit of their dataset does, refitting only when
     // another dataset or other positions are asked about.
     static FieldPosition::CellLocator cellLocator();

@@ -1,0 +1,6 @@
+# Sites of many walks (site/): the site file, its members' placement and the
+# levelled mosaic with its anomalies.
+list(APPEND LOCATION_CORE_SOURCES
+    site/Site.cpp
+    site/SitePlacement.cpp
+    site/SiteMosaic.cpp)

@@ -1,0 +1,4 @@
+# Sites of many walks: the site file, placement, levelling and the mosaic.
+add_library(b3d_siteground STATIC site/SiteGround.cpp)
+target_link_libraries(b3d_siteground PUBLIC b3d_surveywalk)
+b3d_add_test(NAME tst_site SOURCES site/tst_site.cpp LIBS b3d_siteground)
