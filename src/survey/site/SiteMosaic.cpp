@@ -2,8 +2,12 @@
 
 #include "common/NumberFormat.h"
 #include "survey/export/GdalContext.h"
+#include "survey/export/GeoTiffExport.h"
 #include "survey/site/Site.h"
 
+#include <QFileInfo>
+
+#include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
 #include <algorithm>
@@ -14,6 +18,10 @@
 
 namespace {
 
+struct DatasetCloser
+{
+    void operator()(GDALDataset* d) const { GDALClose(d); }
+};
 struct TransformDeleter
 {
     void operator()(OGRCoordinateTransformation* t) const
@@ -508,4 +516,55 @@ std::vector<SiteMosaic::SiteAnomaly> SiteMosaic::anomalies(AnomalyDetector& dete
         result.push_back(std::move(s));
     }
     return result;
+}
+
+bool SiteMosaic::writeGeoTiff(const QString& path, QString* error) const
+{
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = tr("Could not write %1: %2").arg(QFileInfo(path).fileName(), why);
+        return false;
+    };
+    if (!m_dataSet.hasValues())
+        return fail(tr("No member of the site is placed."));
+    GdalContext gdal;
+    OGRSpatialReference utm;
+    if (utm.importFromEPSG(epsg()) != OGRERR_NONE)
+        return fail(gdal.lastError());
+    const QByteArray memory = gdal.memoryPath(".tif");
+    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("GTiff");
+    if (!driver)
+        return fail(gdal.lastError());
+    CPLStringList options;
+    options.SetNameValue("COMPRESS", "DEFLATE");
+    options.SetNameValue("PREDICTOR", "3");
+    options.SetNameValue("TILED", "YES");
+    const int nc = columns(), nr = rows();
+    std::unique_ptr<GDALDataset, DatasetCloser> file(
+        driver->Create(memory.constData(), nc, nr, 1, GDT_Float32, options.List()));
+    if (!file)
+        return fail(gdal.lastError());
+    double transform[6] = {m_origin.x(), m_cell, 0, m_origin.y() + nr * m_cell, 0, -m_cell};
+    file->SetGeoTransform(transform);
+    file->SetSpatialRef(&utm);
+    file->SetMetadataItem("SITE", m_dataSet.name.toUtf8().constData());
+    GDALRasterBand* band = file->GetRasterBand(1);
+    band->SetNoDataValue(GeoTiffExport::kNoData);
+    band->SetDescription("mean of all sensors, levelled");
+    std::vector<float> line(static_cast<size_t>(nc));
+    for (int r = 0; r < nr; ++r) {
+        // Raster lines run from the north down.
+        const int y = nr - 1 - r;
+        for (int x = 0; x < nc; ++x) {
+            const float v = m_dataSet.data[0][size_t(x)][size_t(y)];
+            line[size_t(x)] = std::isfinite(v) ? v : GeoTiffExport::kNoData;
+        }
+        if (band->RasterIO(GF_Write, 0, r, nc, 1, line.data(), nc, 1, GDT_Float32, 0, 0) != CE_None)
+            return fail(gdal.lastError());
+    }
+    file.reset();
+    QString why;
+    if (!gdal.save(memory, path, &why))
+        return fail(why);
+    return true;
 }

@@ -77,6 +77,11 @@ public:
     // (width, length), (0, length).
     std::vector<QPointF> outline(int member) const;
 
+    // Writes the mosaic as a GeoTIFF (one band of 32-bit floats, cells
+    // without a member hold GeoTiffExport::kNoData) cell for cell in its UTM
+    // zone; an earlier file stays when it fails.
+    bool writeGeoTiff(const QString& path, QString* error) const;
+
     // Anomalies of the whole mosaic, strongest first, each listed once.
     std::vector<SiteAnomaly> anomalies(AnomalyDetector& detector) const;
 

@@ -1,5 +1,6 @@
 #include "SiteGround.h"
 
+#include "datasets/DataSetFile.h"
 #include "survey/location/LocalTangentPlane.h"
 
 #include <cmath>
@@ -34,4 +35,45 @@ DataSet SiteGround::record(SurveyWalk walk, double level, bool gps) const
     if (!gps)
         walk.positionCount = 0;
     return walk.record();
+}
+
+ThreeWalks::ThreeWalks()
+{
+    ground.objects = {{{4, 6}, 400, 0.5},
+                      {{15, 10}, 300, 0.5},
+                      {{10, 12}, 350, 0.5},
+                      {{8, 25}, -300, 0.5},
+                      {{16, 19}, 300, 0.5}};
+    a = ground.walk({0, 0}, 0, 1);
+    a.rows = 20;
+    a.samples = 100;
+    a.width = 10;
+    a.length = 20;
+    a.noise = kNoise;
+    a.gpsNoise = 0.2;
+    a.seed = 3;
+    b = ground.walk({10, 0}, 0, 1);
+    b.rows = 20;
+    b.samples = 100;
+    b.width = 10;
+    b.length = 20;
+    b.parallel = true;
+    b.noise = kNoise;
+    b.seed = 4;
+    c = ground.walk({0, 30}, 90, 1);
+    c.rows = 24;
+    c.samples = 100;
+    c.width = 12;
+    c.length = 20;
+    c.corner = 3;
+    c.noise = kNoise;
+    c.gpsNoise = 0.2;
+    c.seed = 5;
+}
+
+bool ThreeWalks::write(const QString& folder) const
+{
+    return DataSetFile::write(ground.record(a, 0, true), folder + "/A.b3d") &&
+           DataSetFile::write(ground.record(b, 150, false), folder + "/B.b3d") &&
+           DataSetFile::write(ground.record(c, -80, true), folder + "/C.b3d");
 }

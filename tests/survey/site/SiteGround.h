@@ -33,3 +33,21 @@ struct SiteGround
     // `gps` is false.
     DataSet record(SurveyWalk walk, double level, bool gps) const;
 };
+
+// Three walks of one ground, 30 x 20 m north of 47.5° N, 9.75° E:
+//   A  east 0..10, north 0..20, rows run north, zig-zag, GPS, level 0
+//   B  east 10..20, north 0..20, rows run north, parallel, no GPS, +150
+//   C  east 0..20, north 18..30, rows run east from the north-west corner
+//      southwards, started at another corner, GPS, -80
+// with one object under the A|B seam and one where B and C overlap.
+struct ThreeWalks
+{
+    static constexpr double kNoise = 5;
+
+    SiteGround ground;
+    SurveyWalk a, b, c;
+
+    ThreeWalks();
+    // A.b3d, B.b3d and C.b3d in the folder.
+    bool write(const QString& folder) const;
+};

@@ -15,60 +15,7 @@
 
 namespace {
 
-constexpr double kNoise = 5;
-
-// Three walks of one ground, 30 x 20 m north of 47.5° N, 9.75° E:
-//   A  east 0..10, north 0..20, rows run north, zig-zag, GPS, level 0
-//   B  east 10..20, north 0..20, rows run north, parallel, no GPS, +150
-//   C  east 0..20, north 18..30, rows run east from the north-west corner
-//      southwards, started at another corner, GPS, -80
-// with one object under the A|B seam and one where B and C overlap.
-struct ThreeWalks
-{
-    SiteGround ground;
-    SurveyWalk a, b, c;
-
-    ThreeWalks()
-    {
-        ground.objects = {{{4, 6}, 400, 0.5},
-                          {{15, 10}, 300, 0.5},
-                          {{10, 12}, 350, 0.5},
-                          {{8, 25}, -300, 0.5},
-                          {{16, 19}, 300, 0.5}};
-        a = ground.walk({0, 0}, 0, 1);
-        a.rows = 20;
-        a.samples = 100;
-        a.width = 10;
-        a.length = 20;
-        a.noise = kNoise;
-        a.gpsNoise = 0.2;
-        a.seed = 3;
-        b = ground.walk({10, 0}, 0, 1);
-        b.rows = 20;
-        b.samples = 100;
-        b.width = 10;
-        b.length = 20;
-        b.parallel = true;
-        b.noise = kNoise;
-        b.seed = 4;
-        c = ground.walk({0, 30}, 90, 1);
-        c.rows = 24;
-        c.samples = 100;
-        c.width = 12;
-        c.length = 20;
-        c.corner = 3;
-        c.noise = kNoise;
-        c.gpsNoise = 0.2;
-        c.seed = 5;
-    }
-
-    void write(const QString& folder) const
-    {
-        QVERIFY(DataSetFile::write(ground.record(a, 0, true), folder + "/A.b3d"));
-        QVERIFY(DataSetFile::write(ground.record(b, 150, false), folder + "/B.b3d"));
-        QVERIFY(DataSetFile::write(ground.record(c, -80, true), folder + "/C.b3d"));
-    }
-};
+constexpr double kNoise = ThreeWalks::kNoise;
 
 QByteArray readAll(const QString& path)
 {
@@ -99,7 +46,7 @@ void TestSite::fileKeepsPlacementsAndLevels()
 {
     const QString dir = appDir();
     ThreeWalks walks;
-    walks.write(dir);
+    QVERIFY(walks.write(dir));
     QDir(dir).mkdir("sub");
     Site site;
     site.setPath(dir + "/sub/Terrace.b3dsite");
@@ -221,7 +168,7 @@ void TestSite::missingMemberIsNamedTheRestOpen()
 {
     const QString dir = appDir();
     ThreeWalks walks;
-    walks.write(dir);
+    QVERIFY(walks.write(dir));
     Site site;
     site.setPath(dir + "/s.b3dsite");
     QVERIFY(site.addMembers({dir + "/A.b3d", dir + "/C.b3d", dir + "/gone.b3d"}, nullptr));
@@ -321,7 +268,7 @@ void TestSite::levelledMosaicOfThreeWalks()
 {
     const QString dir = appDir();
     ThreeWalks walks;
-    walks.write(dir);
+    QVERIFY(walks.write(dir));
     Site site;
     site.setPath(dir + "/s.b3dsite");
     QVERIFY(site.addMembers({dir + "/A.b3d", dir + "/B.b3d", dir + "/C.b3d"}, nullptr));
@@ -424,7 +371,7 @@ void TestSite::mosaicSizeIsCheckedFirst()
 {
     const QString dir = appDir();
     ThreeWalks walks;
-    walks.write(dir);
+    QVERIFY(walks.write(dir));
     Site site;
     site.setPath(dir + "/s.b3dsite");
     QVERIFY(site.addMembers({dir + "/B.b3d"}, nullptr));
@@ -465,7 +412,7 @@ void TestSite::onTopAndFixedLevels()
 {
     const QString dir = appDir();
     ThreeWalks walks;
-    walks.write(dir);
+    QVERIFY(walks.write(dir));
     Site site;
     site.setPath(dir + "/s.b3dsite");
     QVERIFY(site.addMembers({dir + "/A.b3d", dir + "/C.b3d"}, nullptr));
