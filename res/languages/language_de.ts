@@ -635,6 +635,10 @@ Erstellt mit Qt %2.</translation>
         <source>Report…</source>
         <translation>Bericht…</translation>
     </message>
+    <message>
+        <source>Site</source>
+        <translation>Gelände</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -2128,6 +2132,192 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>%1 has no area on the ground.</source>
         <translation>%1 hat keine Fläche auf dem Boden.</translation>
+    </message>
+</context>
+<context>
+    <name>SitePanel</name>
+    <message>
+        <source>Sites (*.b3dsite)</source>
+        <translation>Gelände (*.b3dsite)</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Mitglied</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Offset added to the member's values to match the others</source>
+        <translation>Versatz, der zu den Werten des Mitglieds addiert wird, damit sie zu den anderen passen</translation>
+    </message>
+    <message>
+        <source>Level automatically</source>
+        <translation>Automatisch angleichen</translation>
+    </message>
+    <message>
+        <source>Solve each member's level offset from where members overlap or touch; off keeps the offsets as they are</source>
+        <translation>Den Niveauversatz jedes Mitglieds aus den Überlappungen und Berührungen bestimmen; aus lässt die Versätze, wie sie sind</translation>
+    </message>
+    <message>
+        <source>Hold Level</source>
+        <translation>Niveau halten</translation>
+    </message>
+    <message>
+        <source>Keep the chosen member at its level; the others are matched to it</source>
+        <translation>Das gewählte Mitglied behält sein Niveau; die anderen werden daran angeglichen</translation>
+    </message>
+    <message>
+        <source>On Top</source>
+        <translation>Obenauf</translation>
+    </message>
+    <message>
+        <source>Where the chosen member overlaps others, show its values</source>
+        <translation>Wo das gewählte Mitglied andere überlappt, seine Werte zeigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Take the chosen member out of the site; its file stays</source>
+        <translation>Das gewählte Mitglied aus dem Gelände nehmen; seine Datei bleibt</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>New Site…</source>
+        <translation>Neues Gelände…</translation>
+    </message>
+    <message>
+        <source>Open Site…</source>
+        <translation>Gelände öffnen…</translation>
+    </message>
+    <message>
+        <source>Add to Site…</source>
+        <translation>Zum Gelände hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Gelände</translation>
+    </message>
+    <message>
+        <source>New Site</source>
+        <translation>Neues Gelände</translation>
+    </message>
+    <message>
+        <source>Open Site</source>
+        <translation>Gelände öffnen</translation>
+    </message>
+    <message>
+        <source>Add to Site</source>
+        <translation>Zum Gelände hinzufügen</translation>
+    </message>
+    <message>
+        <source>Datasets (*.b3d)</source>
+        <translation>Datensätze (*.b3d)</translation>
+    </message>
+    <message>
+        <source>Mosaic as GeoTIFF (*.tif *.tiff)</source>
+        <translation>Mosaik als GeoTIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Export Site</source>
+        <translation>Gelände exportieren</translation>
+    </message>
+    <message>
+        <source>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</source>
+        <translation>Der Dateityp von %1 ist unbekannt. Wählen Sie einen Namen, der auf .geojson, .kml, .gpx, .gpkg, .csv oder .tif endet.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.
+
+%2</source>
+        <translation>%1 konnte nicht geschrieben werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No site is open.</source>
+        <translation>Kein Gelände ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1 rows × %2, %3 × %4 m</source>
+        <translation>%1 Reihen × %2, %3 × %4 m</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (gehalten)</translation>
+    </message>
+    <message>
+        <source>%1 (on top)</source>
+        <translation>%1 (obenauf)</translation>
+    </message>
+    <message>
+        <source>%1 members · mosaic %2 × %3 cells of %4 m, UTM zone %5 · %6 anomalies</source>
+        <translation>%1 Mitglieder · Mosaik aus %2 × %3 Zellen zu %4 m, UTM-Zone %5 · %6 Anomalien</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 Mitglieder</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMapWidget</name>
+    <message>
+        <source>%1 m east, %2 m north</source>
+        <translation>%1 m östlich, %2 m nördlich</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <source>not surveyed</source>
+        <translation>nicht vermessen</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3, %4</source>
+        <translation>%1 · %2 · %3, %4</translation>
+    </message>
+    <message>
+        <source>No member of the site is placed.</source>
+        <translation>Kein Mitglied des Geländes ist platziert.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>receiver units</source>
+        <translation>Empfängereinheiten</translation>
     </message>
 </context>
 </TS>

@@ -635,6 +635,10 @@ Built with Qt %2.</translation>
         <source>Report…</source>
         <translation>Report…</translation>
     </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -2128,6 +2132,192 @@ Make sure there is a receiver plugged in.</translation>
     <message>
         <source>%1 has no area on the ground.</source>
         <translation>%1 has no area on the ground.</translation>
+    </message>
+</context>
+<context>
+    <name>SitePanel</name>
+    <message>
+        <source>Sites (*.b3dsite)</source>
+        <translation>Sites (*.b3dsite)</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Offset added to the member's values to match the others</source>
+        <translation>Offset added to the member's values to match the others</translation>
+    </message>
+    <message>
+        <source>Level automatically</source>
+        <translation>Level automatically</translation>
+    </message>
+    <message>
+        <source>Solve each member's level offset from where members overlap or touch; off keeps the offsets as they are</source>
+        <translation>Solve each member's level offset from where members overlap or touch; off keeps the offsets as they are</translation>
+    </message>
+    <message>
+        <source>Hold Level</source>
+        <translation>Hold Level</translation>
+    </message>
+    <message>
+        <source>Keep the chosen member at its level; the others are matched to it</source>
+        <translation>Keep the chosen member at its level; the others are matched to it</translation>
+    </message>
+    <message>
+        <source>On Top</source>
+        <translation>On Top</translation>
+    </message>
+    <message>
+        <source>Where the chosen member overlaps others, show its values</source>
+        <translation>Where the chosen member overlaps others, show its values</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Take the chosen member out of the site; its file stays</source>
+        <translation>Take the chosen member out of the site; its file stays</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>New Site…</source>
+        <translation>New Site…</translation>
+    </message>
+    <message>
+        <source>Open Site…</source>
+        <translation>Open Site…</translation>
+    </message>
+    <message>
+        <source>Add to Site…</source>
+        <translation>Add to Site…</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>New Site</source>
+        <translation>New Site</translation>
+    </message>
+    <message>
+        <source>Open Site</source>
+        <translation>Open Site</translation>
+    </message>
+    <message>
+        <source>Add to Site</source>
+        <translation>Add to Site</translation>
+    </message>
+    <message>
+        <source>Datasets (*.b3d)</source>
+        <translation>Datasets (*.b3d)</translation>
+    </message>
+    <message>
+        <source>Mosaic as GeoTIFF (*.tif *.tiff)</source>
+        <translation>Mosaic as GeoTIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Export Site</source>
+        <translation>Export Site</translation>
+    </message>
+    <message>
+        <source>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</source>
+        <translation>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.
+
+%2</source>
+        <translation>%1 could not be written.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No site is open.</source>
+        <translation>No site is open.</translation>
+    </message>
+    <message>
+        <source>%1 rows × %2, %3 × %4 m</source>
+        <translation>%1 rows × %2, %3 × %4 m</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (held)</translation>
+    </message>
+    <message>
+        <source>%1 (on top)</source>
+        <translation>%1 (on top)</translation>
+    </message>
+    <message>
+        <source>%1 members · mosaic %2 × %3 cells of %4 m, UTM zone %5 · %6 anomalies</source>
+        <translation>%1 members · mosaic %2 × %3 cells of %4 m, UTM zone %5 · %6 anomalies</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 members</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMapWidget</name>
+    <message>
+        <source>%1 m east, %2 m north</source>
+        <translation>%1 m east, %2 m north</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>value %1</translation>
+    </message>
+    <message>
+        <source>not surveyed</source>
+        <translation>not surveyed</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3, %4</source>
+        <translation>%1 · %2 · %3, %4</translation>
+    </message>
+    <message>
+        <source>No member of the site is placed.</source>
+        <translation>No member of the site is placed.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>receiver units</source>
+        <translation>receiver units</translation>
     </message>
 </context>
 </TS>

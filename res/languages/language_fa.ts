@@ -635,6 +635,10 @@ Built with Qt %2.</source>
         <source>Report…</source>
         <translation>گزارش…</translation>
     </message>
+    <message>
+        <source>Site</source>
+        <translation>محوطه</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -2128,6 +2132,192 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>%1 has no area on the ground.</source>
         <translation>%1 روی زمین مساحتی ندارد.</translation>
+    </message>
+</context>
+<context>
+    <name>SitePanel</name>
+    <message>
+        <source>Sites (*.b3dsite)</source>
+        <translation>محوطه‌ها (*.b3dsite)</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>عضو</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>اندازه</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>جای‌گذاری</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>تراز</translation>
+    </message>
+    <message>
+        <source>Offset added to the member's values to match the others</source>
+        <translation>مقداری که به مقادیر این عضو افزوده می‌شود تا با بقیه هم‌تراز شود</translation>
+    </message>
+    <message>
+        <source>Level automatically</source>
+        <translation>هم‌ترازسازی خودکار</translation>
+    </message>
+    <message>
+        <source>Solve each member's level offset from where members overlap or touch; off keeps the offsets as they are</source>
+        <translation>اختلاف تراز هر عضو را از جاهایی که اعضا روی هم می‌افتند یا به هم می‌رسند حساب کن؛ خاموش، اختلاف‌ها را همان‌گونه نگه می‌دارد</translation>
+    </message>
+    <message>
+        <source>Hold Level</source>
+        <translation>ثابت نگه‌داشتن تراز</translation>
+    </message>
+    <message>
+        <source>Keep the chosen member at its level; the others are matched to it</source>
+        <translation>عضو برگزیده تراز خود را نگه می‌دارد؛ بقیه با آن هم‌تراز می‌شوند</translation>
+    </message>
+    <message>
+        <source>On Top</source>
+        <translation>رویی</translation>
+    </message>
+    <message>
+        <source>Where the chosen member overlaps others, show its values</source>
+        <translation>جایی که عضو برگزیده با دیگران هم‌پوشانی دارد، مقادیر آن را نشان بده</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>برداشتن</translation>
+    </message>
+    <message>
+        <source>Take the chosen member out of the site; its file stays</source>
+        <translation>عضو برگزیده را از محوطه بیرون ببر؛ پرونده‌اش می‌ماند</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>صدور…</translation>
+    </message>
+    <message>
+        <source>New Site…</source>
+        <translation>محوطهٔ تازه…</translation>
+    </message>
+    <message>
+        <source>Open Site…</source>
+        <translation>باز کردن محوطه…</translation>
+    </message>
+    <message>
+        <source>Add to Site…</source>
+        <translation>افزودن به محوطه…</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>محوطه</translation>
+    </message>
+    <message>
+        <source>New Site</source>
+        <translation>محوطهٔ تازه</translation>
+    </message>
+    <message>
+        <source>Open Site</source>
+        <translation>باز کردن محوطه</translation>
+    </message>
+    <message>
+        <source>Add to Site</source>
+        <translation>افزودن به محوطه</translation>
+    </message>
+    <message>
+        <source>Datasets (*.b3d)</source>
+        <translation>مجموعه داده‌ها (*.b3d)</translation>
+    </message>
+    <message>
+        <source>Mosaic as GeoTIFF (*.tif *.tiff)</source>
+        <translation>موزاییک به‌صورت GeoTIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Export Site</source>
+        <translation>صدور محوطه</translation>
+    </message>
+    <message>
+        <source>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</source>
+        <translation>نوع پروندهٔ %1 شناخته نیست. نامی برگزینید که به ‎.geojson، ‎.kml، ‎.gpx، ‎.gpkg، ‎.csv یا ‎.tif پایان یابد.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>نوشته شد: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.
+
+%2</source>
+        <translation>%1 نوشته نشد.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No site is open.</source>
+        <translation>هیچ محوطه‌ای باز نیست.</translation>
+    </message>
+    <message>
+        <source>%1 rows × %2, %3 × %4 m</source>
+        <translation>%1 ردیف × %2، %3 × %4 متر</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (ثابت)</translation>
+    </message>
+    <message>
+        <source>%1 (on top)</source>
+        <translation>%1 (رویی)</translation>
+    </message>
+    <message>
+        <source>%1 members · mosaic %2 × %3 cells of %4 m, UTM zone %5 · %6 anomalies</source>
+        <translation>%1 عضو · موزاییک %2 × %3 خانه‌ای با خانه‌های %4 متری، ناحیهٔ UTM %5 · %6 ناهنجاری</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 عضو</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMapWidget</name>
+    <message>
+        <source>%1 m east, %2 m north</source>
+        <translation>%1 متر شرق، %2 متر شمال</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>مقدار %1</translation>
+    </message>
+    <message>
+        <source>not surveyed</source>
+        <translation>پیمایش نشده</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3, %4</source>
+        <translation>%1 · %2 · %3، %4</translation>
+    </message>
+    <message>
+        <source>No member of the site is placed.</source>
+        <translation>هیچ عضوی از این محوطه جای‌گذاری نشده است.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>ش</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 متر</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 سانتی‌متر</translation>
+    </message>
+    <message>
+        <source>receiver units</source>
+        <translation>واحد گیرنده</translation>
     </message>
 </context>
 </TS>

@@ -635,6 +635,10 @@ Qt %2 ile derlendi.</translation>
         <source>Report…</source>
         <translation>Rapor…</translation>
     </message>
+    <message>
+        <source>Site</source>
+        <translation>Saha</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -2128,6 +2132,192 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>%1 has no area on the ground.</source>
         <translation>%1 alanının zeminde bir yüzeyi yok.</translation>
+    </message>
+</context>
+<context>
+    <name>SitePanel</name>
+    <message>
+        <source>Sites (*.b3dsite)</source>
+        <translation>Sahalar (*.b3dsite)</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Üye</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Düzey</translation>
+    </message>
+    <message>
+        <source>Offset added to the member's values to match the others</source>
+        <translation>Üyenin değerlerine diğerleriyle uyması için eklenen fark</translation>
+    </message>
+    <message>
+        <source>Level automatically</source>
+        <translation>Otomatik düzeyle</translation>
+    </message>
+    <message>
+        <source>Solve each member's level offset from where members overlap or touch; off keeps the offsets as they are</source>
+        <translation>Her üyenin düzey farkını üyelerin örtüştüğü veya birleştiği yerlerden hesapla; kapalıyken farklar olduğu gibi kalır</translation>
+    </message>
+    <message>
+        <source>Hold Level</source>
+        <translation>Düzeyi Sabitle</translation>
+    </message>
+    <message>
+        <source>Keep the chosen member at its level; the others are matched to it</source>
+        <translation>Seçilen üye düzeyini korur; diğerleri ona uydurulur</translation>
+    </message>
+    <message>
+        <source>On Top</source>
+        <translation>Üstte</translation>
+    </message>
+    <message>
+        <source>Where the chosen member overlaps others, show its values</source>
+        <translation>Seçilen üyenin diğerleriyle örtüştüğü yerde onun değerlerini göster</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Çıkar</translation>
+    </message>
+    <message>
+        <source>Take the chosen member out of the site; its file stays</source>
+        <translation>Seçilen üyeyi sahadan çıkar; dosyası yerinde kalır</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Dışa aktar…</translation>
+    </message>
+    <message>
+        <source>New Site…</source>
+        <translation>Yeni Saha…</translation>
+    </message>
+    <message>
+        <source>Open Site…</source>
+        <translation>Saha Aç…</translation>
+    </message>
+    <message>
+        <source>Add to Site…</source>
+        <translation>Sahaya Ekle…</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Saha</translation>
+    </message>
+    <message>
+        <source>New Site</source>
+        <translation>Yeni Saha</translation>
+    </message>
+    <message>
+        <source>Open Site</source>
+        <translation>Saha Aç</translation>
+    </message>
+    <message>
+        <source>Add to Site</source>
+        <translation>Sahaya Ekle</translation>
+    </message>
+    <message>
+        <source>Datasets (*.b3d)</source>
+        <translation>Veri kümeleri (*.b3d)</translation>
+    </message>
+    <message>
+        <source>Mosaic as GeoTIFF (*.tif *.tiff)</source>
+        <translation>GeoTIFF olarak mozaik (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Export Site</source>
+        <translation>Sahayı Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>The file type of %1 is not known. Choose a name ending in .geojson, .kml, .gpx, .gpkg, .csv or .tif.</source>
+        <translation>%1 dosyasının türü bilinmiyor. .geojson, .kml, .gpx, .gpkg, .csv veya .tif ile biten bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Yazıldı: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.
+
+%2</source>
+        <translation>%1 yazılamadı.
+
+%2</translation>
+    </message>
+    <message>
+        <source>No site is open.</source>
+        <translation>Açık saha yok.</translation>
+    </message>
+    <message>
+        <source>%1 rows × %2, %3 × %4 m</source>
+        <translation>%1 sıra × %2, %3 × %4 m</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (sabit)</translation>
+    </message>
+    <message>
+        <source>%1 (on top)</source>
+        <translation>%1 (üstte)</translation>
+    </message>
+    <message>
+        <source>%1 members · mosaic %2 × %3 cells of %4 m, UTM zone %5 · %6 anomalies</source>
+        <translation>%1 üye · %4 m'lik %2 × %3 hücreli mozaik, UTM dilimi %5 · %6 anomali</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 üye</translation>
+    </message>
+</context>
+<context>
+    <name>SiteMapWidget</name>
+    <message>
+        <source>%1 m east, %2 m north</source>
+        <translation>%1 m doğu, %2 m kuzey</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>değer %1</translation>
+    </message>
+    <message>
+        <source>not surveyed</source>
+        <translation>taranmadı</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3, %4</source>
+        <translation>%1 · %2 · %3, %4</translation>
+    </message>
+    <message>
+        <source>No member of the site is placed.</source>
+        <translation>Sahanın hiçbir üyesi yerleştirilmedi.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>receiver units</source>
+        <translation>alıcı birimi</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "survey/location/Georeference.h"
 #include "survey/ui/AnomalyPanel.h"
 #include "survey/ui/GuidanceWindow.h"
+#include "survey/ui/SitePanel.h"
 #include "terrain/mesh/Colormap.h"
 #include "terrain/mesh/FieldPosition.h"
 
@@ -92,6 +93,7 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
     connect(m_gpsStatusTimer, &QTimer::timeout, this, &GUI::showGPSProblem);
 
     createAnomalyPanel();
+    createSitePanel();
     createMenus();
 
     m_mainToolBar = new QToolBar(tr("Options"), this);
@@ -147,6 +149,8 @@ void GUI::createMenus()
                     &GUI::saveImage, QKeySequence(Qt::CTRL + Qt::Key_I));
     file->addAction(tr("Report…"), m_mainWidget, &MainWidget::report);
     file->addSeparator();
+    m_sitePanel->addFileActions(file);
+    file->addSeparator();
     file->addAction(tr("Quit"), this, &GUI::quit, QKeySequence(Qt::ALT + Qt::Key_Q));
 
     QMenu* edit = menuBar()->addMenu(tr("Edit"));
@@ -157,6 +161,7 @@ void GUI::createMenus()
                     QKeySequence(Qt::CTRL + Qt::Key_P));
     edit->addAction(tr("Simplified 2D View"), m_mainWidget, &MainWidget::simplified2DView);
     edit->addAction(qobject_cast<QDockWidget*>(m_anomalyPanel->parentWidget())->toggleViewAction());
+    edit->addAction(qobject_cast<QDockWidget*>(m_sitePanel->parentWidget())->toggleViewAction());
     edit->addAction(tr("Process…"), m_mainWidget, &MainWidget::process);
     m_languageMenu = edit->addMenu(tr("Language"));
     createLanguageMenu();
@@ -575,6 +580,22 @@ void GUI::createAnomalyPanel()
     connect(m_anomalyPanel, &AnomalyPanel::guideRequested, this, &GUI::guideTo);
     connect(m_anomalyPanel, &AnomalyPanel::message, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+}
+
+void GUI::createSitePanel()
+{
+    m_sitePanel = new SitePanel;
+    auto* dock = new QDockWidget(tr("Site"), this);
+    dock->setObjectName("siteDock");
+    dock->setWidget(m_sitePanel);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->hide();
+    // A site opened or created shows itself.
+    connect(m_sitePanel, &SitePanel::built, dock, &QDockWidget::show);
+    connect(m_sitePanel, &SitePanel::message, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    connect(m_sitePanel, &SitePanel::placeUnderMouse, findChild<QLabel*>("positionLabel"),
+            &QLabel::setText);
 }
 
 void GUI::showAnomaliesOfSelection()

@@ -11,6 +11,7 @@
 #include <vector>
 
 class AnomalyPanel;
+class SitePanel;
 class COMPort;
 class GuidanceWindow;
 class MapView;
@@ -56,6 +57,7 @@ public:
     bool gpsSearching() const;
     HelpWindow* helpWindow() const { return m_helpWindow; }
     AnomalyPanel* anomalyPanel() const { return m_anomalyPanel; }
+    SitePanel* sitePanel() const { return m_sitePanel; }
     // Opens a window that leads to the target with the GPS receiver, and
     // starts the GPS search when it is not running.
     GuidanceWindow* guideTo(const MapAnomaly& target, const MapLayers& layers);
@@ -107,6 +109,7 @@ private:
     void showGPSProblem();
     void gpsOpenFailed(const QString& device, const QString& reason);
     void createAnomalyPanel();
+    void createSitePanel();
     void showAnomaliesOfSelection();
 
     QApplication* m_application;
@@ -132,6 +135,7 @@ private:
     std::vector<float> m_positions;
     QPointer<HelpWindow> m_helpWindow;
     AnomalyPanel* m_anomalyPanel = nullptr;
+    SitePanel* m_sitePanel = nullptr;
     // Open map windows, which mark the anomaly chosen in the panel.
     std::vector<QPointer<MapView>> m_mapViews;
     bool m_restartRequested = false;

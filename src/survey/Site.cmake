@@ -4,3 +4,5 @@ list(APPEND LOCATION_CORE_SOURCES
     site/Site.cpp
     site/SitePlacement.cpp
     site/SiteMosaic.cpp)
+# The Site panel and the site map.
+list(APPEND LOCATION_UI_SOURCES ui/SitePanel.cpp ui/SiteMapWidget.cpp)

@@ -281,7 +281,13 @@ bool SiteMosaic::build(Site& site, QString* error)
 
     // The grid: sums and counts, then means; members on top overwrite.
     const int nc = int(columns), nr = int(rows);
-    m_dataSet = DataSet(site.name, {}, {}, nc, nr, 0, 0, 1, 0, 0);
+    // Column by column: the dataset's own constructor would hold the grid
+    // twice while it copies it in.
+    m_dataSet = DataSet(site.name, {}, {}, 0, 0, 0, 0, 1, 0, 0);
+    m_dataSet.width = nc;
+    m_dataSet.height = nr;
+    m_dataSet.data.resize(1);
+    m_dataSet.data[0].resize(size_t(nc), std::vector<float>(size_t(nr), 0.0f));
     m_dataSet.fieldWidth = nc * cell;
     m_dataSet.fieldLength = nr * cell;
     std::vector<std::uint16_t> counts(size_t(nc) * size_t(nr), 0);
