@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -119,6 +120,9 @@ int main(int argc, char* argv[])
         if (cells != 40 * files.size())
             return 1;
 
+        // Freed memory of the round before goes back to the system first, so
+        // that the peak counts what this round takes.
+        malloc_trim(0);
         const long long before = memory("VmRSS:");
         resetPeak();
         t.start();
@@ -131,7 +135,10 @@ int main(int argc, char* argv[])
                 return 1;
             }
             mosaicTimes.push_back(t.nsecsElapsed() / 1e9);
-            mosaicPeak = std::max(mosaicPeak, memory("VmHWM:") - before);
+            // The first round also sets up GDAL and the projections once
+            // for the process: its peak is not the mosaic's.
+            if (round > 0)
+                mosaicPeak = std::max(mosaicPeak, memory("VmHWM:") - before);
             AnomalyDetector detector;
             anomalies = built.anomalies(detector).size();
             siteTimes.push_back(t.nsecsElapsed() / 1e9);
@@ -139,7 +146,8 @@ int main(int argc, char* argv[])
             if (round == kRounds - 1)
                 mosaic = std::move(built);
         }
-        peak = std::max(peak, memory("VmHWM:") - before);
+        if (round > 0)
+            peak = std::max(peak, memory("VmHWM:") - before);
     }
     const double raster = double(mosaic.columns()) * mosaic.rows() * sizeof(float);
     const double read = median(readTimes), built = median(siteTimes);
