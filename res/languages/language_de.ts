@@ -1364,6 +1364,24 @@ Erstellt mit Qt %2.</translation>
     </message>
 </context>
 <context>
+    <name>DimensionStepper</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>Device Info: </source>
+        <translation>Geräteinfo: </translation>
+    </message>
+    <message>
+        <source>Power: </source>
+        <translation>Akku: </translation>
+    </message>
+</context>
+<context>
     <name>RecordingWindow</name>
     <message>
         <source>Record Dataset</source>
@@ -1380,14 +1398,6 @@ Erstellt mit Qt %2.</translation>
     <message>
         <source>Change Row</source>
         <translation>Reihe wechseln</translation>
-    </message>
-    <message>
-        <source>Device Info: </source>
-        <translation>Geräteinfo: </translation>
-    </message>
-    <message>
-        <source>Power: </source>
-        <translation>Akku: </translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -1504,10 +1514,6 @@ Möchten Sie wirklich abbrechen?</translation>
     <message>
         <source>Nothing was recorded: no values were collected. Press Detect to collect values while walking.</source>
         <translation>Es wurde nichts aufgezeichnet: Es wurden keine Werte gesammelt. Drücken Sie „Erfassen“, um beim Gehen Werte zu sammeln.</translation>
-    </message>
-    <message>
-        <source>%1 m</source>
-        <translation>%1 m</translation>
     </message>
     <message>
         <source>No GPS position at this point: the receiver gave none in the last second.</source>

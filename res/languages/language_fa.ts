@@ -1364,6 +1364,24 @@ Built with Qt %2.</source>
     </message>
 </context>
 <context>
+    <name>DimensionStepper</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 متر</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>Device Info: </source>
+        <translation>اطلاعات دستگاه: </translation>
+    </message>
+    <message>
+        <source>Power: </source>
+        <translation>باتری: </translation>
+    </message>
+</context>
+<context>
     <name>RecordingWindow</name>
     <message>
         <source>Record Dataset</source>
@@ -1380,14 +1398,6 @@ Built with Qt %2.</source>
     <message>
         <source>Change Row</source>
         <translation>تغییر ردیف</translation>
-    </message>
-    <message>
-        <source>Device Info: </source>
-        <translation>اطلاعات دستگاه: </translation>
-    </message>
-    <message>
-        <source>Power: </source>
-        <translation>باتری: </translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -1504,10 +1514,6 @@ Do you really want to abort?</source>
     <message>
         <source>Nothing was recorded: no values were collected. Press Detect to collect values while walking.</source>
         <translation>چیزی ضبط نشد: هیچ مقداری گردآوری نشد. برای گردآوری مقادیر در هنگام راه رفتن، «آشکارسازی» را بزنید.</translation>
-    </message>
-    <message>
-        <source>%1 m</source>
-        <translation>%1 متر</translation>
     </message>
     <message>
         <source>No GPS position at this point: the receiver gave none in the last second.</source>

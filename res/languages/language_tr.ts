@@ -1364,6 +1364,24 @@ Qt %2 ile derlendi.</translation>
     </message>
 </context>
 <context>
+    <name>DimensionStepper</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>Device Info: </source>
+        <translation>Aygıt Bilgisi: </translation>
+    </message>
+    <message>
+        <source>Power: </source>
+        <translation>Pil: </translation>
+    </message>
+</context>
+<context>
     <name>RecordingWindow</name>
     <message>
         <source>Record Dataset</source>
@@ -1380,14 +1398,6 @@ Qt %2 ile derlendi.</translation>
     <message>
         <source>Change Row</source>
         <translation>Sıra Değiştir</translation>
-    </message>
-    <message>
-        <source>Device Info: </source>
-        <translation>Aygıt Bilgisi: </translation>
-    </message>
-    <message>
-        <source>Power: </source>
-        <translation>Pil: </translation>
     </message>
     <message>
         <source>Dimensions</source>
@@ -1504,10 +1514,6 @@ Gerçekten iptal etmek istiyor musunuz?</translation>
     <message>
         <source>Nothing was recorded: no values were collected. Press Detect to collect values while walking.</source>
         <translation>Hiçbir şey kaydedilmedi: değer toplanmadı. Yürürken değer toplamak için Algıla&apos;ya basın.</translation>
-    </message>
-    <message>
-        <source>%1 m</source>
-        <translation>%1 m</translation>
     </message>
     <message>
         <source>No GPS position at this point: the receiver gave none in the last second.</source>

@@ -1,5 +1,5 @@
 # Receiver link: driver layer (Linux USB serial backend, demo receiver), the
-# link protocol and the connection thread in link/; the status lamp in ui/.
+# link protocol, the connection thread and the receiver session in link/; the status lamp in ui/.
 set(RECEIVER_CORE_SOURCES
     link/Clock.cpp
     link/ReceiverDriver.cpp
@@ -9,5 +9,6 @@ set(RECEIVER_CORE_SOURCES
     link/DemoDriver.cpp
     link/SerialConnection.cpp
     link/OpenConnectionThread.cpp
+    link/ReceiverSession.cpp
 )
 set(RECEIVER_UI_SOURCES ui/StatusWidget.cpp)

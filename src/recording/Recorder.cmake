@@ -1,5 +1,6 @@
 # The recording window and its pieces: row maths, tone choice, field preview
-# wavelet analysis and the walk journal in analysis/ (core library); window, sound, live
+# wavelet analysis, the walk recorder and the walk journal in analysis/ (core
+# library); window, device information, field size steppers, sound, live
 # display, walking direction and name dialog in ui/ (UI library).
 list(APPEND RECORDER_CORE_SOURCES
     analysis/FieldPreview.cpp
@@ -7,10 +8,13 @@ list(APPEND RECORDER_CORE_SOURCES
     analysis/RowQuality.cpp
     analysis/Walk.cpp
     analysis/WalkJournal.cpp
+    analysis/WalkRecorder.cpp
     analysis/ToneSwitcher.cpp
     analysis/WaveletAnalyzer.cpp
 )
 list(APPEND RECORDER_UI_SOURCES
+    ui/DeviceInfoWidget.cpp
+    ui/DimensionStepper.cpp
     ui/NameWidget.cpp
     ui/PainterWidget.cpp
     ui/RecordingWindow.cpp

@@ -11,6 +11,8 @@
 #include "recording/link/Clock.h"
 #include "recording/link/DemoDriver.h"
 #include "recording/link/SerialConnection.h"
+#include "recording/ui/DeviceInfoWidget.h"
+#include "recording/ui/DimensionStepper.h"
 #include "recording/ui/NameWidget.h"
 #include "recording/ui/PainterWidget.h"
 #include "recording/ui/RecordingWindow.h"
@@ -142,6 +144,14 @@ public:
     std::vector<int> started;
 };
 
+// The arrows as the window shows them: increase width, decrease width,
+// increase height, decrease height.
+QPushButton* dimensionButton(const RecordingWindow& window, int i)
+{
+    const DimensionStepper* stepper = i < 2 ? window.widthStepper() : window.heightStepper();
+    return stepper->button(i % 2 == 0 ? DimensionStepper::Increase : DimensionStepper::Decrease);
+}
+
 bool anyPlaying(const ListeningPlayer& player)
 {
     return std::any_of(player.playing.begin(), player.playing.end(), [](bool b) { return b; });
@@ -229,8 +239,8 @@ void TestRecordingWindow::batterySymbols()
 {
     QFETCH(int, level);
     QFETCH(QString, image);
-    QCOMPARE(RecordingWindow::batteryImage(level), ":res/images/" + image + ".png");
-    QVERIFY(!QPixmap(RecordingWindow::batteryImage(level)).isNull());
+    QCOMPARE(DeviceInfoWidget::batteryImage(level), ":res/images/" + image + ".png");
+    QVERIFY(!QPixmap(DeviceInfoWidget::batteryImage(level)).isNull());
 }
 
 void TestRecordingWindow::connectsAndShowsTheDevice()
@@ -242,17 +252,17 @@ void TestRecordingWindow::connectsAndShowsTheDevice()
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QString("Record Dataset"));
     QCOMPARE(window->statusWidget()->state(), int(StatusWidget::Connected));
-    QVERIFY(!window->titleLabel()->text().isEmpty());
+    QVERIFY(!window->deviceInfo()->titleLabel()->text().isEmpty());
     // A fresh demo battery is full.
-    QCOMPARE(window->batteryLabel()->pixmap(Qt::ReturnByValue).toImage(),
+    QCOMPARE(window->deviceInfo()->batteryLabel()->pixmap(Qt::ReturnByValue).toImage(),
              QPixmap(":res/images/Battery100.png").toImage());
     QCOMPARE(window->painterWidget()->numSensors(), 3);
     QCOMPARE(window->painterWidget()->mode(), int(PainterWidget::Preview));
     QVERIFY(window->viewButton(1)->styleSheet().contains("red"));
     // Probe type 1 derives the width from the rows.
     QVERIFY(window->widthLabel()->isHidden());
-    QVERIFY(window->dimensionButton(0)->isHidden());
-    QVERIFY(!window->heightValueLabel()->isHidden());
+    QVERIFY(window->widthStepper()->isHidden());
+    QVERIFY(!window->heightStepper()->valueLabel()->isHidden());
     window->viewButton(2)->setDown(true);
     emit window->viewButton(2)->pressed();
     QCOMPARE(window->painterWidget()->mode(), int(PainterWidget::Frequency));
@@ -331,38 +341,38 @@ void TestRecordingWindow::dimensionsAndAutoRepeat()
     m_settings->setValue("record/width", 2);
     auto window = openWindow(rig);
     QVERIFY(window);
-    QCOMPARE(window->widthValueLabel()->text(), QString("2 m"));
-    QCOMPARE(window->heightValueLabel()->text(), QString("4 m"));
-    window->decreaseWidth();
-    window->decreaseWidth(); // 1 is the least
+    QCOMPARE(window->widthStepper()->valueLabel()->text(), QString("2 m"));
+    QCOMPARE(window->heightStepper()->valueLabel()->text(), QString("4 m"));
+    window->widthStepper()->decrease();
+    window->widthStepper()->decrease(); // 1 is the least
     QCOMPARE(window->fieldWidthValue(), 1);
     QCOMPARE(m_settings->value("record/width").toInt(), 1);
-    window->increaseHeight();
-    QCOMPARE(window->heightValueLabel()->text(), QString("5 m"));
+    window->heightStepper()->increase();
+    QCOMPARE(window->heightStepper()->valueLabel()->text(), QString("5 m"));
     QCOMPARE(m_settings->value("record/height").toInt(), 5);
 
     // Holding ">" repeats with shrinking pauses down to 30 ms.
-    window->increaseWidthButtonPressed();
+    window->widthStepper()->startRepeat(DimensionStepper::Increase);
     QList<int> intervals;
     for (int i = 0; i < 10; ++i) {
-        intervals << window->repeatInterval(0);
-        window->timerIncreaseWidth();
+        intervals << window->widthStepper()->repeatInterval(DimensionStepper::Increase);
+        window->widthStepper()->repeatStep(DimensionStepper::Increase);
     }
     QCOMPARE(intervals, (QList<int>{800, 533, 355, 236, 157, 104, 69, 46, 30, 30}));
     QCOMPARE(window->fieldWidthValue(), 11);
-    window->buttonReleased();
-    QCOMPARE(window->repeatInterval(0), 800);
+    window->widthStepper()->stopRepeat();
+    QCOMPARE(window->widthStepper()->repeatInterval(DimensionStepper::Increase), 800);
     // A real press and hold through the buttons. Without focus the button
     // is not let go when another program's window takes the focus.
-    QPushButton* higher = window->dimensionButton(2);
+    QPushButton* higher = dimensionButton(*window, 2);
     higher->setFocusPolicy(Qt::NoFocus);
     QTest::mousePress(higher, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return window->fieldHeightValue() >= 5 + 3; }, 10000));
-    QVERIFY(window->repeatInterval(2) < 800);
+    QVERIFY(window->heightStepper()->repeatInterval(DimensionStepper::Increase) < 800);
     QTest::mouseRelease(higher, Qt::LeftButton);
-    QCOMPARE(window->repeatInterval(2), 800);
+    QCOMPARE(window->heightStepper()->repeatInterval(DimensionStepper::Increase), 800);
     const int height = window->fieldHeightValue();
-    QTest::qWait(RecordingWindow::kRepeatStartMs + 200);
+    QTest::qWait(DimensionStepper::kRepeatStartMs + 200);
     QCOMPARE(window->fieldHeightValue(), height); // no more steps once let go
 }
 
@@ -380,14 +390,14 @@ void TestRecordingWindow::dimensionArrowsReadLeftToRight()
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const auto left = [](const QWidget* widget) { return widget->mapToGlobal(QPoint()).x(); };
         for (const auto& [decrease, value, increase] :
-             {std::make_tuple(1, window->widthValueLabel(), 0),
-              std::make_tuple(3, window->heightValueLabel(), 2)}) {
-            QVERIFY(left(window->dimensionButton(decrease)) < left(value));
-            QVERIFY(left(value) < left(window->dimensionButton(increase)));
+             {std::make_tuple(1, window->widthStepper()->valueLabel(), 0),
+              std::make_tuple(3, window->heightStepper()->valueLabel(), 2)}) {
+            QVERIFY(left(dimensionButton(*window, decrease)) < left(value));
+            QVERIFY(left(value) < left(dimensionButton(*window, increase)));
         }
         for (int i = 0; i < 4; ++i) {
             // Other tests on the same display move the pointer: draw without hover.
-            QPushButton* button = window->dimensionButton(i);
+            QPushButton* button = dimensionButton(*window, i);
             button->setAttribute(Qt::WA_UnderMouse, false);
             const QImage drawn = button->grab().toImage();
             if (direction == Qt::LeftToRight)
@@ -396,7 +406,7 @@ void TestRecordingWindow::dimensionArrowsReadLeftToRight()
                 QCOMPARE(drawn, leftToRight.at(i));
         }
         // The row's name stays on the side where the language starts reading.
-        QCOMPARE(left(window->widthLabel()) > left(window->dimensionButton(1)),
+        QCOMPARE(left(window->widthLabel()) > left(dimensionButton(*window, 1)),
                  direction == Qt::RightToLeft);
     }
 }

@@ -11,6 +11,8 @@
 #include "recording/analysis/Walk.h"
 #include "recording/analysis/WalkJournal.h"
 #include "recording/link/SerialConnection.h"
+#include "recording/ui/DeviceInfoWidget.h"
+#include "recording/ui/DimensionStepper.h"
 #include "recording/ui/NameWidget.h"
 #include "recording/ui/PainterWidget.h"
 #include "recording/ui/SoundWorker.h"
@@ -36,8 +38,6 @@
 
 namespace {
 
-const char* const kWidthKey = "record/width";
-const char* const kHeightKey = "record/height";
 const QString kChosenViewStyle = QStringLiteral("border: 3px solid red;");
 const QString kOtherViewStyle = QStringLiteral("border: 1px solid gray;");
 
@@ -46,13 +46,6 @@ QFont boldFont(int points)
     QFont font;
     font.setPointSize(points);
     font.setWeight(75);
-    return font;
-}
-
-QFont plainFont(int points)
-{
-    QFont font;
-    font.setPointSize(points);
     return font;
 }
 
@@ -68,8 +61,7 @@ QHBoxLayout* centredRow(QWidget* widget)
 RecordingWindow::RecordingWindow(DataSetController* controller, int colormap, COMPort* gps,
                                  QSettings* settings, LinkFactory linkFactory)
     : m_controller(controller), m_gps(gps), m_settings(settings), m_colormap(colormap),
-      m_fieldWidthValue(settings->value(kWidthKey, 3).toInt()),
-      m_fieldHeightValue(settings->value(kHeightKey, 4).toInt()),
+      m_session(std::make_unique<ReceiverSession>(std::move(linkFactory))),
       m_soundOn(settings->value(QStringLiteral("record/sound"), false).toBool()),
       m_previewImage(1, 1, QImage::Format_RGB32)
 {
@@ -85,31 +77,21 @@ RecordingWindow::RecordingWindow(DataSetController* controller, int colormap, CO
 
     m_painter = new PainterWidget(this, colormap, &m_previewImage);
     buildLayout();
-    m_reconnectTimer = new QTimer(this);
-    m_reconnectTimer->setInterval(kReconnectIntervalMs);
-    connect(m_reconnectTimer, &QTimer::timeout, this, &RecordingWindow::reconnect);
 
-    m_connectionThread = std::make_unique<OpenConnectionThread>(std::move(linkFactory));
-    connect(m_connectionThread.get(), &QThread::finished, this, &RecordingWindow::openConnection);
+    connect(m_session.get(), &ReceiverSession::connected, this, &RecordingWindow::linkConnected);
+    connect(m_session.get(), &ReceiverSession::failed, this, &RecordingWindow::linkFailed);
+    connect(m_session.get(), &ReceiverSession::receiverLost, this, &RecordingWindow::receiverLost);
+    connect(m_session.get(), &ReceiverSession::receiverBack, this, &RecordingWindow::receiverBack);
     m_statusWidget->setConnecting();
-    m_connectionThread->start(QThread::InheritPriority);
+    m_session->open();
 
     showFieldPreviewButtonPushed();
 }
 
 RecordingWindow::~RecordingWindow()
 {
-    // A link still being opened, or finished but not yet taken over, is
-    // closed once its set-up has ended; the thread goes with it.
-    OpenConnectionThread* thread = m_connectionThread.release();
-    disconnect(thread, nullptr, this, nullptr);
-    auto cleanUp = [thread] {
-        thread->takeConnection().reset();
-        thread->deleteLater();
-    };
-    connect(thread, &QThread::finished, thread, cleanUp);
-    if (!thread->isRunning())
-        QMetaObject::invokeMethod(thread, cleanUp, Qt::QueuedConnection);
+    // The session closes the link, also one still being set up.
+    m_session.reset();
     stopTones();
     m_toneSwitcher.reset();
     m_soundThread->quit();
@@ -122,19 +104,6 @@ void RecordingWindow::setTonePlayer(TonePlayer* player)
     m_toneSwitcher = std::make_unique<ToneSwitcher>(player ? *player : *m_soundWorker);
 }
 
-QString RecordingWindow::batteryImage(int level)
-{
-    if (level > 84)
-        return QStringLiteral(":res/images/Battery100.png");
-    if (level > 49)
-        return QStringLiteral(":res/images/Battery75.png");
-    if (level > 19)
-        return QStringLiteral(":res/images/Battery50.png");
-    if (level > 9)
-        return QStringLiteral(":res/images/Battery25.png");
-    return QStringLiteral(":res/images/Battery05.png");
-}
-
 QPushButton* RecordingWindow::makeActionButton(const QString& text, const QString& icon)
 {
     auto* button = new QPushButton(QIcon(icon), text, this);
@@ -142,6 +111,16 @@ QPushButton* RecordingWindow::makeActionButton(const QString& text, const QStrin
     button->setFont(boldFont(15));
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     return button;
+}
+
+int RecordingWindow::fieldWidthValue() const
+{
+    return m_widthStepper->value();
+}
+
+int RecordingWindow::fieldHeightValue() const
+{
+    return m_heightStepper->value();
 }
 
 void RecordingWindow::buildLayout()
@@ -155,71 +134,28 @@ void RecordingWindow::buildLayout()
     connect(m_changeRowButton, &QPushButton::clicked, this, &RecordingWindow::changeRow);
 
     m_statusWidget = new StatusWidget(this);
-    m_deviceInfoLabel = new QLabel(tr("Device Info: "), this);
-    m_deviceInfoLabel->setFont(boldFont(10));
-    m_titleLabel = new QLabel(this);
-    m_powerLabel = new QLabel(tr("Power: "), this);
-    m_powerLabel->hide();
-    m_batteryLabel = new QLabel(this);
-    m_deviceInfoLayout = new QVBoxLayout;
-    m_deviceInfoLayout->addWidget(m_deviceInfoLabel);
-    m_deviceInfoLayout->addWidget(m_titleLabel);
-    auto* powerRow = new QHBoxLayout;
-    powerRow->addWidget(m_batteryLabel);
-    powerRow->addStretch(1);
-    m_powerRow = powerRow;
-    m_deviceInfoLayout->addLayout(powerRow);
+    m_deviceInfo = new DeviceInfoWidget(this);
 
     auto* dimensionsLabel = new QLabel(tr("Dimensions"), this);
     dimensionsLabel->setFont(boldFont(14));
-    auto* grid = new QGridLayout;
     m_widthLabel = new QLabel(tr("width"), this);
     auto* heightLabel = new QLabel(tr("height"), this);
-    m_widthValueLabel = new QLabel(metres(m_fieldWidthValue), this);
-    m_heightValueLabel = new QLabel(metres(m_fieldHeightValue), this);
-    for (QLabel* label : {m_widthLabel, heightLabel, m_widthValueLabel, m_heightValueLabel})
-        label->setFont(plainFont(14));
-    m_widthValueLabel->setAlignment(Qt::AlignCenter);
-    m_heightValueLabel->setAlignment(Qt::AlignCenter);
-    for (int i = 0; i < 4; ++i) {
-        const bool increase = i % 2 == 0;
-        // Between left-to-right marks the arrow is not mirrored in a
-        // right-to-left language.
-        const QChar mark(0x200E);
-        m_dimensionButtons[size_t(i)] = new QPushButton(
-            mark + (increase ? QStringLiteral(">") : QStringLiteral("<")) + mark, this);
-        auto* timer = new QTimer(this);
-        timer->setSingleShot(true);
-        m_repeatTimers[size_t(i)] = timer;
-    }
-    // "<" value ">" reads like a number line, left to right, in every
-    // language: mirrored in a right-to-left layout, the arrows would point at
-    // the value from both sides.
-    const auto addStepper = [this, grid](int row, QLabel* label, QPushButton* decrease,
-                                         QLabel* value, QPushButton* increase) {
-        auto* stepper = new QWidget(this);
-        stepper->setLayoutDirection(Qt::LeftToRight);
-        auto* layout = new QHBoxLayout(stepper);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(decrease);
-        layout->addWidget(value, 1);
-        layout->addWidget(increase);
+    m_widthStepper = new DimensionStepper(m_settings, QStringLiteral("record/width"), 3, this);
+    m_heightStepper = new DimensionStepper(m_settings, QStringLiteral("record/height"), 4, this);
+    // Letting go of any arrow stops every repeat.
+    connect(m_widthStepper, &DimensionStepper::released, m_heightStepper,
+            &DimensionStepper::stopRepeat);
+    connect(m_heightStepper, &DimensionStepper::released, m_widthStepper,
+            &DimensionStepper::stopRepeat);
+    auto* grid = new QGridLayout;
+    QFont font;
+    font.setPointSize(14);
+    for (const auto& [row, label, stepper] : {std::make_tuple(1, m_widthLabel, m_widthStepper),
+                                              std::make_tuple(2, heightLabel, m_heightStepper)}) {
+        label->setFont(font);
         grid->addWidget(label, row, 1);
         grid->addWidget(stepper, row, 2, 1, 3);
-    };
-    addStepper(1, m_widthLabel, m_dimensionButtons[DecreaseWidth], m_widthValueLabel,
-               m_dimensionButtons[IncreaseWidth]);
-    addStepper(2, heightLabel, m_dimensionButtons[DecreaseHeight], m_heightValueLabel,
-               m_dimensionButtons[IncreaseHeight]);
-
-    for (int i = 0; i < 4; ++i) {
-        const RepeatSlots& repeat = repeatSlots(RepeatButton(i));
-        connect(m_dimensionButtons[size_t(i)], &QPushButton::clicked, this, repeat.step);
-        connect(m_dimensionButtons[size_t(i)], &QPushButton::pressed, this, repeat.pressed);
-        connect(m_repeatTimers[size_t(i)], &QTimer::timeout, this, repeat.tick);
     }
-    for (QPushButton* button : m_dimensionButtons)
-        connect(button, &QPushButton::released, this, &RecordingWindow::buttonReleased);
 
     auto* directionLabel = new QLabel(tr("Walking Direction"), this);
     directionLabel->setFont(boldFont(14));
@@ -237,16 +173,16 @@ void RecordingWindow::buildLayout()
     walkLayout->addSpacing(20);
     m_walkControls->hide();
 
-    auto* controls = new QVBoxLayout;
-    controls->addWidget(m_statusWidget);
-    controls->addLayout(m_deviceInfoLayout);
-    controls->addWidget(dimensionsLabel);
-    controls->addLayout(grid);
-    controls->addSpacing(20);
-    controls->addWidget(directionLabel);
-    controls->addWidget(m_walkingDirection, 2);
-    controls->addWidget(m_walkControls, 2);
-    controls->addLayout(centredRow(m_recordButton), 1);
+    m_controlColumn = new QVBoxLayout;
+    m_controlColumn->addWidget(m_statusWidget);
+    m_controlColumn->addWidget(m_deviceInfo);
+    m_controlColumn->addWidget(dimensionsLabel);
+    m_controlColumn->addLayout(grid);
+    m_controlColumn->addSpacing(20);
+    m_controlColumn->addWidget(directionLabel);
+    m_controlColumn->addWidget(m_walkingDirection, 2);
+    m_controlColumn->addWidget(m_walkControls, 2);
+    m_controlColumn->addLayout(centredRow(m_recordButton), 1);
 
     const QStringList viewTexts{tr("Show Sensor Values"), tr("Show Field Preview"),
                                 tr("Show Field Frequency")};
@@ -277,39 +213,38 @@ void RecordingWindow::buildLayout()
     display->addWidget(m_painter, 1);
 
     auto* columns = new QHBoxLayout(this);
-    columns->addLayout(controls, 1);
+    columns->addLayout(m_controlColumn, 1);
     columns->addLayout(display, 4);
 }
 
 bool RecordingWindow::hasSensorControls() const
 {
-    return m_link && m_link->hasSensorControls();
+    return link() && link()->hasSensorControls();
 }
 
-void RecordingWindow::openConnection()
+void RecordingWindow::linkConnected()
 {
-    std::unique_ptr<SerialConnection> link = m_connectionThread->takeConnection();
-    if (!isVisible())
-        return; // closed while connecting: the new link closes here
-    m_link = std::move(link);
-    if (m_link && m_link->isConnected()) {
-        m_numSensors = m_link->getNumberOfSensors();
-        readSensorRange();
-        m_painter->initialise(static_cast<int>(m_numSensors), m_sensorMin, m_sensorMax);
-        m_painter->update();
-        showDeviceInfo();
-        m_statusWidget->setConnected();
-        const bool widthEntered = m_link->getProbeType() == 0;
-        m_widthLabel->setVisible(widthEntered);
-        m_widthValueLabel->setVisible(widthEntered);
-        m_dimensionButtons[IncreaseWidth]->setVisible(widthEntered);
-        m_dimensionButtons[DecreaseWidth]->setVisible(widthEntered);
-        qDebug().noquote() << QStringLiteral("Receiver connected: %1 sensors").arg(m_numSensors);
+    if (!isVisible()) {
+        m_session->close(); // closed while connecting
         return;
     }
+    m_numSensors = link()->getNumberOfSensors();
+    readSensorRange();
+    m_painter->initialise(static_cast<int>(m_numSensors), m_sensorMin, m_sensorMax);
+    m_painter->update();
+    m_deviceInfo->showDevice(link()->getBatteryLevel());
+    m_statusWidget->setConnected();
+    const bool widthEntered = link()->getProbeType() == 0;
+    m_widthLabel->setVisible(widthEntered);
+    m_widthStepper->setVisible(widthEntered);
+    qDebug().noquote() << QStringLiteral("Receiver connected: %1 sensors").arg(m_numSensors);
+}
+
+void RecordingWindow::linkFailed(const QString& error)
+{
+    if (!isVisible())
+        return;
     m_statusWidget->setNotConnected();
-    const QString error = m_link ? m_link->getErrorMessage() : QString();
-    m_link.reset();
     const Dialogs::Button answer = Dialogs::instance().question(
         tr("Not Connected"),
         tr("Couldn't establish connection\nError: ") + error + "\n" +
@@ -317,27 +252,9 @@ void RecordingWindow::openConnection()
         Dialogs::Yes | Dialogs::No, Dialogs::NoButton, this);
     if (answer == Dialogs::Yes) {
         m_statusWidget->setConnecting();
-        m_connectionThread->start(QThread::InheritPriority);
+        m_session->open();
     } else {
         close();
-    }
-}
-
-void RecordingWindow::showDeviceInfo()
-{
-    if (!m_link)
-        return;
-    m_titleLabel->setText(QStringLiteral("Bramelin Ground Probe"));
-    QFont titleFont;
-    titleFont.setPointSize(11);
-    titleFont.setWeight(50);
-    m_titleLabel->setFont(titleFont);
-    const int battery = m_link->getBatteryLevel();
-    m_batteryLabel->setPixmap(QPixmap(batteryImage(battery)));
-    m_deviceInfoLayout->setAlignment(Qt::AlignLeft);
-    if (m_powerLabel->isHidden()) {
-        static_cast<QHBoxLayout*>(m_powerRow)->insertWidget(0, m_powerLabel);
-        m_powerLabel->show();
     }
 }
 
@@ -354,14 +271,12 @@ void RecordingWindow::setButton(QPushButton* button, const QString& text, const 
 
 void RecordingWindow::recordButtonPushed()
 {
-    if (!m_link)
+    if (!link())
         return;
-    if (!m_recording) {
+    if (!isRecording()) {
         if (!hasSensorControls())
             showRecordingForm(true);
-        m_rowBuffer.assign(m_numSensors, {});
         setButton(m_recordButton, tr("Stop"), QStringLiteral(":res/images/stop.png"));
-        m_recording = true;
         m_rowLabel->setText(tr("Current Row: 1"));
         start();
     } else {
@@ -376,25 +291,17 @@ void RecordingWindow::recordButtonPushed()
 
 void RecordingWindow::start()
 {
-    for (std::vector<int>& row : m_rowBuffer)
-        row.clear();
-    m_rowsDone = 0;
-    m_samplesPerRow = 0;
-    m_samplesCollected = 0;
-    m_badFrames = 0;
     m_noticeLabel->clear();
     m_noticeLabel->hide();
     readSensorRange();
-    m_rangeMax = m_runningMin = static_cast<int>(m_sensorMax);
-    m_rangeMin = m_runningMax = static_cast<int>(m_sensorMin);
-    m_recordedRows.clear();
     m_positions.clear();
     m_journal = std::make_unique<WalkJournal>(AppDirectory::backupDir());
     connect(m_journal.get(), &WalkJournal::failed, this, &RecordingWindow::journalFailed);
 
     qDebug() << "Read rowFlag\n";
-    const std::vector<int> frame = m_link->getSensorValues();
-    m_rowFlag = static_cast<quint8>(frame.back() & SerialConnection::kRowFlagBit);
+    const std::vector<int> frame = link()->getSensorValues();
+    m_recorder.begin(static_cast<int>(m_numSensors), hasSensorControls(), frame.back(),
+                     static_cast<int>(m_sensorMin), static_cast<int>(m_sensorMax));
 
     m_readTimer = new QTimer(this);
     connect(m_readTimer, &QTimer::timeout, this, &RecordingWindow::readSensorValue);
@@ -411,7 +318,7 @@ void RecordingWindow::readSensorRange()
 {
     float min = 0;
     float max = 0;
-    if (m_link && m_link->readSensorRange(min, max)) {
+    if (link() && link()->readSensorRange(min, max)) {
         m_sensorMin = min;
         m_sensorMax = max;
     } else {
@@ -434,15 +341,15 @@ void RecordingWindow::appendPosition()
 
 void RecordingWindow::pauseButtonPushed()
 {
-    if (!m_recording)
+    if (!isRecording())
         return;
-    if (m_paused) {
+    if (isPaused()) {
         setButton(m_pauseButton, tr("Pause"), QStringLiteral(":res/images/pause.png"));
-        m_paused = false;
+        m_recorder.setPaused(false);
         setReading(true);
     } else {
         setButton(m_pauseButton, tr("Resume"), QStringLiteral(":res/images/resume.png"));
-        m_paused = true;
+        m_recorder.setPaused(true);
         setReading(false);
         stopTones();
     }
@@ -452,9 +359,9 @@ void RecordingWindow::pauseButtonPushed()
 void RecordingWindow::updateChangeRowButton()
 {
     // Rows change only while paused; the button says so instead of doing nothing.
-    m_changeRowButton->setEnabled(m_paused);
-    m_changeRowButton->setToolTip(m_paused ? tr("End the row just walked.")
-                                           : tr("Pause first, then change the row."));
+    m_changeRowButton->setEnabled(isPaused());
+    m_changeRowButton->setToolTip(isPaused() ? tr("End the row just walked.")
+                                             : tr("Pause first, then change the row."));
 }
 
 void RecordingWindow::setReading(bool on)
@@ -468,29 +375,17 @@ void RecordingWindow::setReading(bool on)
         m_readTimer->stop();
 }
 
-bool RecordingWindow::isReconnecting() const
-{
-    return m_reconnectTimer->isActive();
-}
-
 void RecordingWindow::receiverLost()
 {
     if (m_readTimer)
         m_readTimer->stop();
     stopTones();
-    if (isReconnecting())
-        return;
-    qDebug() << "Receiver lost, reconnecting";
     m_statusWidget->setReceiverLost();
     m_painter->setWarning(PainterWidget::ReceiverLost);
-    m_reconnectTimer->start();
 }
 
-void RecordingWindow::reconnect()
+void RecordingWindow::receiverBack()
 {
-    if (!m_link || !m_link->reopen())
-        return;
-    m_reconnectTimer->stop();
     m_statusWidget->setConnected();
     m_painter->setWarning(PainterWidget::NoWarning);
     setReading(m_wantReading);
@@ -510,93 +405,54 @@ void RecordingWindow::showLinkState(bool senderLinked)
 
 void RecordingWindow::readSensorValue()
 {
-    if (!m_link)
-        return;
-    m_currentValues = m_link->getSensorValues();
-    if (m_link->isDeviceLost()) {
-        receiverLost();
-        return;
-    }
-    const auto n = static_cast<size_t>(m_numSensors);
-    for (size_t s = 0; s < n; ++s) {
-        const int v = m_currentValues[s];
-        if (v != 0) {
-            m_runningMin = std::min(m_runningMin, v);
-            m_runningMax = std::max(m_runningMax, v);
-        }
-    }
-    const int status = m_currentValues.back();
-    m_lastStatus = static_cast<quint8>(status);
-    showLinkState((status & SerialConnection::kLinkBit) != 0);
-    if (!(status & SerialConnection::kLinkBit)) {
+    std::vector<int> frame = m_session->readFrame();
+    if (frame.empty())
+        return; // no link, or the receiver is gone
+    m_currentValues = std::move(frame);
+    m_lastStatus = static_cast<quint8>(m_currentValues.back());
+    const WalkRecorder::FrameResult result = m_recorder.takeFrame(m_currentValues);
+    showLinkState(result.senderLinked);
+    if (!result.senderLinked) {
         qDebug() << "Connection lost...\n";
-        if (hasSensorControls() || !m_paused)
-            ++m_badFrames;
         return;
     }
-    const auto rowFlag = static_cast<quint8>(status & SerialConnection::kRowFlagBit);
-    if (rowFlag != m_rowFlag) {
-        changeRow();
-        m_rowFlag = rowFlag;
-    }
-    if (status & SerialConnection::kBatteryLowBit)
-        qDebug() << "Battery low!\n";
-    const bool collect =
-        hasSensorControls() ? (status & SerialConnection::kMeasureBit) != 0 : !m_paused;
-    if (!collect)
-        return;
-    if (std::any_of(m_currentValues.begin(), m_currentValues.begin() + std::ptrdiff_t(n),
-                    [](int v) { return v == 0; })) {
-        ++m_badFrames; // a failed or corrupted frame
-        return;
-    }
-    for (size_t s = 0; s < n; ++s)
-        m_rowBuffer[s].push_back(m_currentValues[s]);
-    ++m_samplesCollected;
-    if (m_soundOn)
+    if (result.rowFlagChanged)
+        rowEnded(result.row);
+    if (result.collected && m_soundOn)
         playSound();
 }
 
 void RecordingWindow::changeRow()
 {
-    if (!m_recording || !m_paused || m_rowBuffer.empty() || m_rowBuffer[0].empty())
+    rowEnded(m_recorder.changeRow());
+}
+
+void RecordingWindow::rowEnded(const WalkRecorder::RowResult& row)
+{
+    if (row.end == WalkRecorder::RowEnd::NotNow)
         return;
-    const int length = static_cast<int>(m_rowBuffer[0].size());
-    if (m_rowsDone == 0 && length < RowMath::kMinFirstRowSamples) {
+    if (row.end == WalkRecorder::RowEnd::FirstRowTooShort) {
         // Too short to fix the resolution of the whole recording.
-        for (std::vector<int>& row : m_rowBuffer)
-            row.clear();
-        m_noticeLabel->setText(tr("The first row has only %1 samples and was not kept. "
-                                  "Please walk it again.")
-                                   .arg(length));
-        m_noticeLabel->show();
-        qDebug() << "First row too short:" << length << "samples";
+        showNotice(tr("The first row has only %1 samples and was not kept. "
+                      "Please walk it again.")
+                       .arg(row.length));
         return;
     }
-    if (m_rowsDone == 0)
-        m_samplesPerRow = RowMath::samplesPerRowFor(length);
     m_noticeLabel->clear();
     m_noticeLabel->hide();
     // Fewer samples than the row length means samples are repeated: say so.
-    if (length < m_samplesPerRow)
+    if (row.stretched())
         showNotice(tr("Row %1 has only %2 samples and was stretched to %3.")
-                       .arg(NumberFormat::whole(m_rowsDone + 1), NumberFormat::whole(length),
-                            NumberFormat::whole(m_samplesPerRow)));
-    for (std::vector<int>& row : m_rowBuffer) {
-        m_recordedRows.push_back(RowMath::resampleRow(row, m_samplesPerRow));
-        row.clear();
-    }
+                       .arg(NumberFormat::whole(rowsDone()), NumberFormat::whole(row.length),
+                            NumberFormat::whole(row.samplesPerRow)));
     m_rowLabel->setText(tr("Current Row:") + QStringLiteral(" %1").arg(NumberFormat::whole(qint64(
-                                                 m_recordedRows.size() / m_numSensors + 1))));
-    qDebug() << "Change\n";
-    ++m_rowsDone;
+                                                 recordedRows().size() / m_numSensors + 1))));
     readSensorRange();
     m_painter->initialise(static_cast<int>(m_numSensors), m_sensorMin, m_sensorMax);
     appendPosition();
     if (m_journal)
         m_journal->save(currentWalk(proposedName()));
 }
-
 QString RecordingWindow::proposedName() const
 {
     // Recordings count from 1, past every number an open dataset already carries.
@@ -618,17 +474,17 @@ Walk RecordingWindow::currentWalk(const QString& name) const
     walk.name = name;
     walk.time = QTime::currentTime();
     walk.date = QDate::currentDate();
-    walk.rows = m_recordedRows;
+    walk.rows = recordedRows();
     walk.numSensors = static_cast<int>(m_numSensors);
-    walk.samplesPerRow = m_samplesPerRow;
+    walk.samplesPerRow = samplesPerRow();
     walk.sensorMin = m_sensorMin;
     walk.sensorMax = m_sensorMax;
-    walk.probeType = m_link ? m_link->getProbeType() : 0;
+    walk.probeType = link() ? link()->getProbeType() : 0;
     const std::pair<int, bool> direction = m_walkingDirection->currentDirection();
     walk.corner = direction.first;
     walk.parallel = direction.second;
-    walk.fieldWidth = m_fieldWidthValue;
-    walk.fieldLength = m_fieldHeightValue;
+    walk.fieldWidth = fieldWidthValue();
+    walk.fieldLength = fieldHeightValue();
     walk.positions = m_positions;
     return walk;
 }
@@ -649,12 +505,12 @@ void RecordingWindow::rebuildPreview()
 {
     const std::pair<int, bool> direction = m_walkingDirection->currentDirection();
     FieldPreviewInput in;
-    in.rowBuffer = &m_rowBuffer;
-    in.recordedRows = &m_recordedRows;
+    in.rowBuffer = &rowBuffer();
+    in.recordedRows = &recordedRows();
     in.numSensors = static_cast<int>(m_numSensors);
-    in.samplesPerRow = m_samplesPerRow;
-    in.rangeMin = m_runningMin;
-    in.rangeMax = m_runningMax;
+    in.samplesPerRow = samplesPerRow();
+    in.rangeMin = m_recorder.runningMin();
+    in.rangeMax = m_recorder.runningMax();
     in.colormapType = m_colormap;
     in.corner = direction.first;
     in.parallel = direction.second;
@@ -667,12 +523,12 @@ void RecordingWindow::rebuildPreview()
 void RecordingWindow::updateGraphics()
 {
     const std::vector<int> zeros(m_numSensors, 0);
-    if (!m_link) {
+    if (!link()) {
         m_painter->setValues(zeros, false);
         return;
     }
     const bool live =
-        hasSensorControls() ? (m_lastStatus & SerialConnection::kMeasureBit) != 0 : !m_paused;
+        hasSensorControls() ? (m_lastStatus & SerialConnection::kMeasureBit) != 0 : !isPaused();
     if (live && !m_currentValues.empty()) {
         rebuildPreview();
         m_painter->setValues(m_currentValues, true);
@@ -683,8 +539,8 @@ void RecordingWindow::updateGraphics()
 
 void RecordingWindow::playSound()
 {
-    const int level =
-        RowMath::toneLevel(m_currentValues, static_cast<int>(m_numSensors), m_rangeMin, m_rangeMax);
+    const int level = RowMath::toneLevel(m_currentValues, static_cast<int>(m_numSensors),
+                                         m_recorder.rangeMin(), m_recorder.rangeMax());
     qDebug() << " Level : " << level;
     if (m_toneSwitcher)
         m_toneSwitcher->playLevel(level);
@@ -705,23 +561,21 @@ void RecordingWindow::stop()
         m_readTimer = nullptr;
     }
     m_wantReading = false;
-    m_paused = true;
+    rowEnded(m_recorder.finish());
     updateChangeRowButton();
-    changeRow();
     setButton(m_pauseButton, tr("Detect"), QStringLiteral(":res/images/resume.png"));
-    m_recording = false;
     m_rowLabel->setText(tr("Current Row: -"));
-    if (m_rowsDone == 0) {
+    if (rowsDone() == 0) {
         if (m_journal) {
             m_journal->discard();
             m_journal.reset();
         }
-        if (m_samplesCollected > 0)
+        if (m_recorder.samplesCollected() > 0)
             showNotice(tr("The first row was too short to keep; nothing was recorded."));
-        else if (m_badFrames > 0)
+        else if (m_recorder.badFrames() > 0)
             showNotice(tr("Nothing was recorded: the receiver sent no valid values during this "
                           "walk (%1 frames lost or damaged).")
-                           .arg(NumberFormat::whole(m_badFrames)));
+                           .arg(NumberFormat::whole(m_recorder.badFrames())));
         else if (hasSensorControls())
             showNotice(tr("Nothing was recorded: the probe did not measure during this walk."));
         else
@@ -762,7 +616,7 @@ void RecordingWindow::stop()
         m_controller->addWorkDataSet(true);
     else
         m_controller->addWorkDataSetWithBackup(journal);
-    m_samplesPerRow = 0;
+    m_recorder.reset();
 
     emit newDatasetRecorded();
     close();
@@ -770,7 +624,7 @@ void RecordingWindow::stop()
 
 void RecordingWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_recording) {
+    if (isRecording()) {
         const Dialogs::Button answer = Dialogs::instance().question(
             tr("Abort?"),
             tr("The current meauserment is still in progress and not saved.\nDo you really "
@@ -788,126 +642,10 @@ void RecordingWindow::closeEvent(QCloseEvent* event)
     stopTones();
     if (m_readTimer)
         m_readTimer->stop();
-    m_reconnectTimer->stop();
-    m_link.reset();
-    m_recording = false;
-    m_paused = true;
-    m_rowFlag = 0;
-    m_rowsDone = 0;
-    m_samplesPerRow = 0;
+    m_session->close();
+    m_recorder.reset();
     event->accept();
     emit closed();
-}
-
-QString RecordingWindow::metres(int value) const
-{
-    return tr("%1 m").arg(NumberFormat::whole(value));
-}
-
-void RecordingWindow::setDimension(int& value, QLabel* label, const char* key, int newValue)
-{
-    value = newValue;
-    label->setText(metres(value));
-    m_settings->setValue(QLatin1String(key), value);
-}
-
-void RecordingWindow::increaseWidth()
-{
-    setDimension(m_fieldWidthValue, m_widthValueLabel, kWidthKey, m_fieldWidthValue + 1);
-}
-
-void RecordingWindow::decreaseWidth()
-{
-    if (m_fieldWidthValue > 1)
-        setDimension(m_fieldWidthValue, m_widthValueLabel, kWidthKey, m_fieldWidthValue - 1);
-}
-
-void RecordingWindow::increaseHeight()
-{
-    setDimension(m_fieldHeightValue, m_heightValueLabel, kHeightKey, m_fieldHeightValue + 1);
-}
-
-void RecordingWindow::decreaseHeight()
-{
-    if (m_fieldHeightValue > 1)
-        setDimension(m_fieldHeightValue, m_heightValueLabel, kHeightKey, m_fieldHeightValue - 1);
-}
-
-void RecordingWindow::startRepeat(RepeatButton button)
-{
-    m_repeatTimers[button]->start(m_repeatIntervals[button]);
-}
-
-const RecordingWindow::RepeatSlots& RecordingWindow::repeatSlots(RepeatButton button)
-{
-    static const std::array<RepeatSlots, 4> table{{
-        {&RecordingWindow::increaseWidth, &RecordingWindow::increaseWidthButtonPressed,
-         &RecordingWindow::timerIncreaseWidth},
-        {&RecordingWindow::decreaseWidth, &RecordingWindow::decreaseWidthButtonPressed,
-         &RecordingWindow::timerDecreaseWidth},
-        {&RecordingWindow::increaseHeight, &RecordingWindow::increaseHeigthButtonPressed,
-         &RecordingWindow::timerIncreaseHeight},
-        {&RecordingWindow::decreaseHeight, &RecordingWindow::decreaseHeightButtonPressed,
-         &RecordingWindow::timerDecreaseHeight},
-    }};
-    return table[size_t(button)];
-}
-
-void RecordingWindow::repeatStep(RepeatButton button)
-{
-    (this->*repeatSlots(button).step)();
-    int& interval = m_repeatIntervals[button];
-    if (interval > 33)
-        interval = static_cast<int>(interval / 1.5);
-    m_repeatTimers[button]->start(interval);
-}
-
-void RecordingWindow::increaseWidthButtonPressed()
-{
-    startRepeat(IncreaseWidth);
-}
-
-void RecordingWindow::decreaseWidthButtonPressed()
-{
-    startRepeat(DecreaseWidth);
-}
-
-void RecordingWindow::increaseHeigthButtonPressed()
-{
-    startRepeat(IncreaseHeight);
-}
-
-void RecordingWindow::decreaseHeightButtonPressed()
-{
-    startRepeat(DecreaseHeight);
-}
-
-void RecordingWindow::timerIncreaseWidth()
-{
-    repeatStep(IncreaseWidth);
-}
-
-void RecordingWindow::timerDecreaseWidth()
-{
-    repeatStep(DecreaseWidth);
-}
-
-void RecordingWindow::timerIncreaseHeight()
-{
-    repeatStep(IncreaseHeight);
-}
-
-void RecordingWindow::timerDecreaseHeight()
-{
-    repeatStep(DecreaseHeight);
-}
-
-void RecordingWindow::buttonReleased()
-{
-    for (size_t i = 0; i < m_repeatTimers.size(); ++i) {
-        m_repeatTimers[i]->stop();
-        m_repeatIntervals[i] = kRepeatStartMs;
-    }
 }
 
 void RecordingWindow::chooseView(int mode)

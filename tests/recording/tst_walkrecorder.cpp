@@ -1,0 +1,198 @@
+#include "TestBase.h"
+#include "recording/analysis/WalkRecorder.h"
+#include "recording/link/SerialConnection.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int kLinked = SerialConnection::kLinkBit;
+constexpr int kMeasure = SerialConnection::kMeasureBit;
+constexpr int kRow = SerialConnection::kRowFlagBit;
+
+// A frame of two sensors.
+std::vector<int> frame(int a, int b, int status = kLinked)
+{
+    return {a, b, status};
+}
+
+// Collects n frames of a probe without controls of its own: values 100 +
+// first, 100 + first + 1, ... on sensor 0 and ten times that on sensor 1.
+void walk(WalkRecorder& recorder, int n, int first = 0)
+{
+    recorder.setPaused(false);
+    for (int i = 0; i < n; ++i)
+        recorder.takeFrame(frame(100 + first + i, 10 * (100 + first + i)));
+    recorder.setPaused(true);
+}
+
+} // namespace
+
+class TestWalkRecorder : public TestBase
+{
+    Q_OBJECT
+
+private slots:
+    void rowLengths_data();
+    void rowLengths();
+    void operatorEndsRowsOnlyWhilePaused();
+    void probeWithControlsEndsRowsByItsFlag();
+    void damagedAndLostFramesAreCounted();
+    void finishKeepsThePartRowAndResetForgets();
+};
+
+void TestWalkRecorder::rowLengths_data()
+{
+    // Samples of the walked rows, the row length that follows, how each
+    // row ended and whether it was stretched.
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("samplesPerRow");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::addColumn<QList<bool>>("stretched");
+    const int kept = int(WalkRecorder::RowEnd::Kept);
+    const int tooShort = int(WalkRecorder::RowEnd::FirstRowTooShort);
+    QTest::newRow("9 fixes 4, 2 stretched")
+        << QList<int>{9, 2} << 4 << QList<int>{kept, kept} << QList<bool>{false, true};
+    QTest::newRow("2500 caps at 1000")
+        << QList<int>{2500, 1200} << 1000 << QList<int>{kept, kept} << QList<bool>{false, false};
+    QTest::newRow("3 dropped, then 8")
+        << QList<int>{3, 8} << 4 << QList<int>{tooShort, kept} << QList<bool>{false, false};
+    QTest::newRow("4 is enough") << QList<int>{4} << 2 << QList<int>{kept} << QList<bool>{false};
+}
+
+void TestWalkRecorder::rowLengths()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(int, samplesPerRow);
+    QFETCH(QList<int>, ends);
+    QFETCH(QList<bool>, stretched);
+    WalkRecorder recorder;
+    recorder.begin(2, false, 0, 0, 4000);
+    int kept = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        walk(recorder, rows[r], 10 * r);
+        const WalkRecorder::RowResult result = recorder.changeRow();
+        QCOMPARE(int(result.end), ends[r]);
+        QCOMPARE(result.length, rows[r]);
+        QCOMPARE(result.stretched(), stretched[r]);
+        kept += result.end == WalkRecorder::RowEnd::Kept;
+        QVERIFY(recorder.rowBuffer()[0].empty() && recorder.rowBuffer()[1].empty());
+    }
+    QCOMPARE(recorder.samplesPerRow(), samplesPerRow);
+    QCOMPARE(recorder.rowsDone(), kept);
+    QCOMPARE(int(recorder.recordedRows().size()), 2 * kept);
+    for (const std::vector<int>& row : recorder.recordedRows())
+        QCOMPARE(int(row.size()), samplesPerRow);
+    // Nearest-neighbour selection carries values exactly: sensor 1 holds ten
+    // times sensor 0, sample for sample.
+    const std::vector<int>& first = recorder.recordedRows()[0];
+    const std::vector<int>& second = recorder.recordedRows()[1];
+    for (size_t i = 0; i < first.size(); ++i)
+        QCOMPARE(second[i], 10 * first[i]);
+}
+
+void TestWalkRecorder::operatorEndsRowsOnlyWhilePaused()
+{
+    WalkRecorder recorder;
+    // Not recording: nothing is taken.
+    QVERIFY(!recorder.takeFrame(frame(5, 6)).collected);
+    recorder.begin(2, false, 0, 0, 4000);
+    QVERIFY(recorder.isPaused());
+    // Waiting after Record: frames are read but not collected.
+    QVERIFY(!recorder.takeFrame(frame(5, 6)).collected);
+    recorder.setPaused(false);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(recorder.takeFrame(frame(5 + i, 6)).collected);
+    // Change Row while collecting does nothing.
+    QCOMPARE(int(recorder.changeRow().end), int(WalkRecorder::RowEnd::NotNow));
+    QCOMPARE(recorder.rowBuffer()[0].size(), size_t(6));
+    // The row flag of a probe without controls ends no row while collecting.
+    const WalkRecorder::FrameResult flagged = recorder.takeFrame(frame(7, 7, kLinked | kRow));
+    QVERIFY(flagged.rowFlagChanged);
+    QCOMPARE(int(flagged.row.end), int(WalkRecorder::RowEnd::NotNow));
+    QVERIFY(flagged.collected);
+    recorder.setPaused(true);
+    QCOMPARE(int(recorder.changeRow().end), int(WalkRecorder::RowEnd::Kept));
+    QCOMPARE(recorder.rowsDone(), 1);
+    QCOMPARE(recorder.samplesPerRow(), 3);
+    // Nothing collected since: a second Change Row does nothing.
+    QCOMPARE(int(recorder.changeRow().end), int(WalkRecorder::RowEnd::NotNow));
+    QCOMPARE(recorder.rowsDone(), 1);
+}
+
+void TestWalkRecorder::probeWithControlsEndsRowsByItsFlag()
+{
+    WalkRecorder recorder;
+    recorder.begin(2, true, kRow, 0, 4000); // the flag is set at the start
+    QVERIFY(recorder.isPaused());
+    // Values count only while the measure control is held.
+    QVERIFY(!recorder.takeFrame(frame(1, 2, kLinked | kRow)).collected);
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(recorder.takeFrame(frame(10 + i, 20, kLinked | kRow | kMeasure)).collected);
+    // The flag flips: the row ends before the frame's values start the next.
+    WalkRecorder::FrameResult next = recorder.takeFrame(frame(50, 60, kLinked | kMeasure));
+    QVERIFY(next.rowFlagChanged);
+    QCOMPARE(int(next.row.end), int(WalkRecorder::RowEnd::Kept));
+    QCOMPARE(next.row.length, 8);
+    QVERIFY(next.collected);
+    QCOMPARE(recorder.rowBuffer()[0], std::vector<int>{50});
+    QCOMPARE(recorder.recordedRows()[0], (std::vector<int>{11, 13, 15, 17}));
+    // A frame without the flag change ends nothing.
+    QVERIFY(!recorder.takeFrame(frame(51, 60, kLinked | kMeasure)).rowFlagChanged);
+    QCOMPARE(recorder.rowsDone(), 1);
+}
+
+void TestWalkRecorder::damagedAndLostFramesAreCounted()
+{
+    WalkRecorder recorder;
+    recorder.begin(2, false, 0, 1000, 3000);
+    QCOMPARE(recorder.runningMin(), 3000); // inverted, widened by the values
+    QCOMPARE(recorder.runningMax(), 1000);
+    recorder.setPaused(false);
+    QVERIFY(recorder.takeFrame(frame(1500, 2500)).collected);
+    // A zero marks a failed value: the whole frame goes, the range ignores it.
+    QVERIFY(!recorder.takeFrame(frame(0, 3500)).collected);
+    // The probe's link is down: nothing collected, not even the row flag.
+    const WalkRecorder::FrameResult lost = recorder.takeFrame(frame(900, 950, kRow));
+    QVERIFY(!lost.senderLinked);
+    QVERIFY(!lost.rowFlagChanged && !lost.collected);
+    QCOMPARE(recorder.badFrames(), 2);
+    QCOMPARE(recorder.samplesCollected(), 1);
+    QCOMPARE(recorder.rowBuffer()[0], std::vector<int>{1500});
+    QCOMPARE(recorder.runningMin(), 900);
+    QCOMPARE(recorder.runningMax(), 3500);
+    // Paused, a lost link costs nothing that was walked.
+    recorder.setPaused(true);
+    recorder.takeFrame(frame(900, 950, 0));
+    QCOMPARE(recorder.badFrames(), 2);
+    // A frame too short for the sensors is ignored.
+    QVERIFY(!recorder.takeFrame({5}).senderLinked);
+}
+
+void TestWalkRecorder::finishKeepsThePartRowAndResetForgets()
+{
+    WalkRecorder recorder;
+    recorder.begin(2, false, 0, 0, 4000);
+    walk(recorder, 10);
+    recorder.changeRow();
+    recorder.setPaused(false);
+    recorder.takeFrame(frame(7, 8));
+    // Stop while collecting: the part of the row walked is a row too.
+    const WalkRecorder::RowResult last = recorder.finish();
+    QCOMPARE(int(last.end), int(WalkRecorder::RowEnd::Kept));
+    QVERIFY(last.stretched());
+    QVERIFY(!recorder.isRecording());
+    QCOMPARE(recorder.rowsDone(), 2);
+    QCOMPARE(recorder.recordedRows()[2], std::vector<int>(5, 7));
+    recorder.setPaused(false); // not recording: stays paused
+    QVERIFY(recorder.isPaused());
+    recorder.reset();
+    QCOMPARE(recorder.rowsDone(), 0);
+    QCOMPARE(recorder.samplesPerRow(), 0);
+    recorder.begin(1, false, 0, 0, 4000);
+    QVERIFY(recorder.recordedRows().empty());
+    QCOMPARE(recorder.rowBuffer().size(), size_t(1));
+}
+
+QTEST_MAIN(TestWalkRecorder)
+#include "tst_walkrecorder.moc"
