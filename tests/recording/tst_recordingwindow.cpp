@@ -21,6 +21,7 @@
 #include "terrain/images/ImageWidget.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +172,7 @@ private slots:
     void connectsAndShowsTheDevice();
     void failedConnectionOffersRetry();
     void closingWhileConnectingClosesTheNewLink();
+    void destroyedWhileConnectingClosesWithoutEventLoop();
     void dimensionsAndAutoRepeat();
     void dimensionArrowsReadLeftToRight();
     void stopWithoutRowsKeepsWindowOpen();
@@ -333,6 +335,48 @@ void TestRecordingWindow::closingWhileConnectingClosesTheNewLink()
     QVERIFY(next);
     QVERIFY(next->link()->isConnected());
     QCOMPARE(rig.links.load(), 3);
+}
+
+void TestRecordingWindow::destroyedWhileConnectingClosesWithoutEventLoop()
+{
+    // The window goes while its link is still being set up, and the program
+    // runs no event loop afterwards (it is quitting): the device must still
+    // be closed, whenever the set-up ends relative to the window's end.
+    for (const bool finishFirst : {false, true}) {
+        DemoRig rig;
+        std::atomic<bool> release{false};
+        std::atomic<bool> made{false};
+        auto slowFactory = [&] {
+            while (!release)
+                QThread::msleep(1);
+            auto link = rig.factory()();
+            made = true;
+            return link;
+        };
+        const int closedBefore = countLogLines(QRegularExpression("Close Connection"));
+        auto window = std::make_unique<RecordingWindow>(m_controller.get(), 0, nullptr,
+                                                        m_settings.get(), slowFactory);
+        window->show();
+        if (finishFirst) {
+            // Made and finished, but not yet taken over by the window.
+            release = true;
+            while (!made)
+                QThread::msleep(1);
+            QThread::msleep(50);
+        }
+        window.reset();
+        release = true;
+        QElapsedTimer waited;
+        waited.start();
+        while (countLogLines(QRegularExpression("Close Connection")) == closedBefore &&
+               waited.elapsed() < 10000)
+            QThread::msleep(5); // no events processed
+        QVERIFY2(countLogLines(QRegularExpression("Close Connection")) == closedBefore + 1,
+                 finishFirst ? "finished link left open" : "link being set up left open");
+        // Then the event loop may run: nothing is closed twice.
+        QTest::qWait(100);
+        QCOMPARE(countLogLines(QRegularExpression("Close Connection")), closedBefore + 1);
+    }
 }
 
 void TestRecordingWindow::dimensionsAndAutoRepeat()

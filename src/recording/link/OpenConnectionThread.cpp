@@ -14,17 +14,38 @@ OpenConnectionThread::~OpenConnectionThread()
     wait();
 }
 
+SerialConnection* OpenConnectionThread::connection() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_connection.get();
+}
+
 std::unique_ptr<SerialConnection> OpenConnectionThread::takeConnection()
 {
-    std::unique_ptr<SerialConnection> link(m_connection);
-    m_connection = nullptr;
-    return link;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::move(m_connection);
+}
+
+void OpenConnectionThread::abandon()
+{
+    std::unique_ptr<SerialConnection> link;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_abandoned = true;
+        link = std::move(m_connection);
+    }
 }
 
 void OpenConnectionThread::run()
 {
-    // Ownership passes to whoever takes the link after finished().
-    m_connection = (m_factory ? m_factory() : std::make_unique<SerialConnection>()).release();
+    std::unique_ptr<SerialConnection> link =
+        m_factory ? m_factory() : std::make_unique<SerialConnection>();
     qDebug().noquote() << QStringLiteral("PConnection: SerialConnection(0x%1)")
-                              .arg(reinterpret_cast<quintptr>(m_connection), 0, 16);
+                              .arg(reinterpret_cast<quintptr>(link.get()), 0, 16);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_abandoned)
+            m_connection = std::move(link);
+    }
+    link.reset(); // an abandoned link closes the device here, on this thread
 }

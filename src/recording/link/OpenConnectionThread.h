@@ -4,14 +4,15 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class SerialConnection;
 
 // Builds a receiver link off the GUI thread: the set-up waits for the driver
 // and the sender for seconds. The finished link is handed over after
-// finished(); the thread itself never deletes a link, so whoever takes it
-// (through takeConnection() or connection()) destroys it, which closes the
-// device.
+// finished(); whoever takes it destroys it, which closes the device. A link
+// nobody wants any more (abandon()) is closed by the thread itself, so the
+// device is freed even when no event loop runs after its owner has gone.
 class OpenConnectionThread : public QThread
 {
     Q_OBJECT
@@ -25,14 +26,19 @@ public:
     ~OpenConnectionThread() override;
 
     // The link made by the last run; null before the first run.
-    SerialConnection* connection() const { return m_connection; }
+    SerialConnection* connection() const;
     // Hands the link of the last run over and forgets it.
     std::unique_ptr<SerialConnection> takeConnection();
+    // Nobody takes the link: one already made is closed now, one still
+    // being set up when its set-up ends.
+    void abandon();
 
 protected:
     void run() override;
 
 private:
     Factory m_factory;
-    SerialConnection* m_connection = nullptr;
+    mutable std::mutex m_mutex;
+    std::unique_ptr<SerialConnection> m_connection;
+    bool m_abandoned = false;
 };

@@ -14,17 +14,15 @@ ReceiverSession::ReceiverSession(Factory factory, QObject* parent)
 
 ReceiverSession::~ReceiverSession()
 {
-    // A link still being opened, or finished but not yet taken over, is
-    // closed once its set-up has ended; the thread goes with it.
+    // The link is closed without waiting for the event loop: one already
+    // made closes here, one still being set up when its set-up ends, on the
+    // connection thread. The thread object goes once it has finished.
     OpenConnectionThread* thread = m_thread.release();
     disconnect(thread, nullptr, this, nullptr);
-    auto cleanUp = [thread] {
-        thread->takeConnection().reset();
-        thread->deleteLater();
-    };
-    connect(thread, &QThread::finished, thread, cleanUp);
+    thread->abandon();
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     if (!thread->isRunning())
-        QMetaObject::invokeMethod(thread, cleanUp, Qt::QueuedConnection);
+        thread->deleteLater();
 }
 
 void ReceiverSession::open()
