@@ -1382,6 +1382,37 @@ Erstellt mit Qt %2.</translation>
     </message>
 </context>
 <context>
+    <name>MissedRowsDialog</name>
+    <message>
+        <source>Walk row %1 again</source>
+        <translation>Reihe %1 erneut abgehen</translation>
+    </message>
+    <message>
+        <source>Rows may have been missed</source>
+        <translation>Möglicherweise fehlen Reihen</translation>
+    </message>
+    <message>
+        <source>The link to the probe was lost for %1 s during row %2. Rows finished meanwhile were not recorded, and later rows would be placed in the wrong rows of the field.</source>
+        <translation>Die Verbindung zur Sonde war während Reihe %2 für %1 s unterbrochen. Reihen, die in dieser Zeit beendet wurden, sind nicht aufgezeichnet, und spätere Reihen kämen an die falsche Stelle im Feld.</translation>
+    </message>
+    <message>
+        <source>Row being walked now (estimated from the time away):</source>
+        <translation>Jetzt abgegangene Reihe (aus der Dauer der Unterbrechung geschätzt):</translation>
+    </message>
+    <message>
+        <source>Marked rows keep their place in the field, flat and without measured values, and recording goes on with the next row. Walking again drops what was collected of row %1; go back to its start and walk it in its direction.</source>
+        <translation>Markierte Reihen behalten ihren Platz im Feld, flach und ohne Messwerte, und die Aufzeichnung geht mit der nächsten Reihe weiter. Beim erneuten Abgehen wird verworfen, was von Reihe %1 gesammelt wurde; gehen Sie zu ihrem Anfang zurück und gehen Sie sie in ihrer Richtung ab.</translation>
+    </message>
+    <message>
+        <source>Mark row %1 as unknown</source>
+        <translation>Reihe %1 als unbekannt markieren</translation>
+    </message>
+    <message>
+        <source>Mark rows %1 to %2 as unknown</source>
+        <translation>Reihen %1 bis %2 als unbekannt markieren</translation>
+    </message>
+</context>
+<context>
     <name>RecordingWindow</name>
     <message>
         <source>Record Dataset</source>
@@ -1518,6 +1549,34 @@ Möchten Sie wirklich abbrechen?</translation>
     <message>
         <source>No GPS position at this point: the receiver gave none in the last second.</source>
         <translation>Keine GPS-Position an dieser Stelle: Der Empfänger hat in der letzten Sekunde keine geliefert.</translation>
+    </message>
+    <message>
+        <source>The link is lost; end the row once it is back.</source>
+        <translation>Die Verbindung ist unterbrochen; beenden Sie die Reihe, sobald sie wieder besteht.</translation>
+    </message>
+    <message>
+        <source>Row %1 is marked unknown.</source>
+        <translation>Reihe %1 ist als unbekannt markiert.</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 are marked unknown.</source>
+        <translation>Reihen %1 bis %2 sind als unbekannt markiert.</translation>
+    </message>
+    <message>
+        <source>Recording goes on with row %1 when the probe starts it.</source>
+        <translation>Die Aufzeichnung geht mit Reihe %1 weiter, sobald die Sonde sie beginnt.</translation>
+    </message>
+    <message>
+        <source>Walk row %1 from its start and press Resume there.</source>
+        <translation>Gehen Sie Reihe %1 von ihrem Anfang an ab und drücken Sie dort Fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Go back to the start of row %1 and walk it again.</source>
+        <translation>Gehen Sie zum Anfang von Reihe %1 zurück und gehen Sie sie erneut ab.</translation>
+    </message>
+    <message>
+        <source>Go back to the start of row %1, press Resume there and walk it again.</source>
+        <translation>Gehen Sie zum Anfang von Reihe %1 zurück, drücken Sie dort Fortsetzen und gehen Sie sie erneut ab.</translation>
     </message>
 </context>
 <context>

@@ -1382,6 +1382,37 @@ Built with Qt %2.</translation>
     </message>
 </context>
 <context>
+    <name>MissedRowsDialog</name>
+    <message>
+        <source>Walk row %1 again</source>
+        <translation>Walk row %1 again</translation>
+    </message>
+    <message>
+        <source>Rows may have been missed</source>
+        <translation>Rows may have been missed</translation>
+    </message>
+    <message>
+        <source>The link to the probe was lost for %1 s during row %2. Rows finished meanwhile were not recorded, and later rows would be placed in the wrong rows of the field.</source>
+        <translation>The link to the probe was lost for %1 s during row %2. Rows finished meanwhile were not recorded, and later rows would be placed in the wrong rows of the field.</translation>
+    </message>
+    <message>
+        <source>Row being walked now (estimated from the time away):</source>
+        <translation>Row being walked now (estimated from the time away):</translation>
+    </message>
+    <message>
+        <source>Marked rows keep their place in the field, flat and without measured values, and recording goes on with the next row. Walking again drops what was collected of row %1; go back to its start and walk it in its direction.</source>
+        <translation>Marked rows keep their place in the field, flat and without measured values, and recording goes on with the next row. Walking again drops what was collected of row %1; go back to its start and walk it in its direction.</translation>
+    </message>
+    <message>
+        <source>Mark row %1 as unknown</source>
+        <translation>Mark row %1 as unknown</translation>
+    </message>
+    <message>
+        <source>Mark rows %1 to %2 as unknown</source>
+        <translation>Mark rows %1 to %2 as unknown</translation>
+    </message>
+</context>
+<context>
     <name>RecordingWindow</name>
     <message>
         <source>Record Dataset</source>
@@ -1518,6 +1549,34 @@ Do you really want to abort?</translation>
     <message>
         <source>No GPS position at this point: the receiver gave none in the last second.</source>
         <translation>No GPS position at this point: the receiver gave none in the last second.</translation>
+    </message>
+    <message>
+        <source>The link is lost; end the row once it is back.</source>
+        <translation>The link is lost; end the row once it is back.</translation>
+    </message>
+    <message>
+        <source>Row %1 is marked unknown.</source>
+        <translation>Row %1 is marked unknown.</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 are marked unknown.</source>
+        <translation>Rows %1 to %2 are marked unknown.</translation>
+    </message>
+    <message>
+        <source>Recording goes on with row %1 when the probe starts it.</source>
+        <translation>Recording goes on with row %1 when the probe starts it.</translation>
+    </message>
+    <message>
+        <source>Walk row %1 from its start and press Resume there.</source>
+        <translation>Walk row %1 from its start and press Resume there.</translation>
+    </message>
+    <message>
+        <source>Go back to the start of row %1 and walk it again.</source>
+        <translation>Go back to the start of row %1 and walk it again.</translation>
+    </message>
+    <message>
+        <source>Go back to the start of row %1, press Resume there and walk it again.</source>
+        <translation>Go back to the start of row %1, press Resume there and walk it again.</translation>
     </message>
 </context>
 <context>

@@ -1382,6 +1382,37 @@ Built with Qt %2.</source>
     </message>
 </context>
 <context>
+    <name>MissedRowsDialog</name>
+    <message>
+        <source>Walk row %1 again</source>
+        <translation>ردیف %1 را دوباره بپیمایید</translation>
+    </message>
+    <message>
+        <source>Rows may have been missed</source>
+        <translation>شاید ردیف‌هایی از دست رفته باشد</translation>
+    </message>
+    <message>
+        <source>The link to the probe was lost for %1 s during row %2. Rows finished meanwhile were not recorded, and later rows would be placed in the wrong rows of the field.</source>
+        <translation>ارتباط با کاوشگر در ردیف %2 به مدت %1 ثانیه قطع بود. ردیف‌هایی که در این مدت به پایان رسیدند ضبط نشدند و ردیف‌های بعدی در جای نادرست میدان قرار می‌گرفتند.</translation>
+    </message>
+    <message>
+        <source>Row being walked now (estimated from the time away):</source>
+        <translation>ردیفی که اکنون پیموده می‌شود (برآورد از مدت قطع):</translation>
+    </message>
+    <message>
+        <source>Marked rows keep their place in the field, flat and without measured values, and recording goes on with the next row. Walking again drops what was collected of row %1; go back to its start and walk it in its direction.</source>
+        <translation>ردیف‌های علامت‌خورده جای خود را در میدان، هموار و بدون مقدار اندازه‌گیری، نگه می‌دارند و ضبط با ردیف بعدی ادامه می‌یابد. پیمودن دوباره آنچه از ردیف %1 گردآوری شده را کنار می‌گذارد؛ به آغاز آن برگردید و آن را در جهت خودش بپیمایید.</translation>
+    </message>
+    <message>
+        <source>Mark row %1 as unknown</source>
+        <translation>ردیف %1 را نامعلوم علامت بزنید</translation>
+    </message>
+    <message>
+        <source>Mark rows %1 to %2 as unknown</source>
+        <translation>ردیف‌های %1 تا %2 را نامعلوم علامت بزنید</translation>
+    </message>
+</context>
+<context>
     <name>RecordingWindow</name>
     <message>
         <source>Record Dataset</source>
@@ -1518,6 +1549,34 @@ Do you really want to abort?</source>
     <message>
         <source>No GPS position at this point: the receiver gave none in the last second.</source>
         <translation>در این نقطه موقعیت GPS نیست: گیرنده در یک ثانیهٔ گذشته موقعیتی نداده است.</translation>
+    </message>
+    <message>
+        <source>The link is lost; end the row once it is back.</source>
+        <translation>ارتباط قطع است؛ ردیف را پس از برقراری دوباره به پایان برسانید.</translation>
+    </message>
+    <message>
+        <source>Row %1 is marked unknown.</source>
+        <translation>ردیف %1 نامعلوم علامت خورد.</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 are marked unknown.</source>
+        <translation>ردیف‌های %1 تا %2 نامعلوم علامت خوردند.</translation>
+    </message>
+    <message>
+        <source>Recording goes on with row %1 when the probe starts it.</source>
+        <translation>ضبط با ردیف %1 ادامه می‌یابد، هنگامی که کاوشگر آن را آغاز کند.</translation>
+    </message>
+    <message>
+        <source>Walk row %1 from its start and press Resume there.</source>
+        <translation>ردیف %1 را از آغازش بپیمایید و همان‌جا «ادامه» را بزنید.</translation>
+    </message>
+    <message>
+        <source>Go back to the start of row %1 and walk it again.</source>
+        <translation>به آغاز ردیف %1 برگردید و آن را دوباره بپیمایید.</translation>
+    </message>
+    <message>
+        <source>Go back to the start of row %1, press Resume there and walk it again.</source>
+        <translation>به آغاز ردیف %1 برگردید، همان‌جا «ادامه» را بزنید و آن را دوباره بپیمایید.</translation>
     </message>
 </context>
 <context>

@@ -1382,6 +1382,37 @@ Qt %2 ile derlendi.</translation>
     </message>
 </context>
 <context>
+    <name>MissedRowsDialog</name>
+    <message>
+        <source>Walk row %1 again</source>
+        <translation>%1. sırayı yeniden yürü</translation>
+    </message>
+    <message>
+        <source>Rows may have been missed</source>
+        <translation>Bazı sıralar kaçırılmış olabilir</translation>
+    </message>
+    <message>
+        <source>The link to the probe was lost for %1 s during row %2. Rows finished meanwhile were not recorded, and later rows would be placed in the wrong rows of the field.</source>
+        <translation>Sondayla bağlantı %2. sıra sırasında %1 sn boyunca koptu. Bu sürede biten sıralar kaydedilmedi ve sonraki sıralar alanda yanlış yerlere konurdu.</translation>
+    </message>
+    <message>
+        <source>Row being walked now (estimated from the time away):</source>
+        <translation>Şu anda yürünen sıra (kopukluk süresinden tahmin edildi):</translation>
+    </message>
+    <message>
+        <source>Marked rows keep their place in the field, flat and without measured values, and recording goes on with the next row. Walking again drops what was collected of row %1; go back to its start and walk it in its direction.</source>
+        <translation>İşaretlenen sıralar alandaki yerlerini ölçüm değeri olmadan, düz olarak korur ve kayıt bir sonraki sırayla sürer. Yeniden yürümek %1. sıradan toplananları siler; sıranın başına dönün ve onu kendi yönünde yürüyün.</translation>
+    </message>
+    <message>
+        <source>Mark row %1 as unknown</source>
+        <translation>%1. sırayı bilinmiyor olarak işaretle</translation>
+    </message>
+    <message>
+        <source>Mark rows %1 to %2 as unknown</source>
+        <translation>%1 ile %2 arasındaki sıraları bilinmiyor olarak işaretle</translation>
+    </message>
+</context>
+<context>
     <name>RecordingWindow</name>
     <message>
         <source>Record Dataset</source>
@@ -1518,6 +1549,34 @@ Gerçekten iptal etmek istiyor musunuz?</translation>
     <message>
         <source>No GPS position at this point: the receiver gave none in the last second.</source>
         <translation>Bu noktada GPS konumu yok: alıcı son bir saniyede konum vermedi.</translation>
+    </message>
+    <message>
+        <source>The link is lost; end the row once it is back.</source>
+        <translation>Bağlantı koptu; bağlantı geri gelince sırayı bitirin.</translation>
+    </message>
+    <message>
+        <source>Row %1 is marked unknown.</source>
+        <translation>%1. sıra bilinmiyor olarak işaretlendi.</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 are marked unknown.</source>
+        <translation>%1 ile %2 arasındaki sıralar bilinmiyor olarak işaretlendi.</translation>
+    </message>
+    <message>
+        <source>Recording goes on with row %1 when the probe starts it.</source>
+        <translation>Kayıt, sonda %1. sıraya başladığında sürer.</translation>
+    </message>
+    <message>
+        <source>Walk row %1 from its start and press Resume there.</source>
+        <translation>%1. sırayı başından yürüyün ve orada Devam düğmesine basın.</translation>
+    </message>
+    <message>
+        <source>Go back to the start of row %1 and walk it again.</source>
+        <translation>%1. sıranın başına dönün ve sırayı yeniden yürüyün.</translation>
+    </message>
+    <message>
+        <source>Go back to the start of row %1, press Resume there and walk it again.</source>
+        <translation>%1. sıranın başına dönün, orada Devam düğmesine basın ve sırayı yeniden yürüyün.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ list(APPEND RECORDER_CORE_SOURCES
 list(APPEND RECORDER_UI_SOURCES
     ui/DeviceInfoWidget.cpp
     ui/DimensionStepper.cpp
+    ui/MissedRowsDialog.cpp
     ui/NameWidget.cpp
     ui/PainterWidget.cpp
     ui/RecordingWindow.cpp

@@ -13,6 +13,7 @@
 #include "recording/link/SerialConnection.h"
 #include "recording/ui/DeviceInfoWidget.h"
 #include "recording/ui/DimensionStepper.h"
+#include "recording/ui/MissedRowsDialog.h"
 #include "recording/ui/NameWidget.h"
 #include "recording/ui/PainterWidget.h"
 #include "recording/ui/RecordingWindow.h"
@@ -38,11 +39,40 @@
 
 namespace {
 
+// Virtual time that a test can hold at a moment of the walk: sleeps move it
+// on up to the limit and then only just enough for each reply to arrive, so
+// the walker all but waits there (a third of a second a second) while frames
+// are still read; advance() jumps past any limit.
+class WalkClock : public Clock
+{
+public:
+    void sleep(int ms) override
+    {
+        const qint64 now = m_now.load();
+        if (now < m_limit.load()) {
+            m_now = std::min(now + ms, m_limit.load());
+            return;
+        }
+        // Held: a reply still needs its time on the line, so time creeps on
+        // by that, at a pace of real time the checks can keep up with.
+        m_now = now + std::min<qint64>(ms, 3);
+        QThread::msleep(10);
+    }
+    qint64 now() const override { return m_now.load(); }
+    void advance(qint64 ms) { m_now += ms; }
+    void holdAt(qint64 t) { m_limit = t; }
+    void release() { m_limit = std::numeric_limits<qint64>::max(); }
+
+private:
+    std::atomic<qint64> m_now{0};
+    std::atomic<qint64> m_limit{std::numeric_limits<qint64>::max()};
+};
+
 // The demo receiver on virtual time: set-up and frames take no real time,
 // and the test can move the walker on while the window reads nothing.
 struct DemoRig
 {
-    std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
+    std::shared_ptr<WalkClock> clock = std::make_shared<WalkClock>();
     DemoOptions options;
     std::atomic<DemoDriver*> driver{nullptr};
     std::atomic<int> links{0};
@@ -60,6 +90,13 @@ struct DemoRig
     DemoReceiver::Probe probe() { return receiver().probeAt(receiver().elapsed()); }
     // Moves the walker to ms after the receiver was switched on.
     void moveTo(qint64 ms) { clock->advance(std::max<qint64>(0, ms - receiver().elapsed())); }
+    // Lets the walk run on its own up to ms after the receiver was switched
+    // on, and waits until it has got there.
+    bool runTo(qint64 ms)
+    {
+        clock->holdAt(clock->now() + ms - receiver().elapsed());
+        return QTest::qWaitFor([&] { return receiver().elapsed() >= ms; }, 60000);
+    }
 };
 
 // Virtual time whose sleeps take a fraction of their time for real: at a
@@ -180,6 +217,8 @@ private slots:
     void journalKeepsEveryFinishedRow();
     void lostProbeIsShown();
     void unpluggedReceiverComesBack();
+    void rowsMissedWhileUnplugged_data();
+    void rowsMissedWhileUnplugged();
     void shortRowIsStretchedOutLoud();
     void tooShortFirstRowIsWalkedAgain();
     void pointWithoutGpsFixSaysSo();
@@ -190,8 +229,9 @@ private slots:
 private:
     std::unique_ptr<RecordingWindow> openWindow(DemoRig& rig, COMPort* gps = nullptr);
     void walkAndCheck(bool sensorControls);
+    // Columns in skip (unknown rows) are left out.
     void checkDataSet(const DataSet& ds, const SyntheticField& field, int corner, int firstDemoRow,
-                      int demoRowStep);
+                      int demoRowStep, const QList<int>& skip = {});
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<DataSetController> m_controller;
@@ -651,6 +691,112 @@ void TestRecordingWindow::unpluggedReceiverComesBack()
     QVERIFY(countLogLines(QRegularExpression("^Sensor range not read")) > 0);
 }
 
+void TestRecordingWindow::rowsMissedWhileUnplugged_data()
+{
+    QTest::addColumn<bool>("markUnknown");
+    QTest::newRow("mark the gap as unknown rows") << true;
+    QTest::newRow("walk the lost row again") << false;
+}
+
+void TestRecordingWindow::rowsMissedWhileUnplugged()
+{
+    // The probe marks its rows itself, zig-zag from corner 0: demo row d is
+    // walked from 2 s + 23 s * d for 20 s, then a 3 s turn; recording starts
+    // with demo row 1. In recorded row 3 (demo row 3) the receiver is
+    // unplugged for 50 s of the walk, on the link's clock: when it is back
+    // the walker is in demo row 5, two row ends later, so the row flag looks
+    // unchanged.
+    QFETCH(bool, markUnknown);
+    const auto plugBack = qScopeGuard([] { DemoDriver::setPlugged(true); });
+    m_settings->setValue("record/corner", 0);
+    m_settings->setValue("record/parallel", false);
+    DemoRig rig;
+    rig.options.sensors = 2;
+    rig.options.sensorControls = true;
+    auto window = openWindow(rig);
+    QVERIFY(window);
+    const SyntheticField field = rig.receiver().field();
+    const qint64 period = 23000;
+    auto demoRowStart = [&](int d) { return 2000 + d * period; };
+    rig.moveTo(demoRowStart(1) - 1500); // turning towards demo row 1
+    QVERIFY(rig.runTo(demoRowStart(1) - 1500));
+    window->recordButton()->click();
+    QVERIFY(rig.runTo(demoRowStart(3) + 8000));
+    QCOMPARE(window->rowsDone(), 2);
+    DemoDriver::setPlugged(false);
+    QVERIFY(QTest::qWaitFor([&] { return window->isReconnecting(); }, 5000));
+    QVERIFY(!window->changeRowButton()->isEnabled());
+    const size_t partOfRow3 = window->rowBuffer()[0].size();
+    QVERIFY(partOfRow3 > 0);
+    rig.clock->advance(50000); // the walker stays there once back
+    QCOMPARE(rig.probe().rowsDone, 5);
+
+    int proposed = 0;
+    QString title;
+    dialogs().answerExec([&](QObject* object) {
+        auto* dialog = qobject_cast<MissedRowsDialog*>(object);
+        title = dialog->windowTitle();
+        proposed = dialog->rowNow();
+        dialog->show();
+        if (QTest::qWaitForWindowExposed(dialog))
+            keepScreenshot(dialog, "recording-rows-missed");
+        (markUnknown ? dialog->markButton() : dialog->walkAgainButton())->click();
+        return 0;
+    });
+    DemoDriver::setPlugged(true);
+    QVERIFY(QTest::qWaitFor([&] { return !window->isReconnecting() && !title.isEmpty(); }, 10000));
+    QCOMPARE(title, QString("Rows may have been missed"));
+    QCOMPARE(proposed, 5); // rows shown from 1
+    QVERIFY(window->rowBuffer()[0].empty());
+    QVERIFY(window->changeRowButton()->isEnabled());
+    keepScreenshot(window.get(), markUnknown ? "recording-rows-marked" : "recording-walk-again");
+    if (!markUnknown) {
+        // Back to where the link was lost: row 3, with nothing of it kept.
+        QCOMPARE(window->rowsDone(), 2);
+        QCOMPARE(window->rowLabel()->text(), QString("Current Row: 3"));
+        QVERIFY2(window->noticeLabel()->text() ==
+                     "Go back to the start of row 3 and walk it again.",
+                 qPrintable(window->noticeLabel()->text()));
+        // The rest of demo row 5 is not taken: the probe's next measuring,
+        // demo row 6, is row 3.
+        QVERIFY(rig.runTo(demoRowStart(6) - 1000));
+        QCOMPARE(window->rowsDone(), 2);
+        QVERIFY(window->rowBuffer()[0].empty());
+        QVERIFY(rig.runTo(demoRowStart(7)));
+        QCOMPARE(window->rowsDone(), 3);
+        QVERIFY(window->recorder().unknownRows().empty());
+        dialogs().answerQuestion(Dialogs::Yes, "Abort?");
+        QVERIFY(window->close());
+        return;
+    }
+    QCOMPARE(window->rowsDone(), 5);
+    QCOMPARE(window->recorder().unknownRows(), (std::vector<int>{2, 3, 4}));
+    QCOMPARE(window->rowLabel()->text(), QString("Current Row: 6"));
+    QCOMPARE(window->noticeLabel()->text(),
+             QString("Rows 3 to 5 are marked unknown. Recording goes on with row 6 when the "
+                     "probe starts it."));
+    // The journal holds the unknown rows too.
+    window->journal()->flush();
+    QCOMPARE(DataSetFile::read(window->journal()->path()).dataSet.width, 5);
+    // The rest of demo row 5 is not taken; demo rows 6 and 7 are rows 6 and 7.
+    QVERIFY(rig.runTo(demoRowStart(7) + 20000 + 1000)); // turning after demo row 7
+    QCOMPARE(window->rowsDone(), 7);
+    dialogs().answerExec([](QObject* dialog) {
+        qobject_cast<NameWidget*>(dialog)->okButton()->click();
+        return 0;
+    });
+    window->recordButton()->click();
+    QCOMPARE(m_controller->count(), 1);
+    const DataSet& ds = *m_controller->dataSetAt(0);
+    QCOMPARE(ds.width, 7);
+    // Every known row lies where it was walked; the unknown ones are flat.
+    checkDataSet(ds, field, 0, 1, 1, {2, 3, 4});
+    for (int x = 2; x <= 4; ++x)
+        for (int s = 0; s < ds.nSensors; ++s)
+            for (int y = 1; y < ds.height; ++y)
+                QCOMPARE(ds.getValue(x, y, s), ds.getValue(x, 0, s));
+}
+
 void TestRecordingWindow::shortRowIsStretchedOutLoud()
 {
     DemoRig rig;
@@ -893,7 +1039,7 @@ void TestRecordingWindow::walkAndCheck(bool sensorControls)
 }
 
 void TestRecordingWindow::checkDataSet(const DataSet& ds, const SyntheticField& field, int corner,
-                                       int firstDemoRow, int demoRowStep)
+                                       int firstDemoRow, int demoRowStep, const QList<int>& skip)
 {
     // Compare the grid with the field under the walker. Recorded row r is
     // demo row firstDemoRow + r * demoRowStep. Grid y = 0 is the top edge of
@@ -903,6 +1049,8 @@ void TestRecordingWindow::checkDataSet(const DataSet& ds, const SyntheticField& 
     const bool startsAtBottom = corner == 1 || corner == 2;
     const bool zeroAtBottom = startsAtBottom == (firstDemoRow % 2 == 0);
     for (int x = 0; x < ds.width; ++x) {
+        if (skip.contains(x))
+            continue;
         const int r = corner <= 1 ? x : ds.width - 1 - x;
         const double across = (firstDemoRow + r * demoRowStep + 0.5) * DemoReceiver::kRowSpacing;
         std::vector<double> data, expected;

@@ -39,6 +39,11 @@ private slots:
     void probeWithControlsEndsRowsByItsFlag();
     void damagedAndLostFramesAreCounted();
     void finishKeepsThePartRowAndResetForgets();
+    void gapsAfterALoss_data();
+    void gapsAfterALoss();
+    void markingUnknownRowsKeepsLaterRowsInPlace();
+    void walkingAgainAndProbesWithoutControls();
+    void unknownRowsBeforeTheFirstRowGetItsLength();
 };
 
 void TestWalkRecorder::rowLengths_data()
@@ -192,6 +197,181 @@ void TestWalkRecorder::finishKeepsThePartRowAndResetForgets()
     recorder.begin(1, false, 0, 0, 4000);
     QVERIFY(recorder.recordedRows().empty());
     QCOMPARE(recorder.rowBuffer().size(), size_t(1));
+}
+
+void TestWalkRecorder::gapsAfterALoss_data()
+{
+    // A probe with sensor controls walks rows of 20 s with turns of 3 s: row
+    // r is walked from 23 s * r to 23 s * r + 20 s, and its end flips the row
+    // flag. Two rows are finished, then the link is lost at lostAt for
+    // awayMs. A receiver that went away and a probe that did not answer
+    // count alike.
+    QTest::addColumn<qint64>("lostAt");
+    QTest::addColumn<qint64>("awayMs");
+    QTest::addColumn<bool>("receiverGone");
+    QTest::addColumn<bool>("gap");
+    QTest::addColumn<int>("estimatedRow");
+    // One row end seen late: the flag tells all.
+    QTest::newRow("short, across a row end")
+        << qint64(65000) << qint64(5000) << false << false << 2;
+    QTest::newRow("short, within a row") << qint64(50000) << qint64(3000) << true << false << 2;
+    // Back in row 4 (from 0): the flag flipped twice and looks unchanged.
+    QTest::newRow("50 s, receiver unplugged")
+        << qint64(55000) << qint64(50000) << true << true << 4;
+    QTest::newRow("50 s, probe silent") << qint64(55000) << qint64(50000) << false << true << 4;
+    // Back in row 3: one flip.
+    QTest::newRow("20 s across one row end") << qint64(60000) << qint64(20000) << true << true << 3;
+}
+
+void TestWalkRecorder::gapsAfterALoss()
+{
+    QFETCH(qint64, lostAt);
+    QFETCH(qint64, awayMs);
+    QFETCH(bool, receiverGone);
+    QFETCH(bool, gap);
+    QFETCH(int, estimatedRow);
+    WalkRecorder recorder;
+    recorder.begin(2, true, 0, 0, 4000, 0);
+    // The probe's frame at a time: measuring while on a row, the flag
+    // flipped by every row finished.
+    auto probeFrame = [](qint64 t) {
+        const qint64 row = t / 23000;
+        const bool walking = t % 23000 < 20000;
+        const qint64 done = row + (walking ? 0 : 1);
+        return frame(1000 + int(t % 997), 2000,
+                     kLinked | (walking ? kMeasure : 0) | (done % 2 ? kRow : 0));
+    };
+    qint64 t = 0;
+    for (; t < lostAt; t += 100)
+        QVERIFY(!recorder.takeFrame(probeFrame(t), t).gap);
+    QCOMPARE(recorder.rowsDone(), 2);
+    if (receiverGone) {
+        recorder.linkLost(t);
+    } else {
+        for (; t < lostAt + awayMs; t += 100)
+            recorder.takeFrame(frame(0, 0, 0), t);
+    }
+    QVERIFY(recorder.isLinkLost());
+    t = lostAt + awayMs;
+    const WalkRecorder::FrameResult back = recorder.takeFrame(probeFrame(t), t);
+    QCOMPARE(back.gap, gap);
+    QCOMPARE(recorder.isGapPending(), gap);
+    if (!gap) {
+        // Seen late, the row end still ends the row.
+        for (; t < 70000; t += 100)
+            recorder.takeFrame(probeFrame(t), t);
+        QCOMPARE(recorder.rowsDone(), 3);
+        return;
+    }
+    QCOMPARE(recorder.gap().lostRow, 2);
+    QCOMPARE(recorder.gap().estimatedRow, estimatedRow);
+    QCOMPARE(recorder.gap().awayMs, awayMs);
+    // Nothing is collected nor ended until the operator has chosen.
+    const size_t buffered = recorder.rowBuffer()[0].size();
+    QVERIFY(!recorder.takeFrame(probeFrame(t + 100), t + 100).collected);
+    QCOMPARE(int(recorder.changeRow(t + 100).end), int(WalkRecorder::RowEnd::NotNow));
+    QCOMPARE(recorder.rowBuffer()[0].size(), buffered);
+}
+
+void TestWalkRecorder::markingUnknownRowsKeepsLaterRowsInPlace()
+{
+    // Lost in row 2 (from 0) at 55 s, back at 105 s in row 4: rows 2 to 4
+    // become unknown and recording goes on with row 5 when the probe starts
+    // it, so that row 5 lands in column 5.
+    WalkRecorder recorder;
+    recorder.begin(1, true, 0, 0, 4000, 0);
+    auto probeFrame = [](qint64 t) {
+        const qint64 row = t / 23000;
+        const bool walking = t % 23000 < 20000;
+        const qint64 done = row + (walking ? 0 : 1);
+        return std::vector<int>{int(100 + row),
+                                kLinked | (walking ? kMeasure : 0) | (done % 2 ? kRow : 0)};
+    };
+    qint64 t = 0;
+    for (; t < 55000; t += 100)
+        recorder.takeFrame(probeFrame(t), t);
+    recorder.linkLost(t);
+    t = 105000;
+    QVERIFY(recorder.takeFrame(probeFrame(t), t).gap);
+    recorder.resolveGap(WalkRecorder::GapChoice::MarkUnknown, recorder.gap().estimatedRow, t);
+    QCOMPARE(recorder.rowsDone(), 5);
+    QCOMPARE(recorder.unknownRows(), (std::vector<int>{2, 3, 4}));
+    QVERIFY(recorder.rowBuffer()[0].empty());
+    // The rest of row 4 is not collected; row 5 is, then row 6.
+    for (; t < 23000 * 7; t += 100) {
+        recorder.takeFrame(probeFrame(t), t);
+        if (t < 23000 * 5)
+            QVERIFY(recorder.rowBuffer()[0].empty());
+    }
+    QCOMPARE(recorder.rowsDone(), 7);
+    const std::vector<std::vector<int>>& rows = recorder.recordedRows();
+    QCOMPARE(rows.size(), size_t(7));
+    const int length = recorder.samplesPerRow();
+    QCOMPARE(rows[0], std::vector<int>(size_t(length), 100));
+    QCOMPARE(rows[1], std::vector<int>(size_t(length), 101));
+    for (int r = 2; r <= 4; ++r)
+        QCOMPARE(rows[size_t(r)], std::vector<int>(size_t(length), 0));
+    QCOMPARE(rows[5], std::vector<int>(size_t(length), 105));
+    QCOMPARE(rows[6], std::vector<int>(size_t(length), 106));
+}
+
+void TestWalkRecorder::walkingAgainAndProbesWithoutControls()
+{
+    // Without sensor controls the operator ends the rows: a loss while
+    // collecting may still have cost part of the row, a loss while paused
+    // costs nothing.
+    WalkRecorder recorder;
+    recorder.begin(2, false, 0, 0, 4000, 0);
+    qint64 t = 0;
+    auto collect = [&](int n) {
+        recorder.setPaused(false);
+        for (int i = 0; i < n; ++i, t += 100)
+            recorder.takeFrame(frame(500 + i, 600), t);
+        recorder.setPaused(true);
+    };
+    collect(200); // 20 s
+    QCOMPARE(int(recorder.changeRow(t).end), int(WalkRecorder::RowEnd::Kept));
+    // Paused through a long loss: nothing asked.
+    recorder.linkLost(t);
+    QCOMPARE(int(recorder.changeRow(t).end), int(WalkRecorder::RowEnd::NotNow));
+    t += 60000;
+    QVERIFY(!recorder.takeFrame(frame(1, 1), t).gap);
+    // Collecting when the receiver goes for 30 s.
+    collect(50);
+    recorder.setPaused(false);
+    recorder.linkLost(t);
+    t += 30000;
+    QVERIFY(recorder.takeFrame(frame(1, 1), t).gap);
+    QCOMPARE(recorder.gap().lostRow, 1);
+    QCOMPARE(recorder.gap().estimatedRow, 1); // the operator ends the rows
+    // Walk row 1 again: its part is dropped, the walk waits paused.
+    recorder.resolveGap(WalkRecorder::GapChoice::WalkAgain, 1, t);
+    QVERIFY(recorder.isPaused());
+    QVERIFY(recorder.rowBuffer()[0].empty());
+    QCOMPARE(recorder.rowsDone(), 1);
+    collect(30);
+    QCOMPARE(int(recorder.changeRow(t).end), int(WalkRecorder::RowEnd::Kept));
+    QCOMPARE(recorder.rowsDone(), 2);
+    QVERIFY(recorder.unknownRows().empty());
+}
+
+void TestWalkRecorder::unknownRowsBeforeTheFirstRowGetItsLength()
+{
+    WalkRecorder recorder;
+    recorder.begin(2, false, 0, 0, 4000, 0);
+    recorder.setPaused(false);
+    recorder.takeFrame(frame(5, 5), 0);
+    recorder.linkLost(100);
+    QVERIFY(recorder.takeFrame(frame(5, 5), 100 + WalkRecorder::kFirstRowGapMs).gap);
+    recorder.resolveGap(WalkRecorder::GapChoice::MarkUnknown, 1, 20000);
+    QCOMPARE(recorder.rowsDone(), 2);
+    QCOMPARE(recorder.samplesPerRow(), 0);
+    walk(recorder, 10);
+    QCOMPARE(int(recorder.changeRow(30000).end), int(WalkRecorder::RowEnd::Kept));
+    QCOMPARE(recorder.samplesPerRow(), 5);
+    QCOMPARE(recorder.recordedRows().size(), size_t(6));
+    for (size_t i = 0; i < 4; ++i)
+        QCOMPARE(recorder.recordedRows()[i], std::vector<int>(5, 0));
 }
 
 QTEST_MAIN(TestWalkRecorder)

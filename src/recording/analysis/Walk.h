@@ -18,6 +18,10 @@ struct Walk
     QTime time;
     QDate date;
     std::vector<std::vector<int>> rows;
+    // Rows (from 0) whose values are unknown: walked while the link was
+    // lost. In the dataset they lie flat at each sensor's mean of the known
+    // rows, at their true place in the field.
+    std::vector<int> unknownRows;
     int numSensors = 0;
     int samplesPerRow = 0;
     float sensorMin = 0;
@@ -34,6 +38,8 @@ struct Walk
     // places the rows by walking pattern, levels them and stores the pattern,
     // field size and positions.
     void fill(DataSet& ds) const;
+    // The rows with each unknown row at its sensor's mean of the known rows.
+    std::vector<std::vector<int>> withUnknownRowsFilled() const;
     // The dataset that Stop makes of the walk.
     DataSet toDataSet(int id = 0) const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <vector>
 
 // The walk being recorded, without any window: collects the values of each
@@ -7,9 +9,19 @@
 // operator's Change Row), brings every row to the length fixed by the first,
 // and counts what was lost. The state follows the recording window's walk:
 // set up, waiting (paused), collecting, ended.
+//
+// Rows may also be missed: while the link is down the probe's row flag is
+// not seen, and a flag that flipped twice looks unchanged. When the link
+// comes back after a loss long enough for a row to be finished meanwhile,
+// the recorder stops and waits for the operator's choice (resolveGap) rather
+// than place later rows in the wrong place. Times are in milliseconds on the
+// link's clock.
 class WalkRecorder
 {
 public:
+    // Without a row finished yet, a loss this long may hide one.
+    static constexpr qint64 kFirstRowGapMs = 10000;
+
     // How a request to end the row under way was met.
     enum class RowEnd {
         NotNow,           // not recording, still collecting, or nothing collected
@@ -20,9 +32,16 @@ public:
     {
         RowEnd end = RowEnd::NotNow;
         int length = 0; // samples the row had before resampling
+        int samplesPerRow = 0;
         // Fewer samples than the row length: samples were repeated.
         bool stretched() const;
-        int samplesPerRow = 0;
+    };
+    // A loss after which rows may be missing. Rows count from 0.
+    struct Gap
+    {
+        qint64 awayMs = 0;
+        int lostRow = 0;      // the row under way when the link went
+        int estimatedRow = 0; // the row walked now, from the time away and the row flag
     };
     struct FrameResult
     {
@@ -30,18 +49,24 @@ public:
         bool rowFlagChanged = false;
         RowResult row;          // the row ended by a changed row flag
         bool collected = false; // the values went into the row under way
+        bool gap = false;       // a gap waits for resolveGap()
+    };
+    enum class GapChoice {
+        MarkUnknown, // rows lostRow to the row walked now become unknown rows
+        WalkAgain,   // the row where the link was lost is walked anew
     };
 
-    // Starts a walk of numSensors sensors. A probe with sensor controls
-    // collects while its measure bit is set and ends rows by its row flag,
-    // any other collects while not paused and its rows end by changeRow().
-    // rowFlag is the probe's row flag now; rangeMin and rangeMax the
-    // receiver's range, whose inverse starts the running range that widens
-    // with the values.
-    void begin(int numSensors, bool sensorControls, int rowFlag, int rangeMin, int rangeMax);
+    // Starts a walk of numSensors sensors at time now. A probe with sensor
+    // controls collects while its measure bit is set and ends rows by its
+    // row flag, any other collects while not paused and its rows end by
+    // changeRow(). rowFlag is the probe's row flag now; rangeMin and
+    // rangeMax the receiver's range, whose inverse starts the running range
+    // that widens with the values.
+    void begin(int numSensors, bool sensorControls, int rowFlag, int rangeMin, int rangeMax,
+               qint64 now = 0);
     // Ends collecting: pauses and ends the row under way (a partly walked
     // row becomes a row too). Returns how that row was met.
-    RowResult finish();
+    RowResult finish(qint64 now = 0);
 
     bool isRecording() const { return m_recording; }
     bool isPaused() const { return m_paused; }
@@ -51,17 +76,37 @@ public:
 
     // One frame: numSensors values (0 for a failed value) and the status
     // byte.
-    FrameResult takeFrame(const std::vector<int>& frame);
-    // Ends the row under way; acts only when recording and paused.
-    RowResult changeRow();
+    FrameResult takeFrame(const std::vector<int>& frame, qint64 now = 0);
+    // Ends the row under way; acts only when recording and paused, and not
+    // while a gap waits.
+    RowResult changeRow(qint64 now = 0);
+
+    // The receiver itself went away.
+    void linkLost(qint64 now);
+    // The probe's link or the receiver is down; rows cannot be ended then.
+    bool isLinkLost() const { return m_lost; }
+    bool isGapPending() const { return m_gapPending; }
+    const Gap& gap() const { return m_gap; }
+    // Settles the gap. rowNow is the row walked now (from 0, not before the
+    // lost row). The row under way is dropped either way; after MarkUnknown
+    // the walk goes on with the row after rowNow, after WalkAgain with the
+    // lost row. A probe with sensor controls starts collecting again at its
+    // next row change (MarkUnknown) or when it next starts measuring
+    // (WalkAgain); any other is paused until the operator resumes at the
+    // row's start.
+    void resolveGap(GapChoice choice, int rowNow, qint64 now = 0);
 
     int numSensors() const { return m_numSensors; }
+    // Rows placed so far, unknown rows included.
     int rowsDone() const { return m_rowsDone; }
     int samplesPerRow() const { return m_samplesPerRow; }
     // The row under way, one vector per sensor.
     const std::vector<std::vector<int>>& rowBuffer() const { return m_rowBuffer; }
-    // Finished rows, row r of sensor s at r * numSensors + s.
+    // Finished rows, row r of sensor s at r * numSensors + s; an unknown
+    // row holds zeros (no value).
     const std::vector<std::vector<int>>& recordedRows() const { return m_recordedRows; }
+    // Rows (from 0) marked unknown, ascending.
+    const std::vector<int>& unknownRows() const { return m_unknownRows; }
     // Frames whose values were collected, and frames lost or damaged while
     // collecting.
     int samplesCollected() const { return m_samplesCollected; }
@@ -78,6 +123,16 @@ public:
     void reset();
 
 private:
+    bool collecting() const;
+    void lose(qint64 now);
+    // The link is back: a gap when rows may have been finished meanwhile.
+    bool comeBack(int rowFlag, qint64 now);
+    // The time a row takes, as far as the walk has shown it; 0 when unknown.
+    qint64 shortestRowMs() const;
+    qint64 meanRowMs() const;
+    void rowFinishedAt(qint64 now);
+    void appendUnknownRows(int count);
+
     int m_numSensors = 0;
     bool m_sensorControls = false;
     bool m_recording = false;
@@ -87,10 +142,28 @@ private:
     int m_samplesPerRow = 0;
     std::vector<std::vector<int>> m_rowBuffer;
     std::vector<std::vector<int>> m_recordedRows;
+    std::vector<int> m_unknownRows;
     int m_samplesCollected = 0;
     int m_badFrames = 0;
     int m_runningMin = 0;
     int m_runningMax = 0;
     int m_rangeMin = 0;
     int m_rangeMax = 0;
+
+    // When the row under way began (the end of the one before, or the first
+    // sample of the first), and how long the finished rows took.
+    qint64 m_rowStartedAt = -1;
+    std::vector<qint64> m_rowTimes;
+    bool m_lost = false;
+    bool m_collectingWhenLost = false;
+    qint64 m_lostAt = 0;
+    bool m_gapPending = false;
+    Gap m_gap;
+    // After a gap the row flag is taken from the next frame, and a probe
+    // with sensor controls may wait for its next row to begin.
+    bool m_takeRowFlag = false;
+    bool m_waitForRowStart = false;
+    // After WalkAgain a probe with sensor controls collects from its next
+    // start of measuring, not while the operator walks back.
+    bool m_waitForMeasureStart = false;
 };

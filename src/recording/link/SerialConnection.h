@@ -73,6 +73,8 @@ public:
     // the device list anew but waits for nothing.
     bool reopen();
     QByteArray serialNumber() const { return m_serialNumber; }
+    // The time source of every wait of the link.
+    const std::shared_ptr<Clock>& clock() const { return m_clock; }
 
     bool isConnected() const { return m_connected; }
     bool hasSensorControls() const { return m_hasSensorControls; }

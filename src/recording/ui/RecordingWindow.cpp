@@ -10,9 +10,11 @@
 #include "recording/analysis/ToneSwitcher.h"
 #include "recording/analysis/Walk.h"
 #include "recording/analysis/WalkJournal.h"
+#include "recording/link/Clock.h"
 #include "recording/link/SerialConnection.h"
 #include "recording/ui/DeviceInfoWidget.h"
 #include "recording/ui/DimensionStepper.h"
+#include "recording/ui/MissedRowsDialog.h"
 #include "recording/ui/NameWidget.h"
 #include "recording/ui/PainterWidget.h"
 #include "recording/ui/SoundWorker.h"
@@ -301,7 +303,7 @@ void RecordingWindow::start()
     qDebug() << "Read rowFlag\n";
     const std::vector<int> frame = link()->getSensorValues();
     m_recorder.begin(static_cast<int>(m_numSensors), hasSensorControls(), frame.back(),
-                     static_cast<int>(m_sensorMin), static_cast<int>(m_sensorMax));
+                     static_cast<int>(m_sensorMin), static_cast<int>(m_sensorMax), now());
 
     m_readTimer = new QTimer(this);
     connect(m_readTimer, &QTimer::timeout, this, &RecordingWindow::readSensorValue);
@@ -348,20 +350,33 @@ void RecordingWindow::pauseButtonPushed()
         m_recorder.setPaused(false);
         setReading(true);
     } else {
-        setButton(m_pauseButton, tr("Resume"), QStringLiteral(":res/images/resume.png"));
         m_recorder.setPaused(true);
-        setReading(false);
-        stopTones();
+        showPaused();
     }
     updateChangeRowButton();
 }
 
+void RecordingWindow::showPaused()
+{
+    setButton(m_pauseButton, tr("Resume"), QStringLiteral(":res/images/resume.png"));
+    setReading(false);
+    stopTones();
+}
+
+qint64 RecordingWindow::now() const
+{
+    return link() ? link()->clock()->now() : 0;
+}
+
 void RecordingWindow::updateChangeRowButton()
 {
-    // Rows change only while paused; the button says so instead of doing nothing.
-    m_changeRowButton->setEnabled(isPaused());
-    m_changeRowButton->setToolTip(isPaused() ? tr("End the row just walked.")
-                                             : tr("Pause first, then change the row."));
+    // Rows change only while paused and linked; the button says so instead
+    // of doing nothing.
+    const bool lost = m_recorder.isLinkLost();
+    m_changeRowButton->setEnabled(isPaused() && !lost);
+    m_changeRowButton->setToolTip(lost ? tr("The link is lost; end the row once it is back.")
+                                  : isPaused() ? tr("End the row just walked.")
+                                               : tr("Pause first, then change the row."));
 }
 
 void RecordingWindow::setReading(bool on)
@@ -380,6 +395,8 @@ void RecordingWindow::receiverLost()
     if (m_readTimer)
         m_readTimer->stop();
     stopTones();
+    m_recorder.linkLost(now());
+    updateChangeRowButton();
     m_statusWidget->setReceiverLost();
     m_painter->setWarning(PainterWidget::ReceiverLost);
 }
@@ -389,6 +406,7 @@ void RecordingWindow::receiverBack()
     m_statusWidget->setConnected();
     m_painter->setWarning(PainterWidget::NoWarning);
     setReading(m_wantReading);
+    updateChangeRowButton();
 }
 
 void RecordingWindow::showLinkState(bool senderLinked)
@@ -401,6 +419,8 @@ void RecordingWindow::showLinkState(bool senderLinked)
         m_statusWidget->setSenderLost();
         m_painter->setWarning(PainterWidget::ConnectionLost);
     }
+    if (m_changeRowButton->isEnabled() == m_recorder.isLinkLost())
+        updateChangeRowButton();
 }
 
 void RecordingWindow::readSensorValue()
@@ -410,10 +430,14 @@ void RecordingWindow::readSensorValue()
         return; // no link, or the receiver is gone
     m_currentValues = std::move(frame);
     m_lastStatus = static_cast<quint8>(m_currentValues.back());
-    const WalkRecorder::FrameResult result = m_recorder.takeFrame(m_currentValues);
+    const WalkRecorder::FrameResult result = m_recorder.takeFrame(m_currentValues, now());
     showLinkState(result.senderLinked);
     if (!result.senderLinked) {
         qDebug() << "Connection lost...\n";
+        return;
+    }
+    if (result.gap) {
+        askAboutGap();
         return;
     }
     if (result.rowFlagChanged)
@@ -424,7 +448,53 @@ void RecordingWindow::readSensorValue()
 
 void RecordingWindow::changeRow()
 {
-    rowEnded(m_recorder.changeRow());
+    rowEnded(m_recorder.changeRow(now()));
+}
+
+void RecordingWindow::askAboutGap()
+{
+    stopTones();
+    const WalkRecorder::Gap gap = m_recorder.gap();
+    const int lostRow = gap.lostRow + 1;
+    WalkRecorder::GapChoice choice = WalkRecorder::GapChoice::WalkAgain;
+    int rowNow = lostRow;
+    {
+        MissedRowsDialog dialog(gap.awayMs, lostRow, gap.estimatedRow + 1, this);
+        Dialogs::instance().exec(&dialog);
+        if (dialog.choice() == MissedRowsDialog::MarkUnknown)
+            choice = WalkRecorder::GapChoice::MarkUnknown;
+        rowNow = dialog.rowNow();
+    }
+    m_recorder.resolveGap(choice, rowNow - 1, now());
+    const bool controls = hasSensorControls();
+    if (!controls)
+        showPaused();
+    updateChangeRowButton();
+    showRowLabel();
+    const QString next = NumberFormat::whole(rowsDone() + 1);
+    if (choice == WalkRecorder::GapChoice::MarkUnknown) {
+        const QString marked =
+            rowNow == lostRow ? tr("Row %1 is marked unknown.").arg(NumberFormat::whole(lostRow))
+                              : tr("Rows %1 to %2 are marked unknown.")
+                                    .arg(NumberFormat::whole(lostRow), NumberFormat::whole(rowNow));
+        showNotice(marked + QLatin1Char(' ') +
+                   (controls
+                        ? tr("Recording goes on with row %1 when the probe starts it.").arg(next)
+                        : tr("Walk row %1 from its start and press Resume there.").arg(next)));
+        if (m_journal)
+            m_journal->save(currentWalk(proposedName()));
+    } else {
+        showNotice(controls
+                       ? tr("Go back to the start of row %1 and walk it again.").arg(next)
+                       : tr("Go back to the start of row %1, press Resume there and walk it again.")
+                             .arg(next));
+    }
+}
+
+void RecordingWindow::showRowLabel()
+{
+    m_rowLabel->setText(tr("Current Row:") +
+                        QStringLiteral(" %1").arg(NumberFormat::whole(qint64(rowsDone() + 1))));
 }
 
 void RecordingWindow::rowEnded(const WalkRecorder::RowResult& row)
@@ -445,8 +515,7 @@ void RecordingWindow::rowEnded(const WalkRecorder::RowResult& row)
         showNotice(tr("Row %1 has only %2 samples and was stretched to %3.")
                        .arg(NumberFormat::whole(rowsDone()), NumberFormat::whole(row.length),
                             NumberFormat::whole(row.samplesPerRow)));
-    m_rowLabel->setText(tr("Current Row:") + QStringLiteral(" %1").arg(NumberFormat::whole(qint64(
-                                                 recordedRows().size() / m_numSensors + 1))));
+    showRowLabel();
     readSensorRange();
     m_painter->initialise(static_cast<int>(m_numSensors), m_sensorMin, m_sensorMax);
     appendPosition();
@@ -477,6 +546,7 @@ Walk RecordingWindow::currentWalk(const QString& name) const
     walk.rows = recordedRows();
     walk.numSensors = static_cast<int>(m_numSensors);
     walk.samplesPerRow = samplesPerRow();
+    walk.unknownRows = m_recorder.unknownRows();
     walk.sensorMin = m_sensorMin;
     walk.sensorMax = m_sensorMax;
     walk.probeType = link() ? link()->getProbeType() : 0;
@@ -561,11 +631,11 @@ void RecordingWindow::stop()
         m_readTimer = nullptr;
     }
     m_wantReading = false;
-    rowEnded(m_recorder.finish());
+    rowEnded(m_recorder.finish(now()));
     updateChangeRowButton();
     setButton(m_pauseButton, tr("Detect"), QStringLiteral(":res/images/resume.png"));
     m_rowLabel->setText(tr("Current Row: -"));
-    if (rowsDone() == 0) {
+    if (samplesPerRow() == 0) {
         if (m_journal) {
             m_journal->discard();
             m_journal.reset();

@@ -130,6 +130,13 @@ private:
     void appendPosition();
     void receiverLost();
     void receiverBack();
+    // Milliseconds on the link's clock.
+    qint64 now() const;
+    // The link came back after rows may have been missed: the operator
+    // chooses how the grid stays true.
+    void askAboutGap();
+    void showPaused();
+    void showRowLabel();
     void showLinkState(bool senderLinked);
     // Reacts to the end of a row, from the row flag or Change Row.
     void rowEnded(const WalkRecorder::RowResult& row);
