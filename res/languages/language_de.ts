@@ -1578,6 +1578,46 @@ Möchten Sie wirklich abbrechen?</translation>
         <source>Go back to the start of row %1, press Resume there and walk it again.</source>
         <translation>Gehen Sie zum Anfang von Reihe %1 zurück, drücken Sie dort Fortsetzen und gehen Sie sie erneut ab.</translation>
     </message>
+    <message>
+        <source>Walk last row again</source>
+        <translation>Letzte Reihe erneut abgehen</translation>
+    </message>
+    <message>
+        <source>its level departs from the rows beside it</source>
+        <translation>ihr Niveau weicht von den Nachbarreihen ab</translation>
+    </message>
+    <message>
+        <source>it is much noisier than the walk</source>
+        <translation>sie rauscht viel stärker als der Rest der Messung</translation>
+    </message>
+    <message>
+        <source>it has spikes</source>
+        <translation>sie enthält Ausreißer</translation>
+    </message>
+    <message>
+        <source>it was walked short and stretched</source>
+        <translation>sie wurde zu kurz abgegangen und gestreckt</translation>
+    </message>
+    <message>
+        <source>many frames were lost while it was walked</source>
+        <translation>beim Abgehen gingen viele Messungen verloren</translation>
+    </message>
+    <message>
+        <source>Row %1 stands out: %2.</source>
+        <translation>Reihe %1 fällt auf: %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Row %1 was dropped. Go back to its start and walk it again.</source>
+        <translation>Reihe %1 wurde verworfen. Gehen Sie zu ihrem Anfang zurück und gehen Sie sie erneut ab.</translation>
+    </message>
+    <message>
+        <source>Row %1 was dropped. Go back to its start, press Resume there and walk it again.</source>
+        <translation>Reihe %1 wurde verworfen. Gehen Sie zu ihrem Anfang zurück, drücken Sie dort Fortsetzen und gehen Sie sie erneut ab.</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>

@@ -1578,6 +1578,46 @@ Do you really want to abort?</translation>
         <source>Go back to the start of row %1, press Resume there and walk it again.</source>
         <translation>Go back to the start of row %1, press Resume there and walk it again.</translation>
     </message>
+    <message>
+        <source>Walk last row again</source>
+        <translation>Walk last row again</translation>
+    </message>
+    <message>
+        <source>its level departs from the rows beside it</source>
+        <translation>its level departs from the rows beside it</translation>
+    </message>
+    <message>
+        <source>it is much noisier than the walk</source>
+        <translation>it is much noisier than the walk</translation>
+    </message>
+    <message>
+        <source>it has spikes</source>
+        <translation>it has spikes</translation>
+    </message>
+    <message>
+        <source>it was walked short and stretched</source>
+        <translation>it was walked short and stretched</translation>
+    </message>
+    <message>
+        <source>many frames were lost while it was walked</source>
+        <translation>many frames were lost while it was walked</translation>
+    </message>
+    <message>
+        <source>Row %1 stands out: %2.</source>
+        <translation>Row %1 stands out: %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Row %1 was dropped. Go back to its start and walk it again.</source>
+        <translation>Row %1 was dropped. Go back to its start and walk it again.</translation>
+    </message>
+    <message>
+        <source>Row %1 was dropped. Go back to its start, press Resume there and walk it again.</source>
+        <translation>Row %1 was dropped. Go back to its start, press Resume there and walk it again.</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>

@@ -1578,6 +1578,46 @@ Do you really want to abort?</source>
         <source>Go back to the start of row %1, press Resume there and walk it again.</source>
         <translation>به آغاز ردیف %1 برگردید، همان‌جا «ادامه» را بزنید و آن را دوباره بپیمایید.</translation>
     </message>
+    <message>
+        <source>Walk last row again</source>
+        <translation>پیمودن دوبارهٔ ردیف آخر</translation>
+    </message>
+    <message>
+        <source>its level departs from the rows beside it</source>
+        <translation>ترازش با ردیف‌های کناری فرق دارد</translation>
+    </message>
+    <message>
+        <source>it is much noisier than the walk</source>
+        <translation>نوفهٔ آن بسیار بیشتر از بقیهٔ پیمایش است</translation>
+    </message>
+    <message>
+        <source>it has spikes</source>
+        <translation>جهش‌های ناگهانی دارد</translation>
+    </message>
+    <message>
+        <source>it was walked short and stretched</source>
+        <translation>کوتاه پیموده شد و کشیده شد</translation>
+    </message>
+    <message>
+        <source>many frames were lost while it was walked</source>
+        <translation>هنگام پیمودن آن، اندازه‌گیری‌های زیادی از دست رفت</translation>
+    </message>
+    <message>
+        <source>Row %1 stands out: %2.</source>
+        <translation>ردیف %1 متمایز است: %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+    <message>
+        <source>Row %1 was dropped. Go back to its start and walk it again.</source>
+        <translation>ردیف %1 کنار گذاشته شد. به آغاز آن برگردید و آن را دوباره بپیمایید.</translation>
+    </message>
+    <message>
+        <source>Row %1 was dropped. Go back to its start, press Resume there and walk it again.</source>
+        <translation>ردیف %1 کنار گذاشته شد. به آغاز آن برگردید، همان‌جا «ادامه» را بزنید و آن را دوباره بپیمایید.</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>

@@ -1578,6 +1578,46 @@ Gerçekten iptal etmek istiyor musunuz?</translation>
         <source>Go back to the start of row %1, press Resume there and walk it again.</source>
         <translation>%1. sıranın başına dönün, orada Devam düğmesine basın ve sırayı yeniden yürüyün.</translation>
     </message>
+    <message>
+        <source>Walk last row again</source>
+        <translation>Son sırayı yeniden yürü</translation>
+    </message>
+    <message>
+        <source>its level departs from the rows beside it</source>
+        <translation>düzeyi yanındaki sıralardan farklı</translation>
+    </message>
+    <message>
+        <source>it is much noisier than the walk</source>
+        <translation>yürüyüşün geri kalanından çok daha gürültülü</translation>
+    </message>
+    <message>
+        <source>it has spikes</source>
+        <translation>sivri değerler içeriyor</translation>
+    </message>
+    <message>
+        <source>it was walked short and stretched</source>
+        <translation>kısa yüründü ve uzatıldı</translation>
+    </message>
+    <message>
+        <source>many frames were lost while it was walked</source>
+        <translation>yürünürken çok sayıda ölçüm kayboldu</translation>
+    </message>
+    <message>
+        <source>Row %1 stands out: %2.</source>
+        <translation>%1. sıra göze çarpıyor: %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Row %1 was dropped. Go back to its start and walk it again.</source>
+        <translation>%1. sıra silindi. Başına dönün ve sırayı yeniden yürüyün.</translation>
+    </message>
+    <message>
+        <source>Row %1 was dropped. Go back to its start, press Resume there and walk it again.</source>
+        <translation>%1. sıra silindi. Başına dönün, orada Devam düğmesine basın ve sırayı yeniden yürüyün.</translation>
+    </message>
 </context>
 <context>
     <name>SerialConnection</name>

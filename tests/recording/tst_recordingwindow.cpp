@@ -220,6 +220,7 @@ private slots:
     void rowsMissedWhileUnplugged_data();
     void rowsMissedWhileUnplugged();
     void shortRowIsStretchedOutLoud();
+    void rowThatStandsOutIsWalkedAgain();
     void tooShortFirstRowIsWalkedAgain();
     void pointWithoutGpsFixSaysSo();
     void walkWithSensorControlsZigZagFromCorner2();
@@ -841,6 +842,65 @@ void TestRecordingWindow::pointWithoutGpsFixSaysSo()
     QVERIFY(!window->noticeLabel()->isHidden());
     QCOMPARE(window->noticeLabel()->text(),
              QString("No GPS position at this point: the receiver gave none in the last second."));
+}
+
+void TestRecordingWindow::rowThatStandsOutIsWalkedAgain()
+{
+    DemoRig rig;
+    WalkingGps gps;
+    auto window = openWindow(rig, &gps);
+    QVERIFY(window);
+    rig.moveTo(5000); // walking the first row
+    window->recordButton()->click();
+    auto walkRow = [&](size_t samples) {
+        window->pauseButton()->click(); // Detect / Resume
+        QVERIFY(QTest::qWaitFor([&] { return window->rowBuffer()[0].size() >= samples; }, 10000));
+        window->pauseButton()->click(); // Pause
+        window->changeRowButton()->click();
+    };
+    auto journalRows = [&] {
+        window->journal()->flush();
+        return DataSetFile::read(window->journal()->path()).dataSet.width;
+    };
+    walkRow(40);
+    QVERIFY2(!window->rowFlagLabel()->isVisible(), qPrintable(window->rowFlagLabel()->text()));
+    const int length = window->samplesPerRow();
+    const std::vector<int> firstRow = window->recordedRows()[0];
+
+    // Walked short: flagged at once, with the offer to walk it again.
+    walkRow(2);
+    QCOMPARE(window->rowsDone(), 2);
+    QVERIFY(window->rowFlagLabel()->isVisible());
+    QVERIFY2(window->rowFlagLabel()->text().startsWith("Row 2 stands out: ") &&
+                 window->rowFlagLabel()->text().contains("it was walked short and stretched"),
+             qPrintable(window->rowFlagLabel()->text()));
+    QVERIFY(window->walkAgainButton()->isVisible());
+    QCOMPARE(window->walkAgainButton()->text(), QString("Walk last row again"));
+    keepScreenshot(window.get(), "recording-row-stands-out");
+    QCOMPARE(journalRows(), 2);
+    QCOMPARE(window->positions().size(), size_t(6));
+
+    window->walkAgainButton()->click();
+    QCOMPARE(window->rowsDone(), 1);
+    QCOMPARE(window->recordedRows().size(), size_t(4)); // 1 row of 4 sensors
+    QVERIFY(!window->rowFlagLabel()->isVisible());
+    QCOMPARE(window->rowLabel()->text(), QString("Current Row: 2"));
+    QVERIFY(window->isPaused());
+    QCOMPARE(window->pauseButton()->text(), QString("Resume"));
+    QCOMPARE(window->noticeLabel()->text(),
+             QString("Row 2 was dropped. Go back to its start, press Resume there and walk it "
+                     "again."));
+    // Dropped from the journal and the positions too.
+    QCOMPARE(journalRows(), 1);
+    QCOMPARE(window->positions().size(), size_t(4));
+
+    walkRow(size_t(length) * 2);
+    QCOMPARE(window->rowsDone(), 2);
+    QVERIFY(!window->rowFlagLabel()->isVisible());
+    QCOMPARE(window->recordedRows()[0], firstRow);
+    QCOMPARE(journalRows(), 2);
+    dialogs().answerQuestion(Dialogs::Yes, "Abort?");
+    QVERIFY(window->close());
 }
 
 void TestRecordingWindow::tooShortFirstRowIsWalkedAgain()

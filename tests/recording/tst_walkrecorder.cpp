@@ -44,6 +44,7 @@ private slots:
     void markingUnknownRowsKeepsLaterRowsInPlace();
     void walkingAgainAndProbesWithoutControls();
     void unknownRowsBeforeTheFirstRowGetItsLength();
+    void lastRowWalkedAgain();
 };
 
 void TestWalkRecorder::rowLengths_data()
@@ -372,6 +373,74 @@ void TestWalkRecorder::unknownRowsBeforeTheFirstRowGetItsLength()
     QCOMPARE(recorder.recordedRows().size(), size_t(6));
     for (size_t i = 0; i < 4; ++i)
         QCOMPARE(recorder.recordedRows()[i], std::vector<int>(5, 0));
+}
+
+void TestWalkRecorder::lastRowWalkedAgain()
+{
+    // Rows of 40 samples with a little noise; the third is walked short.
+    WalkRecorder recorder;
+    recorder.setParallel(false);
+    recorder.begin(2, false, 0, 0, 4000, 0);
+    auto walkRow = [&](int n, int level) {
+        recorder.setPaused(false);
+        for (int i = 0; i < n; ++i)
+            recorder.takeFrame(frame(level + (i * 7) % 5, level + (i * 3) % 4));
+        recorder.setPaused(true);
+        return recorder.changeRow();
+    };
+    QCOMPARE(walkRow(40, 1000).qualityFlags, 0);
+    QVERIFY(recorder.canWalkLastRowAgain());
+    QCOMPARE(walkRow(40, 1010).qualityFlags, 0);
+    const WalkRecorder::RowResult shortRow = walkRow(6, 1000);
+    QVERIFY(shortRow.qualityFlags & RowQuality::Stretched);
+    QVERIFY(recorder.canWalkLastRowAgain());
+    // Walked again: the row is gone, the walk paused at its start.
+    recorder.setPaused(false);
+    recorder.takeFrame(frame(5, 5));
+    QVERIFY(recorder.walkLastRowAgain());
+    QVERIFY(!recorder.canWalkLastRowAgain()); // only the last row, once
+    QCOMPARE(recorder.rowsDone(), 2);
+    QCOMPARE(recorder.recordedRows().size(), size_t(4));
+    QVERIFY(recorder.isPaused());
+    QVERIFY(recorder.rowBuffer()[0].empty());
+    QCOMPARE(recorder.quality().rows.size(), size_t(2));
+    QCOMPARE(walkRow(40, 1000).qualityFlags, 0);
+    QCOMPARE(recorder.rowsDone(), 3);
+    QCOMPARE(recorder.recordedRows()[4], recorder.recordedRows()[0]); // walked like row 1
+
+    // The only row dropped: the next row fixes the length anew.
+    WalkRecorder first;
+    first.begin(1, false, 0, 0, 4000, 0);
+    first.setPaused(false);
+    for (int i = 0; i < 8; ++i)
+        first.takeFrame({100 + i, kLinked});
+    first.setPaused(true);
+    first.changeRow();
+    QCOMPARE(first.samplesPerRow(), 4);
+    QVERIFY(first.walkLastRowAgain());
+    QCOMPARE(first.samplesPerRow(), 0);
+    QCOMPARE(first.rowsDone(), 0);
+    first.setPaused(false);
+    for (int i = 0; i < 20; ++i)
+        first.takeFrame({100 + i, kLinked});
+    first.setPaused(true);
+    first.changeRow();
+    QCOMPARE(first.samplesPerRow(), 10);
+
+    // A probe with sensor controls collects again only when it starts
+    // measuring anew, not while the operator walks back.
+    WalkRecorder probe;
+    probe.begin(1, true, 0, 0, 4000, 0);
+    for (int i = 0; i < 8; ++i)
+        probe.takeFrame({100 + i, kLinked | kMeasure});
+    QCOMPARE(int(probe.takeFrame({1, kLinked | kRow}).row.end), int(WalkRecorder::RowEnd::Kept));
+    probe.takeFrame({50, kLinked | kRow | kMeasure}); // the next row begun
+    QVERIFY(probe.walkLastRowAgain());
+    QVERIFY(probe.rowBuffer()[0].empty());
+    QVERIFY(!probe.takeFrame({60, kLinked | kRow | kMeasure}).collected);
+    QVERIFY(!probe.takeFrame({60, kLinked | kRow}).collected);
+    QVERIFY(probe.takeFrame({70, kLinked | kRow | kMeasure}).collected);
+    QCOMPARE(probe.rowsDone(), 0);
 }
 
 QTEST_MAIN(TestWalkRecorder)

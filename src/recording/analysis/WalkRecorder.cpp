@@ -33,6 +33,10 @@ void WalkRecorder::begin(int numSensors, bool sensorControls, int rowFlag, int r
     m_rangeMin = m_runningMax = rangeMin;
     m_rowStartedAt = -1;
     m_rowTimes.clear();
+    m_quality = std::make_unique<RowQuality>(m_numSensors, m_parallel);
+    m_walked.clear();
+    m_badFramesAtRowStart = 0;
+    m_lastRowKept = false;
     m_lost = false;
     m_gapPending = false;
     m_takeRowFlag = false;
@@ -172,8 +176,18 @@ WalkRecorder::RowResult WalkRecorder::changeRow(qint64 now)
     if (m_rowStartedAt >= 0)
         m_rowTimes.push_back(now - m_rowStartedAt);
     m_rowStartedAt = now;
+    m_walked.push_back({result.length, m_badFrames - m_badFramesAtRowStart});
+    m_badFramesAtRowStart = m_badFrames;
+    m_lastRowKept = true;
+    compareNewRows();
     result.end = RowEnd::Kept;
     result.samplesPerRow = m_samplesPerRow;
+    result.qualityFlags = m_quality->report().rows.back().flags;
+    // A few frames lost along a row leave no hole worth walking it again
+    // for; a tenth of them does.
+    const RowQuality::Walked& walked = m_walked.back();
+    if (walked.lostFrames * 10 < walked.samples + walked.lostFrames)
+        result.qualityFlags &= ~RowQuality::LostFrames;
     return result;
 }
 
@@ -264,6 +278,80 @@ void WalkRecorder::appendUnknownRows(int count)
         for (int s = 0; s < m_numSensors; ++s)
             m_recordedRows.emplace_back(size_t(m_samplesPerRow), 0);
         m_unknownRows.push_back(m_rowsDone);
+        m_walked.push_back({-1, -1});
         ++m_rowsDone;
     }
+    m_lastRowKept = false;
+    m_badFramesAtRowStart = m_badFrames;
+}
+
+std::vector<std::vector<int>> WalkRecorder::rowValues(int row) const
+{
+    const auto first = m_recordedRows.begin() + std::ptrdiff_t(row) * m_numSensors;
+    return {first, first + m_numSensors};
+}
+
+void WalkRecorder::compareNewRows()
+{
+    // Rows are compared once the row length is known; an unknown row
+    // counts as the nearest row walked the same way, so that it neither
+    // stands out nor shifts which rows are compared with which.
+    const int step = m_parallel ? 1 : 2;
+    for (int r = m_quality->rowCount(); r < m_rowsDone; ++r) {
+        if (m_walked[size_t(r)].samples >= 0) {
+            m_quality->addRow(rowValues(r), m_walked[size_t(r)]);
+            continue;
+        }
+        int like = -1;
+        for (int k = r - step; k >= 0 && like < 0; k -= step)
+            if (m_walked[size_t(k)].samples >= 0)
+                like = k;
+        for (int k = r + step; k < m_rowsDone && like < 0; k += step)
+            if (m_walked[size_t(k)].samples >= 0)
+                like = k;
+        for (int k = 0; k < m_rowsDone && like < 0; ++k)
+            if (m_walked[size_t(k)].samples >= 0)
+                like = k;
+        m_quality->addRow(rowValues(like), RowQuality::Walked());
+    }
+}
+
+RowQuality::Report WalkRecorder::quality() const
+{
+    return m_quality ? m_quality->report() : RowQuality::Report();
+}
+
+bool WalkRecorder::canWalkLastRowAgain() const
+{
+    return m_recording && !m_gapPending && m_lastRowKept && m_rowsDone > 0;
+}
+
+bool WalkRecorder::walkLastRowAgain(qint64 now)
+{
+    Q_UNUSED(now)
+    if (!canWalkLastRowAgain())
+        return false;
+    --m_rowsDone;
+    m_recordedRows.resize(size_t(m_rowsDone) * size_t(m_numSensors));
+    m_walked.pop_back();
+    if (!m_rowTimes.empty())
+        m_rowTimes.pop_back();
+    for (std::vector<int>& row : m_rowBuffer)
+        row.clear();
+    m_lastRowKept = false;
+    m_rowStartedAt = -1;
+    m_badFramesAtRowStart = m_badFrames;
+    // Without a kept row the next one fixes the row length anew.
+    if (std::all_of(m_walked.begin(), m_walked.end(),
+                    [](const RowQuality::Walked& w) { return w.samples < 0; }))
+        m_samplesPerRow = 0;
+    m_quality = std::make_unique<RowQuality>(m_numSensors, m_parallel);
+    if (m_samplesPerRow > 0)
+        compareNewRows();
+    if (m_sensorControls)
+        m_waitForMeasureStart = true;
+    else
+        m_paused = true;
+    qDebug().noquote() << QStringLiteral("Row %1 to be walked again").arg(m_rowsDone + 1);
+    return true;
 }

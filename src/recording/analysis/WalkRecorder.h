@@ -1,7 +1,10 @@
 #pragma once
 
+#include "recording/analysis/RowQuality.h"
+
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 // The walk being recorded, without any window: collects the values of each
@@ -33,6 +36,10 @@ public:
         RowEnd end = RowEnd::NotNow;
         int length = 0; // samples the row had before resampling
         int samplesPerRow = 0;
+        // Why a kept row stands out from the walk (RowQuality::Flag bits),
+        // 0 when it does not. Lost frames count when they are a tenth of
+        // the row or more.
+        int qualityFlags = 0;
         // Fewer samples than the row length: samples were repeated.
         bool stretched() const;
     };
@@ -55,6 +62,10 @@ public:
         MarkUnknown, // rows lostRow to the row walked now become unknown rows
         WalkAgain,   // the row where the link was lost is walked anew
     };
+
+    // The walking pattern rows are compared by (zig-zag rows alternate in
+    // level); set before begin().
+    void setParallel(bool parallel) { m_parallel = parallel; }
 
     // Starts a walk of numSensors sensors at time now. A probe with sensor
     // controls collects while its measure bit is set and ends rows by its
@@ -96,6 +107,17 @@ public:
     // row's start.
     void resolveGap(GapChoice choice, int rowNow, qint64 now = 0);
 
+    // The last row kept can be walked again: it is dropped, and so is what
+    // was collected since; the walk goes back to its start. A probe with
+    // sensor controls collects again from its next start of measuring, any
+    // other is paused until the operator resumes at the row's start. False
+    // when the last row is not a kept row of this walk.
+    bool canWalkLastRowAgain() const;
+    bool walkLastRowAgain(qint64 now = 0);
+    // The rows kept so far compared with each other; unknown rows are
+    // compared as a copy of the nearest row walked the same way.
+    RowQuality::Report quality() const;
+
     int numSensors() const { return m_numSensors; }
     // Rows placed so far, unknown rows included.
     int rowsDone() const { return m_rowsDone; }
@@ -132,9 +154,13 @@ private:
     qint64 meanRowMs() const;
     void rowFinishedAt(qint64 now);
     void appendUnknownRows(int count);
+    // Feeds the rows not yet compared to the quality, the last one kept.
+    void compareNewRows();
+    std::vector<std::vector<int>> rowValues(int row) const;
 
     int m_numSensors = 0;
     bool m_sensorControls = false;
+    bool m_parallel = false;
     bool m_recording = false;
     bool m_paused = true;
     int m_rowFlag = 0;
@@ -166,4 +192,12 @@ private:
     // After WalkAgain a probe with sensor controls collects from its next
     // start of measuring, not while the operator walks back.
     bool m_waitForMeasureStart = false;
+
+    std::unique_ptr<RowQuality> m_quality;
+    // What the walk knows of each row (samples walked, frames lost); -1 for
+    // an unknown row.
+    std::vector<RowQuality::Walked> m_walked;
+    int m_badFramesAtRowStart = 0;
+    // Whether the last row added was kept (not marked unknown).
+    bool m_lastRowKept = false;
 };

@@ -208,10 +208,26 @@ void RecordingWindow::buildLayout()
     m_noticeLabel->setTextFormat(Qt::PlainText); // names files the user opened
     m_noticeLabel->hide();
 
+    // A row that stands out is flagged as soon as it is finished, with the
+    // offer to walk it again.
+    m_rowFlag = new QWidget(this);
+    m_rowFlagLabel = new QLabel(m_rowFlag);
+    m_rowFlagLabel->setFont(boldFont(12));
+    m_rowFlagLabel->setStyleSheet(QStringLiteral("color: rgb(240, 170, 40);"));
+    m_rowFlagLabel->setWordWrap(true);
+    m_walkAgainButton = new QPushButton(tr("Walk last row again"), m_rowFlag);
+    connect(m_walkAgainButton, &QPushButton::clicked, this, &RecordingWindow::walkLastRowAgain);
+    auto* flagRow = new QHBoxLayout(m_rowFlag);
+    flagRow->setContentsMargins(0, 0, 0, 0);
+    flagRow->addWidget(m_rowFlagLabel, 1);
+    flagRow->addWidget(m_walkAgainButton);
+    m_rowFlag->hide();
+
     auto* display = new QVBoxLayout;
     display->addLayout(viewRow);
     display->addWidget(m_rowLabel);
     display->addWidget(m_noticeLabel);
+    display->addWidget(m_rowFlag);
     display->addWidget(m_painter, 1);
 
     auto* columns = new QHBoxLayout(this);
@@ -300,6 +316,8 @@ void RecordingWindow::start()
     m_journal = std::make_unique<WalkJournal>(AppDirectory::backupDir());
     connect(m_journal.get(), &WalkJournal::failed, this, &RecordingWindow::journalFailed);
 
+    m_recorder.setParallel(m_walkingDirection->currentDirection().second);
+    hideRowFlag();
     qDebug() << "Read rowFlag\n";
     const std::vector<int> frame = link()->getSensorValues();
     m_recorder.begin(static_cast<int>(m_numSensors), hasSensorControls(), frame.back(),
@@ -466,6 +484,7 @@ void RecordingWindow::askAboutGap()
         rowNow = dialog.rowNow();
     }
     m_recorder.resolveGap(choice, rowNow - 1, now());
+    hideRowFlag();
     const bool controls = hasSensorControls();
     if (!controls)
         showPaused();
@@ -488,6 +507,61 @@ void RecordingWindow::askAboutGap()
                        ? tr("Go back to the start of row %1 and walk it again.").arg(next)
                        : tr("Go back to the start of row %1, press Resume there and walk it again.")
                              .arg(next));
+    }
+}
+
+void RecordingWindow::showRowFlag(int row, int flags)
+{
+    QStringList reasons;
+    if (flags & RowQuality::Level)
+        reasons << tr("its level departs from the rows beside it");
+    if (flags & RowQuality::Noise)
+        reasons << tr("it is much noisier than the walk");
+    if (flags & RowQuality::Spikes)
+        reasons << tr("it has spikes");
+    if (flags & RowQuality::Stretched)
+        reasons << tr("it was walked short and stretched");
+    if (flags & RowQuality::LostFrames)
+        reasons << tr("many frames were lost while it was walked");
+    m_rowFlagLabel->setText(
+        tr("Row %1 stands out: %2.").arg(NumberFormat::whole(row), reasons.join(tr("; "))));
+    m_walkAgainButton->setEnabled(m_recorder.canWalkLastRowAgain());
+    m_rowFlag->show();
+}
+
+void RecordingWindow::hideRowFlag()
+{
+    m_rowFlag->hide();
+    m_rowFlagLabel->clear();
+}
+
+void RecordingWindow::walkLastRowAgain()
+{
+    if (!m_recorder.walkLastRowAgain(now()))
+        return;
+    hideRowFlag();
+    if (m_gps && m_positions.size() > 2)
+        m_positions.resize(m_positions.size() - 2);
+    const bool controls = hasSensorControls();
+    if (!controls)
+        showPaused();
+    updateChangeRowButton();
+    showRowLabel();
+    const QString row = NumberFormat::whole(rowsDone() + 1);
+    showNotice(controls
+                   ? tr("Row %1 was dropped. Go back to its start and walk it again.").arg(row)
+                   : tr("Row %1 was dropped. Go back to its start, press Resume there and walk "
+                        "it again.")
+                         .arg(row));
+    if (!m_journal)
+        return;
+    if (samplesPerRow() > 0) {
+        m_journal->save(currentWalk(proposedName()));
+    } else {
+        // Nothing left to keep: the dropped row must not come back after a crash.
+        m_journal->discard();
+        m_journal = std::make_unique<WalkJournal>(AppDirectory::backupDir());
+        connect(m_journal.get(), &WalkJournal::failed, this, &RecordingWindow::journalFailed);
     }
 }
 
@@ -516,6 +590,10 @@ void RecordingWindow::rowEnded(const WalkRecorder::RowResult& row)
                        .arg(NumberFormat::whole(rowsDone()), NumberFormat::whole(row.length),
                             NumberFormat::whole(row.samplesPerRow)));
     showRowLabel();
+    if (row.qualityFlags != 0 && isRecording())
+        showRowFlag(rowsDone(), row.qualityFlags);
+    else
+        hideRowFlag();
     readSensorRange();
     m_painter->initialise(static_cast<int>(m_numSensors), m_sensorMin, m_sensorMax);
     appendPosition();

@@ -87,6 +87,9 @@ public:
     QPushButton* viewButton(int mode) const { return m_viewButtons[size_t(mode)]; }
     QLabel* rowLabel() const { return m_rowLabel; }
     QLabel* noticeLabel() const { return m_noticeLabel; }
+    // Says why the row just finished stands out; hidden otherwise.
+    QLabel* rowFlagLabel() const { return m_rowFlagLabel; }
+    QPushButton* walkAgainButton() const { return m_walkAgainButton; }
     QLabel* widthLabel() const { return m_widthLabel; }
     QWidget* walkControls() const { return m_walkControls; }
     // The column of controls left of the live display, for widgets that
@@ -102,6 +105,8 @@ signals:
     void closed();
 
 public slots:
+    // Drops the last row and goes back to its start.
+    void walkLastRowAgain();
     void recordButtonPushed();
     void pauseButtonPushed();
     void changeRow();
@@ -137,6 +142,8 @@ private:
     void askAboutGap();
     void showPaused();
     void showRowLabel();
+    void showRowFlag(int row, int flags);
+    void hideRowFlag();
     void showLinkState(bool senderLinked);
     // Reacts to the end of a row, from the row flag or Change Row.
     void rowEnded(const WalkRecorder::RowResult& row);
@@ -187,6 +194,9 @@ private:
     WalkingDirectionWidget* m_walkingDirection = nullptr;
     QLabel* m_rowLabel = nullptr;
     QLabel* m_noticeLabel = nullptr;
+    QWidget* m_rowFlag = nullptr;
+    QLabel* m_rowFlagLabel = nullptr;
+    QPushButton* m_walkAgainButton = nullptr;
     std::array<QPushButton*, 3> m_viewButtons{};
     PainterWidget* m_painter = nullptr;
 };
