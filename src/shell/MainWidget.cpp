@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
+#include "recording/analysis/WalkJournal.h"
 #include "recording/ui/RecordingWindow.h"
 #include "shell/DataSetWidget.h"
 #include "shell/PrintPage.h"
@@ -654,6 +655,9 @@ void MainWidget::checkForUnsavedDataSets()
     const QString savePath = m_settings->value("app/savepath").toString();
     if (!savePath.isEmpty())
         DataSetController::removeLeftovers(savePath);
+    // A walk the program was ended in is kept as a journal: made a dataset
+    // file here, it is offered with the other backups.
+    WalkJournal::recoverAll(AppDirectory::backupDir());
     // Only the program's own backups: a file the user put there is his.
     QStringList files = backup.entryList(QDir::Files, QDir::Unsorted);
     files.erase(

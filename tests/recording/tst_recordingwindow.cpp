@@ -190,6 +190,13 @@ QPushButton* dimensionButton(const RecordingWindow& window, int i)
     return stepper->button(i % 2 == 0 ? DimensionStepper::Increase : DimensionStepper::Decrease);
 }
 
+// The dataset Stop would make of what a walk journal holds.
+DataSet journalDataSet(const QString& path)
+{
+    Walk walk;
+    return WalkJournal::read(path, walk) ? walk.toDataSet() : DataSet();
+}
+
 bool anyPlaying(const ListeningPlayer& player)
 {
     return std::any_of(player.playing.begin(), player.playing.end(), [](bool b) { return b; });
@@ -562,7 +569,7 @@ void TestRecordingWindow::journalKeepsEveryFinishedRow()
     const QDir backup(AppDirectory::backupDir());
     auto journalRows = [&] {
         window->journal()->flush();
-        return DataSetFile::read(window->journal()->path()).dataSet.width;
+        return journalDataSet(window->journal()->path()).width;
     };
     window->recordButton()->click();
     QVERIFY(window->journal());
@@ -573,7 +580,7 @@ void TestRecordingWindow::journalKeepsEveryFinishedRow()
     QCOMPARE(journalRows(), window->rowsDone());
     QCOMPARE(window->journal()->path(), path);
     QCOMPARE(backup.entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
-    const DataSet kept = DataSetFile::read(path).dataSet;
+    const DataSet kept = journalDataSet(path);
     QCOMPARE(kept.name, QString("Dataset_1"));
     QCOMPARE(kept.nSensors, 2);
     QCOMPARE(kept.height, window->samplesPerRow());
@@ -585,7 +592,7 @@ void TestRecordingWindow::journalKeepsEveryFinishedRow()
     int rowsWhileNaming = -1;
     dialogs().answerExec([&](QObject* dialog) {
         window->journal()->flush();
-        rowsWhileNaming = DataSetFile::read(path).dataSet.width;
+        rowsWhileNaming = journalDataSet(path).width;
         auto* name = qobject_cast<NameWidget*>(dialog);
         name->lineEdit()->setText("Field walk");
         name->okButton()->click();
@@ -597,10 +604,11 @@ void TestRecordingWindow::journalKeepsEveryFinishedRow()
     QCOMPARE(rowsWhileNaming, ds.width);
     QVERIFY(ds.width >= 2);
 
-    // The journal became the dataset's backup: the one file, now named.
-    QCOMPARE(m_controller->backupPath(ds.id), path);
-    QCOMPARE(backup.entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
-    const DataSet backedUp = DataSetFile::read(path).dataSet;
+    // The backup went where the journal said, and the journal went.
+    const QString backupPath = path.chopped(int(qstrlen(WalkJournal::kSuffix)));
+    QCOMPARE(m_controller->backupPath(ds.id), backupPath);
+    QCOMPARE(backup.entryList(QDir::Files), QStringList{QFileInfo(backupPath).fileName()});
+    const DataSet backedUp = DataSetFile::read(backupPath).dataSet;
     QCOMPARE(backedUp.name, QString("Field walk"));
     QCOMPARE(backedUp.width, ds.width);
     for (int x = 0; x < ds.width; ++x)
@@ -778,7 +786,7 @@ void TestRecordingWindow::rowsMissedWhileUnplugged()
                      "probe starts it."));
     // The journal holds the unknown rows too.
     window->journal()->flush();
-    QCOMPARE(DataSetFile::read(window->journal()->path()).dataSet.width, 5);
+    QCOMPARE(journalDataSet(window->journal()->path()).width, 5);
     // The rest of demo row 5 is not taken; demo rows 6 and 7 are rows 6 and 7.
     QVERIFY(rig.runTo(demoRowStart(7) + 20000 + 1000)); // turning after demo row 7
     QCOMPARE(window->rowsDone(), 7);
@@ -860,7 +868,7 @@ void TestRecordingWindow::rowThatStandsOutIsWalkedAgain()
     };
     auto journalRows = [&] {
         window->journal()->flush();
-        return DataSetFile::read(window->journal()->path()).dataSet.width;
+        return journalDataSet(window->journal()->path()).width;
     };
     walkRow(40);
     QVERIFY2(!window->rowFlagLabel()->isVisible(), qPrintable(window->rowFlagLabel()->text()));

@@ -1,6 +1,6 @@
 #include "ProgramRunner.h"
 #include "TestBase.h"
-#include "datasets/DataSetFile.h"
+#include "recording/analysis/WalkJournal.h"
 
 #include <QDir>
 #include <QProcess>
@@ -30,8 +30,12 @@ private:
     // Rows the program finished.
     int rowsFinished(QProcess& p);
     bool waitForRowsKept(QProcess& p, int rows, int timeoutMs);
-    // The journal files in the backup folder.
+    // The journal files in the backup folder, and the dataset files made of
+    // walks.
     QStringList journals() const;
+    QStringList walkDataSets() const;
+    // The dataset Stop would make of the one journal in the backup folder.
+    DataSet journalDataSet() const;
 
     ProgramRunner m_program;
 };
@@ -105,7 +109,22 @@ bool TestWalkCrash::waitForRowsKept(QProcess& p, int rows, int timeoutMs)
 
 QStringList TestWalkCrash::journals() const
 {
+    return QDir(m_program.installPath() + "/backup")
+        .entryList({QString("walk-*.b3d") + WalkJournal::kSuffix}, QDir::Files);
+}
+
+QStringList TestWalkCrash::walkDataSets() const
+{
     return QDir(m_program.installPath() + "/backup").entryList({"walk-*.b3d"}, QDir::Files);
+}
+
+DataSet TestWalkCrash::journalDataSet() const
+{
+    Walk walk;
+    if (journals().size() != 1 ||
+        !WalkJournal::read(m_program.installPath() + "/backup/" + journals().first(), walk))
+        return DataSet();
+    return walk.toDataSet();
 }
 
 void TestWalkCrash::killedDuringTheWalk()
@@ -116,32 +135,33 @@ void TestWalkCrash::killedDuringTheWalk()
     m_program.kill(*walk);
     const int kept = rowsKept(*walk);
     QCOMPARE(journals().size(), 1);
-    const QString journal = m_program.installPath() + "/backup/" + journals().first();
-    const DataSetFile::ReadResult read = DataSetFile::read(journal);
-    QCOMPARE(int(read.status), int(DataSetFile::Status::Ok));
+    QVERIFY(walkDataSets().isEmpty());
+    const DataSet journal = journalDataSet();
     // Every row reported kept is in the file; at most the one finished in
     // the last moments may be missing from the report.
-    QVERIFY2(read.dataSet.width >= kept && read.dataSet.width <= rowsFinished(*walk),
+    QVERIFY2(journal.width >= kept && journal.width <= rowsFinished(*walk),
              qPrintable(QString("%1 rows in the file, %2 kept, %3 finished")
-                            .arg(read.dataSet.width)
+                            .arg(journal.width)
                             .arg(kept)
                             .arg(rowsFinished(*walk))));
-    QCOMPARE(read.dataSet.nSensors, 2);
-    QVERIFY(read.dataSet.height > 2);
+    QCOMPARE(journal.nSensors, 2);
+    QVERIFY(journal.height > 2);
 
-    // The next start offers the walk; Yes loads it as unsaved, and its file
-    // stays until it is saved.
+    // The next start makes a dataset file of the journal and offers it; Yes
+    // loads it as unsaved, and its file stays until it is saved.
     auto next = m_program.start({});
     QVERIFY2(m_program.waitForWindow("Unsaved Datasets", 30000), "no reload question");
     m_program.keys("Unsaved Datasets", {"Return"});
     QVERIFY2(m_program.waitForOutput(*next, "Load Dataset:", 20000),
              qPrintable(m_program.output(*next)));
     QVERIFY(m_program.waitForOutput(*next, "DataMax:", 20000));
-    QVERIFY2(m_program.output(*next).contains(QString("width: %1\n").arg(read.dataSet.width)),
+    QVERIFY2(m_program.output(*next).contains(QString("width: %1\n").arg(journal.width)),
              qPrintable(m_program.output(*next)));
-    QVERIFY(m_program.output(*next).contains(journals().first()));
+    QVERIFY(journals().isEmpty());
+    QCOMPARE(walkDataSets().size(), 1);
+    QVERIFY(m_program.output(*next).contains(walkDataSets().first()));
     m_program.kill(*next);
-    QCOMPARE(journals().size(), 1);
+    QCOMPARE(walkDataSets().size(), 1);
 }
 
 void TestWalkCrash::killedWhileNaming()
@@ -156,11 +176,9 @@ void TestWalkCrash::killedWhileNaming()
     QVERIFY(waitForRowsKept(*walk, rowsFinished(*walk), 20000));
     m_program.kill(*walk);
     QCOMPARE(journals().size(), 1);
-    const DataSetFile::ReadResult read =
-        DataSetFile::read(m_program.installPath() + "/backup/" + journals().first());
-    QCOMPARE(int(read.status), int(DataSetFile::Status::Ok));
-    QCOMPARE(read.dataSet.width, rowsFinished(*walk));
-    QVERIFY(read.dataSet.width >= 2);
+    const DataSet journal = journalDataSet();
+    QCOMPARE(journal.width, rowsFinished(*walk));
+    QVERIFY(journal.width >= 2);
 }
 
 QTEST_GUILESS_MAIN(TestWalkCrash)

@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -315,6 +316,8 @@ void RecordingWindow::start()
     m_positions.clear();
     m_journal = std::make_unique<WalkJournal>(AppDirectory::backupDir());
     connect(m_journal.get(), &WalkJournal::failed, this, &RecordingWindow::journalFailed);
+    m_journalRows = 0;
+    m_walkBegun = QDateTime::currentDateTime();
 
     m_recorder.setParallel(m_walkingDirection->currentDirection().second);
     hideRowFlag();
@@ -500,8 +503,7 @@ void RecordingWindow::askAboutGap()
                    (controls
                         ? tr("Recording goes on with row %1 when the probe starts it.").arg(next)
                         : tr("Walk row %1 from its start and press Resume there.").arg(next)));
-        if (m_journal)
-            m_journal->save(currentWalk(proposedName()));
+        syncJournal();
     } else {
         showNotice(controls
                        ? tr("Go back to the start of row %1 and walk it again.").arg(next)
@@ -553,16 +555,7 @@ void RecordingWindow::walkLastRowAgain()
                    : tr("Row %1 was dropped. Go back to its start, press Resume there and walk "
                         "it again.")
                          .arg(row));
-    if (!m_journal)
-        return;
-    if (samplesPerRow() > 0) {
-        m_journal->save(currentWalk(proposedName()));
-    } else {
-        // Nothing left to keep: the dropped row must not come back after a crash.
-        m_journal->discard();
-        m_journal = std::make_unique<WalkJournal>(AppDirectory::backupDir());
-        connect(m_journal.get(), &WalkJournal::failed, this, &RecordingWindow::journalFailed);
-    }
+    syncJournal();
 }
 
 void RecordingWindow::showRowLabel()
@@ -597,8 +590,7 @@ void RecordingWindow::rowEnded(const WalkRecorder::RowResult& row)
     readSensorRange();
     m_painter->initialise(static_cast<int>(m_numSensors), m_sensorMin, m_sensorMax);
     appendPosition();
-    if (m_journal)
-        m_journal->save(currentWalk(proposedName()));
+    syncJournal();
 }
 QString RecordingWindow::proposedName() const
 {
@@ -615,13 +607,35 @@ QString RecordingWindow::proposedName() const
     return prefix + QString::number(last + 1);
 }
 
+void RecordingWindow::syncJournal()
+{
+    if (!m_journal)
+        return;
+    m_journal->setState(walkState(proposedName(), m_walkBegun));
+    // Only the rows that changed go over, never the whole walk.
+    for (; m_journalRows > rowsDone(); --m_journalRows)
+        m_journal->dropLastRow();
+    const std::vector<int>& unknown = m_recorder.unknownRows();
+    for (; m_journalRows < rowsDone(); ++m_journalRows) {
+        const auto first = recordedRows().begin() + std::ptrdiff_t(m_journalRows) * m_numSensors;
+        m_journal->appendRow({first, first + m_numSensors},
+                             std::binary_search(unknown.begin(), unknown.end(), m_journalRows));
+    }
+}
+
 Walk RecordingWindow::currentWalk(const QString& name) const
+{
+    Walk walk = walkState(name, QDateTime::currentDateTime());
+    walk.rows = recordedRows();
+    return walk;
+}
+
+Walk RecordingWindow::walkState(const QString& name, const QDateTime& when) const
 {
     Walk walk;
     walk.name = name;
-    walk.time = QTime::currentTime();
-    walk.date = QDate::currentDate();
-    walk.rows = recordedRows();
+    walk.time = when.time();
+    walk.date = when.date();
     walk.numSensors = static_cast<int>(m_numSensors);
     walk.samplesPerRow = samplesPerRow();
     walk.unknownRows = m_recorder.unknownRows();
@@ -756,14 +770,17 @@ void RecordingWindow::stop()
                               " From Left To Right: " + (direction.first <= 1 ? "true" : "false");
     walk.fill(*ds);
 
-    // The journal becomes the dataset's backup: written over once more with
-    // the name, not copied.
-    const QString journal = m_journal ? m_journal->release() : QString();
-    m_journal.reset();
-    if (journal.isEmpty())
+    // The dataset's backup goes where the journal said the walk belongs;
+    // the journal goes once the backup is there.
+    const QString backup = m_journal ? m_journal->release() : QString();
+    if (backup.isEmpty()) {
         m_controller->addWorkDataSet(true);
-    else
-        m_controller->addWorkDataSetWithBackup(journal);
+    } else {
+        m_controller->addWorkDataSetWithBackup(backup);
+        if (QFileInfo::exists(backup))
+            m_journal->removeFile();
+    }
+    m_journal.reset();
     m_recorder.reset();
 
     emit newDatasetRecorded();

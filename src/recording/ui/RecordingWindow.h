@@ -3,6 +3,7 @@
 #include "recording/analysis/WalkRecorder.h"
 #include "recording/link/ReceiverSession.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QWidget>
 
@@ -153,7 +154,12 @@ private:
     // Asks the receiver for its range; a failed exchange keeps the last good one.
     void readSensorRange();
     QString proposedName() const;
+    // The walk with its rows, and without them (its description only).
     Walk currentWalk(const QString& name) const;
+    Walk walkState(const QString& name, const QDateTime& when) const;
+    // Brings the journal up to the rows recorded: appends new rows, takes
+    // back dropped ones.
+    void syncJournal();
     void journalFailed(const QString& path, const QString& reason);
     bool hasSensorControls() const;
 
@@ -167,6 +173,8 @@ private:
     std::unique_ptr<SoundWorker> m_soundWorker;
     std::unique_ptr<ToneSwitcher> m_toneSwitcher;
     std::unique_ptr<WalkJournal> m_journal;
+    int m_journalRows = 0;
+    QDateTime m_walkBegun;
     WalkRecorder m_recorder;
 
     quint32 m_numSensors = 0;
