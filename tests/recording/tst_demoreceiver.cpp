@@ -1,5 +1,6 @@
 #include "TestBase.h"
 #include "common/Settings.h"
+#include "recording/analysis/WalkRecorder.h"
 #include "recording/link/Clock.h"
 #include "recording/link/DemoDriver.h"
 #include "recording/link/LinuxSerialDriver.h"
@@ -39,6 +40,8 @@ private slots:
     void deviceBehaviour();
     void switchedOnBySettings();
     void walksFasterOnRequest();
+    void fastWalksRecordRealRows_data();
+    void fastWalksRecordRealRows();
     void defaultLinkWithoutReceiver();
     void threadOpensTheDemoReceiver();
 
@@ -344,6 +347,44 @@ void TestDemoReceiver::walksFasterOnRequest()
         settings->setValue("demo/speed", 1000);
     }
     QCOMPARE(DemoOptions::fromSettings().speed, 100);
+}
+
+void TestDemoReceiver::fastWalksRecordRealRows_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("1") << 1;
+    QTest::newRow("10") << 10;
+    QTest::newRow("100") << 100;
+}
+
+void TestDemoReceiver::fastWalksRecordRealRows()
+{
+    // However fast the demo walks, its frames keep pace: a row of 20 s of
+    // the walk has about 200 frames, as at walking pace, and the link's
+    // waits take the walk's time, not more.
+    QFETCH(int, speed);
+    DemoOptions options;
+    options.sensors = 2;
+    options.sensorControls = true;
+    options.speed = speed;
+    DemoDriver* driver = nullptr;
+    auto link = connectDemo(options, driver);
+    QVERIFY(link->isConnected());
+    const qint64 start = m_clock->now();
+    WalkRecorder walk;
+    walk.begin(2, true, link->getSensorValues().back(), 0, 4000);
+    int frames = 0;
+    while (walk.rowsDone() < 2 && frames < 100000) {
+        walk.takeFrame(link->getSensorValues());
+        ++frames;
+    }
+    QCOMPARE(walk.rowsDone(), 2);
+    // Half the first row's samples, less the frames damaged on purpose.
+    QVERIFY2(walk.samplesPerRow() > 80, qPrintable(QString::number(walk.samplesPerRow())));
+    const double walkMs = double(driver->receiver()->elapsed());
+    const double realMs = double(m_clock->now() - start);
+    QVERIFY2(std::abs(realMs * speed / walkMs - 1) < 0.1,
+             qPrintable(QString("%1 ms for %2 ms of the walk").arg(realMs).arg(walkMs)));
 }
 
 void TestDemoReceiver::defaultLinkWithoutReceiver()

@@ -68,6 +68,12 @@ int CombinedDriver::open(quint32 index, Handle& handle)
     return ReceiverStatus::Ok;
 }
 
+int CombinedDriver::timeScale(Handle handle) const
+{
+    const Opened* o = find(handle);
+    return o ? o->backend->timeScale(o->handle) : 1;
+}
+
 int CombinedDriver::setBaudRate(Handle handle, quint32 baud)
 {
     const Opened* o = find(handle);

@@ -21,6 +21,7 @@ public:
     int queueStatus(Handle handle, quint32& waiting) override;
     int read(Handle handle, unsigned char* buffer, quint32 size, quint32& got) override;
     int close(Handle handle) override;
+    int timeScale(Handle handle) const override;
 
 private:
     struct Opened

@@ -42,6 +42,11 @@ bool DemoDriver::isPlugged()
     return demoPlugged;
 }
 
+int DemoDriver::timeScale(Handle handle) const
+{
+    return isOpen(handle) && m_receiver ? m_receiver->options().speed : 1;
+}
+
 int DemoDriver::usable(Handle handle) const
 {
     if (!isOpen(handle))
@@ -113,11 +118,14 @@ int DemoDriver::write(Handle handle, const unsigned char* data, quint32 size, qu
         // A receiver on other line settings hears only noise.
         const QByteArray reply =
             m_baud == kReceiverBaud && m_line8N1 ? m_receiver->answer(data[i]) : QByteArray();
-        const qint64 start = m_clock->now() + kLatencyMs;
+        // A receiver walked faster answers as much faster.
+        const qint64 speed = m_receiver ? m_receiver->options().speed : 1;
+        const qint64 now = m_clock->now();
         for (int b = 0; b < reply.size(); ++b) {
             // Ten bits per byte on the line.
             const qint64 lineMs = ((b + 1) * 10 * 1000 + kReceiverBaud - 1) / kReceiverBaud;
-            m_pending.push_back({start + lineMs, static_cast<unsigned char>(reply[b])});
+            m_pending.push_back(
+                {now + (kLatencyMs + lineMs) / speed, static_cast<unsigned char>(reply[b])});
         }
         ++written;
     }

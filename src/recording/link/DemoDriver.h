@@ -32,6 +32,7 @@ public:
     int queueStatus(Handle handle, quint32& waiting) override;
     int read(Handle handle, unsigned char* buffer, quint32 size, quint32& got) override;
     int close(Handle handle) override;
+    int timeScale(Handle handle) const override;
 
     // A link to a demo receiver of its own, on the given clock (a virtual
     // clock makes every exchange instant).

@@ -60,6 +60,14 @@ public:
     // Reads at most size bytes that are already waiting; never blocks.
     virtual int read(Handle handle, unsigned char* buffer, quint32 size, quint32& got) = 0;
     virtual int close(Handle handle) = 0;
+    // How many times faster than real time the device behind an open handle
+    // lives: the demo receiver walks at its speed, and the link's waits
+    // shrink by it so that its frames keep pace with the walk.
+    virtual int timeScale(Handle handle) const
+    {
+        Q_UNUSED(handle)
+        return 1;
+    }
 
     // The program's driver: the USB serial receivers of this computer, and
     // after them the demo receiver when the settings switch it on. The demo

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -33,9 +34,15 @@ SerialConnection::SerialConnection(std::unique_ptr<ReceiverDriver> driver,
 
 SerialConnection::~SerialConnection()
 {
-    m_clock->sleep(kCloseWaitMs);
+    wait(kCloseWaitMs);
     closeDevice();
     qDebug().noquote() << "Close Connection.";
+}
+
+void SerialConnection::wait(int ms)
+{
+    const int scale = m_handle == ReceiverDriver::kNoHandle ? 1 : m_driver->timeScale(m_handle);
+    m_clock->sleep(scale > 1 ? std::max(1, ms / scale) : ms);
 }
 
 void SerialConnection::closeDevice()
@@ -115,7 +122,7 @@ bool SerialConnection::setUpDevice(quint32 index, bool& stop)
             stop = true;
             return false;
         }
-        m_clock->sleep(kReplyWaitMs);
+        wait(kReplyWaitMs);
         std::fill(reply.begin(), reply.end(), 0);
         if (readValues(reply) != 2) {
             m_errorMessage = tr("Could not retrieve serial!") + "\n";
@@ -237,10 +244,10 @@ std::vector<int> SerialConnection::getSensorValues()
     if (track(m_driver->write(m_handle, &request, 1, written)) != ReceiverStatus::Ok ||
         written == 0) {
         qDebug().noquote() << "Couldn't send request to device";
-        m_clock->sleep(kFrameWaitMs);
+        wait(kFrameWaitMs);
         return result;
     }
-    m_clock->sleep(kFrameWaitMs);
+    wait(kFrameWaitMs);
 
     const size_t expected = 2 * (n + 1);
     std::vector<unsigned char> frame(expected, 0);
@@ -277,7 +284,7 @@ bool SerialConnection::exchange(unsigned char request, std::vector<unsigned char
     std::fill(reply.begin(), reply.end(), 0);
     if (writeValue(request) == 0)
         return false;
-    m_clock->sleep(kReplyWaitMs);
+    wait(kReplyWaitMs);
     return readValues(reply) == static_cast<int>(reply.size());
 }
 

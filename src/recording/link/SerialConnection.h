@@ -87,6 +87,8 @@ private:
     void setUp();
     bool setUpDevice(quint32 index, bool& stop);
     void closeDevice();
+    // Waits ms milliseconds of the device's time (see ReceiverDriver::timeScale).
+    void wait(int ms);
     // Sends a request and reads a reply of exactly size bytes after the wait.
     bool exchange(unsigned char request, std::vector<unsigned char>& reply);
     bool configureLine();
