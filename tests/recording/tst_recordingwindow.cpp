@@ -754,11 +754,11 @@ void TestRecordingWindow::rowsMissedWhileUnplugged()
     });
     DemoDriver::setPlugged(true);
     QVERIFY(QTest::qWaitFor([&] { return !window->isReconnecting() && !title.isEmpty(); }, 10000));
+    keepScreenshot(window.get(), markUnknown ? "recording-rows-marked" : "recording-walk-again");
     QCOMPARE(title, QString("Rows may have been missed"));
     QCOMPARE(proposed, 5); // rows shown from 1
     QVERIFY(window->rowBuffer()[0].empty());
     QVERIFY(window->changeRowButton()->isEnabled());
-    keepScreenshot(window.get(), markUnknown ? "recording-rows-marked" : "recording-walk-again");
     if (!markUnknown) {
         // Back to where the link was lost: row 3, with nothing of it kept.
         QCOMPARE(window->rowsDone(), 2);
@@ -877,6 +877,7 @@ void TestRecordingWindow::rowThatStandsOutIsWalkedAgain()
 
     // Walked short: flagged at once, with the offer to walk it again.
     walkRow(2);
+    keepScreenshot(window.get(), "recording-row-stands-out");
     QCOMPARE(window->rowsDone(), 2);
     QVERIFY(window->rowFlagLabel()->isVisible());
     QVERIFY2(window->rowFlagLabel()->text().startsWith("Row 2 stands out: ") &&
@@ -884,7 +885,6 @@ void TestRecordingWindow::rowThatStandsOutIsWalkedAgain()
              qPrintable(window->rowFlagLabel()->text()));
     QVERIFY(window->walkAgainButton()->isVisible());
     QCOMPARE(window->walkAgainButton()->text(), QString("Walk last row again"));
-    keepScreenshot(window.get(), "recording-row-stands-out");
     QCOMPARE(journalRows(), 2);
     QCOMPARE(window->positions().size(), size_t(6));
 
