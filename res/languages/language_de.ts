@@ -721,6 +721,14 @@ Erstellt mit Qt %2.</translation>
         <source>Placed by hand, not by GPS.</source>
         <translation>Von Hand platziert, nicht per GPS.</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceWindow</name>
@@ -2237,6 +2245,10 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>%1 has no area on the ground.</source>
         <translation>%1 hat keine Fläche auf dem Boden.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

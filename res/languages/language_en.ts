@@ -721,6 +721,14 @@ Built with Qt %2.</translation>
         <source>Placed by hand, not by GPS.</source>
         <translation>Placed by hand, not by GPS.</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceWindow</name>
@@ -2237,6 +2245,10 @@ Make sure there is a receiver plugged in.</translation>
     <message>
         <source>%1 has no area on the ground.</source>
         <translation>%1 has no area on the ground.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
     </message>
 </context>
 <context>

@@ -721,6 +721,14 @@ Built with Qt %2.</source>
         <source>Placed by hand, not by GPS.</source>
         <translation>با دست جای‌گذاری شده، نه با GPS.</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceWindow</name>
@@ -2237,6 +2245,10 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>%1 has no area on the ground.</source>
         <translation>%1 روی زمین مساحتی ندارد.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>نوشتن %1 ممکن نشد: %2</translation>
     </message>
 </context>
 <context>

@@ -721,6 +721,14 @@ Qt %2 ile derlendi.</translation>
         <source>Placed by hand, not by GPS.</source>
         <translation>GPS ile değil, elle yerleştirildi.</translation>
     </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
 </context>
 <context>
     <name>GuidanceWindow</name>
@@ -2237,6 +2245,10 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>%1 has no area on the ground.</source>
         <translation>%1 alanının zeminde bir yüzeyi yok.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
     </message>
 </context>
 <context>
