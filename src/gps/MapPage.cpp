@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 
@@ -87,8 +88,12 @@ QString MapPage::build(const std::vector<float>& positions, const QString& host)
     const int pairs = static_cast<int>(positions.size() / 2);
     if (pairs < 1)
         return {};
-    // The host goes into a script address as it is.
-    QString base = Settings::isHttpsOrigin(host) ? host : QString(kDefaultHost);
+    // The host goes into a script address as it is. The settings only ever
+    // give an https origin; a caller may name a provider on this machine.
+    static const QRegularExpression loopback("^http://127\\.0\\.0\\.1(:[0-9]{1,5})?/?$");
+    QString base = Settings::isHttpsOrigin(host) || loopback.match(host).hasMatch()
+                       ? host
+                       : QString(kDefaultHost);
     while (base.endsWith('/'))
         base.chop(1);
 

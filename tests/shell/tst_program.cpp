@@ -1,6 +1,6 @@
 #include "ProgramRunner.h"
 #include "TestBase.h"
-#include "datasets/DataSetFile.h"
+#include "recording/analysis/WalkJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,9 +188,9 @@ void TestProgram::fileSizeLimitIsNoDeath()
     QTest::qWait(1500);
     QVERIFY2(m_program.waitForWindow("Backup Failed", 1000), "the box went away by itself");
     QCOMPARE(running->state(), QProcess::Running);
-    const DataSetFile::ReadResult kept = DataSetFile::read(journal);
-    QCOMPARE(int(kept.status), int(DataSetFile::Status::Ok));
-    QCOMPARE(kept.dataSet.width, rowsKept);
+    Walk kept;
+    QVERIFY2(WalkJournal::read(journal, kept), qPrintable(journal));
+    QCOMPARE(kept.toDataSet().width, rowsKept);
     m_program.kill(*running);
 }
 

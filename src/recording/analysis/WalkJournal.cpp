@@ -1,5 +1,6 @@
 #include "recording/analysis/WalkJournal.h"
 
+#include "datasets/AtomicFile.h"
 #include "datasets/DataSet.h"
 #include "datasets/DataSetFile.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -177,6 +179,16 @@ qint64 WalkJournal::bytesWritten() const
     return m_bytesWritten;
 }
 
+namespace {
+
+// The user's words for a failed write where the system says why.
+QString failure(const QFile& file)
+{
+    return errno != 0 ? AtomicFile::reasonFor(errno) : file.errorString();
+}
+
+} // namespace
+
 void WalkJournal::run()
 {
     QFile file;
@@ -198,9 +210,10 @@ void WalkJournal::run()
         if (!broken) {
             if (!file.isOpen()) {
                 file.setFileName(path);
+                errno = 0;
                 if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate) ||
-                    file.write(kHeader) != kHeader.size())
-                    reason = file.errorString();
+                    file.write(kHeader) != kHeader.size() || !file.flush())
+                    reason = failure(file);
                 else
                     bytes += kHeader.size();
             }
@@ -209,9 +222,10 @@ void WalkJournal::run()
                 const qint64 good = file.size();
                 // A record is kept only once it is on the disk; a part of
                 // one is taken back, so later records follow a whole one.
+                errno = 0;
                 if (file.write(encoded) != encoded.size() || !file.flush() ||
                     ::fdatasync(file.handle()) != 0) {
-                    reason = file.errorString();
+                    reason = failure(file);
                     file.resize(good);
                 } else {
                     bytes += encoded.size();
