@@ -13,11 +13,13 @@ ProgramRunner::~ProgramRunner()
 void ProgramRunner::startDisplay()
 {
     // The server picks a free display itself and names it once it listens:
-    // choosing a number here races with servers other test runs start.
+    // choosing a number here races with servers other test runs start. It
+    // never resets: a program started while it resets after the last one
+    // ended could not connect. A server per test keeps tests apart instead.
     auto server = std::make_unique<QProcess>();
     server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "+extension", "GLX",
-                           "-nolisten", "tcp"});
+                           "-nolisten", "tcp", "-noreset"});
     QVERIFY2(server->waitForStarted(10000), "Xvfb is missing (package xvfb)");
     QByteArray number;
     QElapsedTimer timer;
@@ -44,6 +46,8 @@ void ProgramRunner::stopDisplay()
 
 void ProgramRunner::install()
 {
+    stopDisplay();
+    startDisplay();
     m_output.clear();
     m_install = std::make_unique<QTemporaryDir>();
     m_tmp = std::make_unique<QTemporaryDir>();

@@ -11,7 +11,7 @@
 // The real program in real processes, on an X server of the test's own:
 // tests that run at the same time can neither take the clicks and keys sent
 // here nor have their windows taken for this program's. Each test function
-// gets an installation of its own (the executables copied into a fresh
+// gets an X server and an installation of its own (the executables copied into a fresh
 // application folder) and a private temporary folder, so that its
 // single-instance segment is its own.
 class ProgramRunner
@@ -23,11 +23,10 @@ public:
     ProgramRunner(const ProgramRunner&) = delete;
     ProgramRunner& operator=(const ProgramRunner&) = delete;
 
-    // Starts the X server (in initTestCase); fails the test when it cannot.
-    void startDisplay();
+    // Stops the X server (in cleanupTestCase).
     void stopDisplay();
-    // A fresh installation and temporary folder (in init); fails the test
-    // when the installation cannot be made.
+    // A fresh X server, installation and temporary folder (in init); fails
+    // the test when they cannot be made.
     void install();
     QString installPath() const { return m_install ? m_install->path() : QString(); }
     QString tmpPath() const { return m_tmp ? m_tmp->path() : QString(); }
@@ -58,6 +57,8 @@ public:
     void kill(QProcess& p);
 
 private:
+    void startDisplay();
+
     std::unique_ptr<QProcess> m_xserver;
     QString m_display;
     std::unique_ptr<QTemporaryDir> m_install;

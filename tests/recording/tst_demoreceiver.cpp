@@ -44,6 +44,7 @@ private slots:
     void fastWalksRecordRealRows();
     void defaultLinkWithoutReceiver();
     void threadOpensTheDemoReceiver();
+    void abandonedSetUpLetsTheNextOneHaveTheDevice();
 
 private:
     // A demo-backed link on virtual time; the driver stays reachable.
@@ -415,6 +416,32 @@ void TestDemoReceiver::threadOpensTheDemoReceiver()
     QVERIFY2(link->isConnected(), qPrintable(link->getErrorMessage()));
     QCOMPARE(link->getNumberOfSensors(), 2u);
     QVERIFY(!link->hasSensorControls());
+}
+
+void TestDemoReceiver::abandonedSetUpLetsTheNextOneHaveTheDevice()
+{
+    if (realReceivers() > 0)
+        QSKIP("a receiver is plugged in");
+    {
+        const auto settings = Settings::open();
+        settings->setValue("demo/receiver", true);
+        settings->setValue("demo/sensors", 2);
+    }
+    // A recording window closed while its link is still being set up, and a
+    // new one opened at once: the new one must get the device.
+    auto abandoned = std::make_unique<OpenConnectionThread>();
+    abandoned->start();
+    QTest::qWait(50);
+    abandoned->abandon();
+    OpenConnectionThread next;
+    next.start();
+    // Told to stop, the abandoned set-up ends well before the sender is linked.
+    QVERIFY(abandoned->wait(2000));
+    QVERIFY(abandoned->takeConnection() == nullptr);
+    QVERIFY(next.wait(10000));
+    std::unique_ptr<SerialConnection> link = next.takeConnection();
+    QVERIFY(link);
+    QVERIFY2(link->isConnected(), qPrintable(link->getErrorMessage()));
 }
 
 QTEST_GUILESS_MAIN(TestDemoReceiver)

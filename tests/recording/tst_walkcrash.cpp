@@ -16,7 +16,6 @@ class TestWalkCrash : public TestBase
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void init();
     void killedDuringTheWalk();
@@ -39,11 +38,6 @@ private:
 
     ProgramRunner m_program;
 };
-
-void TestWalkCrash::initTestCase()
-{
-    m_program.startDisplay();
-}
 
 void TestWalkCrash::cleanupTestCase()
 {

@@ -5,17 +5,6 @@ b3d_add_test(NAME tst_gui SOURCES tst_gui.cpp GUI)
 target_compile_definitions(tst_gui PRIVATE B3D_VERSION="${PROJECT_VERSION}")
 target_include_directories(tst_gui PRIVATE ${CMAKE_SOURCE_DIR}/tests/gps)
 b3d_add_test(NAME tst_endtoend SOURCES tst_endtoend.cpp GUI)
-# The third walk recorded in one process gets no receiver link (a fault still
-# to be found): the walks run in a second process.
-set_property(TEST tst_endtoend PROPERTY DISABLED TRUE)
-foreach(part "reloadedBackupIsShownAndSaved declinedBackupIsOfferedAgain recordWithTheDemoReceiverThenSave"
-             "eraseSavedAndUnsavedDatasets gpsFixGoesIntoTheRecording fileHandedOverDuringAWalkOpensAfterIt")
-    string(REPLACE " " ";" functions "${part}")
-    list(GET functions 0 first)
-    add_test(NAME tst_endtoend_${first} COMMAND tst_endtoend ${functions})
-    set_tests_properties(tst_endtoend_${first} PROPERTIES TIMEOUT 300
-                         ENVIRONMENT "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu")
-endforeach()
 # The windows of a dataset in every language: reads the staged language files.
 b3d_add_test(NAME tst_datasetwindows SOURCES tst_datasetwindows.cpp GUI)
 if(TARGET b3d_translations)

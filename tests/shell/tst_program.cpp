@@ -21,7 +21,6 @@ class TestProgram : public TestBase
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void init();
     void secondStartHandsTheFileOver();
@@ -34,11 +33,6 @@ private slots:
 private:
     ProgramRunner m_program;
 };
-
-void TestProgram::initTestCase()
-{
-    m_program.startDisplay();
-}
 
 void TestProgram::cleanupTestCase()
 {
@@ -183,7 +177,7 @@ void TestProgram::fileSizeLimitIsNoDeath()
     m_program.xdotool({"search", "--name", "^Dataset Name$", "windowfocus", "--sync"});
     m_program.xdotool({"key", "Return"});
     QVERIFY2(m_program.waitForWindow("Backup Failed", 20000),
-             qPrintable(m_program.output(*running) + m_program.windowNames()));
+             qPrintable(m_program.windowNames() + m_program.output(*running)));
     // It waits for the user.
     QTest::qWait(1500);
     QVERIFY2(m_program.waitForWindow("Backup Failed", 1000), "the box went away by itself");

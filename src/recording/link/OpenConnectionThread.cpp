@@ -4,6 +4,12 @@
 
 #include <QDebug>
 
+namespace {
+
+std::mutex setUpMutex;
+
+} // namespace
+
 OpenConnectionThread::OpenConnectionThread(Factory factory, QObject* parent)
     : QThread(parent), m_factory(std::move(factory))
 {
@@ -34,10 +40,12 @@ void OpenConnectionThread::abandon()
         m_abandoned = true;
         link = std::move(m_connection);
     }
+    requestInterruption();
 }
 
 void OpenConnectionThread::run()
 {
+    const std::lock_guard<std::mutex> oneAtATime(setUpMutex);
     std::unique_ptr<SerialConnection> link =
         m_factory ? m_factory() : std::make_unique<SerialConnection>();
     qDebug().noquote() << QStringLiteral("PConnection: SerialConnection(0x%1)")

@@ -13,6 +13,8 @@ class SerialConnection;
 // finished(); whoever takes it destroys it, which closes the device. A link
 // nobody wants any more (abandon()) is closed by the thread itself, so the
 // device is freed even when no event loop runs after its owner has gone.
+// Set-ups run one at a time in the program, so a new one never finds the
+// device still held by one abandoned a moment ago.
 class OpenConnectionThread : public QThread
 {
     Q_OBJECT
@@ -30,7 +32,7 @@ public:
     // Hands the link of the last run over and forgets it.
     std::unique_ptr<SerialConnection> takeConnection();
     // Nobody takes the link: one already made is closed now, one still
-    // being set up when its set-up ends.
+    // being set up is told to stop and closed when its set-up ends.
     void abandon();
 
 protected:

@@ -3,6 +3,7 @@
 #include "recording/link/Clock.h"
 
 #include <QDebug>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -123,6 +124,12 @@ bool SerialConnection::setUpDevice(quint32 index, bool& stop)
             return false;
         }
         wait(kReplyWaitMs);
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            // Nobody waits for this link any more.
+            closeDevice();
+            stop = true;
+            return false;
+        }
         std::fill(reply.begin(), reply.end(), 0);
         if (readValues(reply) != 2) {
             m_errorMessage = tr("Could not retrieve serial!") + "\n";
