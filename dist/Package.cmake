@@ -1,7 +1,8 @@
 # The Debian package: `cpack -G DEB` in the build folder writes
 # bramelin3d_<version>_amd64.deb, installing under /usr. Its dependencies come
 # from dpkg-shlibdeps (package dpkg-dev), plus the Qt plug-ins the program
-# loads at run time, which no linker sees, and Leaflet for the map page.
+# loads at run time, which no linker sees, Leaflet for the map page and the
+# font the views draw with.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bramelin3d)
 set(CPACK_PACKAGE_VENDOR "Bramelin3D")

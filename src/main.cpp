@@ -64,6 +64,7 @@ int run(int argc, char* argv[], QString& restartPath)
             window.setGeometry(screen->availableGeometry());
         window.showMaximized();
         splash.finish(&window);
+        window.reopen();
         if (!file.isEmpty())
             window.openFile(file);
         const int exitCode = app.exec();

@@ -13,7 +13,9 @@ PACKAGES=(cmake ninja-build g++ pkg-config
     desktop-file-utils shared-mime-info libglib2.0-bin
     dpkg-dev file lintian
     mmdebstrap git qttranslations5-l10n poppler-utils
-    libgdal-dev libjs-leaflet fonts-dejavu-core gpsd)
+    libgdal-dev libjs-leaflet fonts-dejavu-core gpsd
+    # Other fonts a desktop has: the views must look the same with them.
+    fonts-urw-base35 fonts-liberation)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -139,10 +139,16 @@
 %2</translation>
     </message>
     <message>
-        <source>Strength
-(receiver units)</source>
-        <translation>Stärke
-(Empfängereinheiten)</translation>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>No. %1: strength %2; %3 across and %4 along the rows</source>
+        <translation>Nr. %1: Stärke %2; %3 quer und %4 längs der Reihen</translation>
+    </message>
+    <message>
+        <source>; latitude %1, longitude %2</source>
+        <translation>; Breite %1, Länge %2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +450,14 @@ Der Datensatz existiert nur im Arbeitsspeicher, bis Sie ihn speichern.</translat
 <context>
     <name>GUI</name>
     <message>
+        <source>Some datasets are not saved yet. Save them now and restart?</source>
+        <translation>Einige Datensätze sind noch nicht gespeichert. Jetzt speichern und neu starten?</translation>
+    </message>
+    <message>
+        <source>Save Dataset</source>
+        <translation>Datensatz speichern</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -554,8 +568,8 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Jetzt neu starten?</translation>
     </message>
     <message>
-        <source>Open a dataset file (Ctrl+L).</source>
-        <translation>Eine Datensatzdatei öffnen (Strg+L).</translation>
+        <source>Open a dataset file (Ctrl+O).</source>
+        <translation>Eine Datensatzdatei öffnen (Strg+O).</translation>
     </message>
     <message>
         <source>Walk a field with the probe and record it (Ctrl+R).</source>
@@ -582,8 +596,8 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Die GPS-Positionen des angezeigten Datensatzes auf einer Karte zeigen (nur für Datensätze mit Positionen).</translation>
     </message>
     <message>
-        <source>Colours, shading, filter and devices (Ctrl+O).</source>
-        <translation>Farben, Schattierung, Filter und Geräte (Strg+O).</translation>
+        <source>Colours, shading, filter and devices (Ctrl+Shift+O).</source>
+        <translation>Farben, Schattierung, Filter und Geräte (Strg+Umschalt+O).</translation>
     </message>
     <message>
         <source>Open the shown dataset with a depth ruler and the soil types.</source>
@@ -839,6 +853,10 @@ Erstellt mit Qt %2.</translation>
 </context>
 <context>
     <name>MainWidget</name>
+    <message>
+        <source>Choose a file to save</source>
+        <translation>Datei zum Speichern wählen</translation>
+    </message>
     <message>
         <source>No Dataset selected</source>
         <translation>Kein Datensatz ausgewählt</translation>

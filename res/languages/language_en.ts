@@ -139,10 +139,16 @@
 %2</translation>
     </message>
     <message>
-        <source>Strength
-(receiver units)</source>
-        <translation>Strength
-(receiver units)</translation>
+        <source>Strength</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>No. %1: strength %2; %3 across and %4 along the rows</source>
+        <translation>No. %1: strength %2; %3 across and %4 along the rows</translation>
+    </message>
+    <message>
+        <source>; latitude %1, longitude %2</source>
+        <translation>; latitude %1, longitude %2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +450,14 @@ The dataset exists only in memory until you save it.</translation>
 <context>
     <name>GUI</name>
     <message>
+        <source>Some datasets are not saved yet. Save them now and restart?</source>
+        <translation>Some datasets are not saved yet. Save them now and restart?</translation>
+    </message>
+    <message>
+        <source>Save Dataset</source>
+        <translation>Save Dataset</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -554,8 +568,8 @@ Do you really want to quit?</translation>
         <translation>Restart now?</translation>
     </message>
     <message>
-        <source>Open a dataset file (Ctrl+L).</source>
-        <translation>Open a dataset file (Ctrl+L).</translation>
+        <source>Open a dataset file (Ctrl+O).</source>
+        <translation>Open a dataset file (Ctrl+O).</translation>
     </message>
     <message>
         <source>Walk a field with the probe and record it (Ctrl+R).</source>
@@ -582,8 +596,8 @@ Do you really want to quit?</translation>
         <translation>Show the GPS positions of the shown dataset on a map (only for datasets with positions).</translation>
     </message>
     <message>
-        <source>Colours, shading, filter and devices (Ctrl+O).</source>
-        <translation>Colours, shading, filter and devices (Ctrl+O).</translation>
+        <source>Colours, shading, filter and devices (Ctrl+Shift+O).</source>
+        <translation>Colours, shading, filter and devices (Ctrl+Shift+O).</translation>
     </message>
     <message>
         <source>Open the shown dataset with a depth ruler and the soil types.</source>
@@ -839,6 +853,10 @@ Built with Qt %2.</translation>
 </context>
 <context>
     <name>MainWidget</name>
+    <message>
+        <source>Choose a file to save</source>
+        <translation>Choose a file to save</translation>
+    </message>
     <message>
         <source>No Dataset selected</source>
         <translation>No Dataset selected</translation>

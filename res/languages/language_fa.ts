@@ -139,10 +139,16 @@
 %2</translation>
     </message>
     <message>
-        <source>Strength
-(receiver units)</source>
-        <translation>شدت
-(واحد گیرنده)</translation>
+        <source>Strength</source>
+        <translation>شدت</translation>
+    </message>
+    <message>
+        <source>No. %1: strength %2; %3 across and %4 along the rows</source>
+        <translation>شمارهٔ %1: شدت %2؛ %3 عمود بر ردیف‌ها و %4 در امتداد ردیف‌ها</translation>
+    </message>
+    <message>
+        <source>; latitude %1, longitude %2</source>
+        <translation>؛ عرض جغرافیایی %1، طول جغرافیایی %2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +450,14 @@ The dataset exists only in memory until you save it.</source>
 <context>
     <name>GUI</name>
     <message>
+        <source>Some datasets are not saved yet. Save them now and restart?</source>
+        <translation>برخی مجموعه‌های داده هنوز ذخیره نشده‌اند. اکنون ذخیره شوند و برنامه دوباره راه‌اندازی شود؟</translation>
+    </message>
+    <message>
+        <source>Save Dataset</source>
+        <translation>ذخیرهٔ مجموعه داده</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>تنظیمات</translation>
     </message>
@@ -554,8 +568,8 @@ Do you really want to quit?</source>
         <translation>اکنون دوباره راه‌اندازی شود؟</translation>
     </message>
     <message>
-        <source>Open a dataset file (Ctrl+L).</source>
-        <translation>باز کردن فایل مجموعه داده (Ctrl+L).</translation>
+        <source>Open a dataset file (Ctrl+O).</source>
+        <translation>باز کردن فایل مجموعه داده (Ctrl+O).</translation>
     </message>
     <message>
         <source>Walk a field with the probe and record it (Ctrl+R).</source>
@@ -582,8 +596,8 @@ Do you really want to quit?</source>
         <translation>نمایش موقعیت‌های GPS مجموعه داده نمایش‌داده‌شده روی نقشه (فقط برای مجموعه داده‌های دارای موقعیت).</translation>
     </message>
     <message>
-        <source>Colours, shading, filter and devices (Ctrl+O).</source>
-        <translation>رنگ‌ها، سایه‌زنی، فیلتر و دستگاه‌ها (Ctrl+O).</translation>
+        <source>Colours, shading, filter and devices (Ctrl+Shift+O).</source>
+        <translation>رنگ‌ها، سایه‌زنی، فیلتر و دستگاه‌ها (Ctrl+Shift+O).</translation>
     </message>
     <message>
         <source>Open the shown dataset with a depth ruler and the soil types.</source>
@@ -839,6 +853,10 @@ Built with Qt %2.</source>
 </context>
 <context>
     <name>MainWidget</name>
+    <message>
+        <source>Choose a file to save</source>
+        <translation>فایلی برای ذخیره انتخاب کنید</translation>
+    </message>
     <message>
         <source>No Dataset selected</source>
         <translation>هیچ مجموعه داده‌ای انتخاب نشده است</translation>

@@ -139,10 +139,16 @@
 %2</translation>
     </message>
     <message>
-        <source>Strength
-(receiver units)</source>
-        <translation>Şiddet
-(alıcı birimleri)</translation>
+        <source>Strength</source>
+        <translation>Şiddet</translation>
+    </message>
+    <message>
+        <source>No. %1: strength %2; %3 across and %4 along the rows</source>
+        <translation>No. %1: şiddet %2; enine %3, boyuna %4</translation>
+    </message>
+    <message>
+        <source>; latitude %1, longitude %2</source>
+        <translation>; enlem %1, boylam %2</translation>
     </message>
 </context>
 <context>
@@ -298,7 +304,7 @@ Hâlâ açık ve kaydedilmemiş durumda.</translation>
         <source>Delete the dataset &quot;%1&quot;?
 
 It has not been saved to a file: its measurements will be lost.</source>
-        <translation>&quot;%1&quot; veri seti silinsin mi?
+        <translation>&quot;%1&quot; veri kümesi silinsin mi?
 
 Bir dosyaya kaydedilmedi: ölçümleri kaybolacak.</translation>
     </message>
@@ -444,6 +450,14 @@ Veri kümesi siz kaydedene kadar yalnızca bellekte.</translation>
 <context>
     <name>GUI</name>
     <message>
+        <source>Some datasets are not saved yet. Save them now and restart?</source>
+        <translation>Bazı veri kümeleri henüz kaydedilmedi. Şimdi kaydedilip program yeniden başlatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Save Dataset</source>
+        <translation>Veri Kümesini Kaydet</translation>
+    </message>
+    <message>
         <source>Options</source>
         <translation>Seçenekler</translation>
     </message>
@@ -543,7 +557,7 @@ Gerçekten çıkmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Save your datasets first, then restart the program.</source>
-        <translation>Önce veri setlerinizi kaydedin, sonra programı yeniden başlatın.</translation>
+        <translation>Önce veri kümelerinizi kaydedin, sonra programı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -554,8 +568,8 @@ Gerçekten çıkmak istiyor musunuz?</translation>
         <translation>Şimdi yeniden başlatılsın mı?</translation>
     </message>
     <message>
-        <source>Open a dataset file (Ctrl+L).</source>
-        <translation>Bir veri seti dosyası aç (Ctrl+L).</translation>
+        <source>Open a dataset file (Ctrl+O).</source>
+        <translation>Bir veri kümesi dosyası aç (Ctrl+O).</translation>
     </message>
     <message>
         <source>Walk a field with the probe and record it (Ctrl+R).</source>
@@ -579,15 +593,15 @@ Gerçekten çıkmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>Show the GPS positions of the shown dataset on a map (only for datasets with positions).</source>
-        <translation>Gösterilen veri setinin GPS konumlarını haritada göster (yalnızca konumlu veri setleri için).</translation>
+        <translation>Gösterilen veri kümesinin GPS konumlarını haritada göster (yalnızca konumlu veri kümeleri için).</translation>
     </message>
     <message>
-        <source>Colours, shading, filter and devices (Ctrl+O).</source>
-        <translation>Renkler, gölgelendirme, filtre ve cihazlar (Ctrl+O).</translation>
+        <source>Colours, shading, filter and devices (Ctrl+Shift+O).</source>
+        <translation>Renkler, gölgelendirme, filtre ve cihazlar (Ctrl+Shift+O).</translation>
     </message>
     <message>
         <source>Open the shown dataset with a depth ruler and the soil types.</source>
-        <translation>Gösterilen veri setini derinlik cetveli ve toprak türleriyle aç.</translation>
+        <translation>Gösterilen veri kümesini derinlik cetveli ve toprak türleriyle aç.</translation>
     </message>
     <message>
         <source>Colormap: %1</source>
@@ -839,6 +853,10 @@ Qt %2 ile derlendi.</translation>
 </context>
 <context>
     <name>MainWidget</name>
+    <message>
+        <source>Choose a file to save</source>
+        <translation>Kaydedilecek dosyayı seçin</translation>
+    </message>
     <message>
         <source>No Dataset selected</source>
         <translation>Veri kümesi seçilmedi</translation>

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +25,8 @@ QPushButton* iconButton(const QString& icon, const QString& toolTip, int iconsiz
 } // namespace
 
 DataSetItem::DataSetItem(QString name, QTime time, QDate date, int id, bool saved, int iconsize)
-    : m_id(id)
+    : m_name(std::move(name)), m_time(QLocale().toString(time, QStringLiteral("hh:mm"))),
+      m_date(QLocale().toString(date, QStringLiteral("dd.MM.yyyy"))), m_id(id)
 {
     QFont font = QApplication::font();
     font.setPointSize(12);
@@ -40,10 +44,19 @@ DataSetItem::DataSetItem(QString name, QTime time, QDate date, int id, bool save
     m_buttonLayout->addWidget(m_saveButton);
     m_buttonLayout->addWidget(m_deleteButton);
 
-    m_textLabel = new QLabel(
-        name + "\n\n" + time.toString("hh:mm") + "\n" + date.toString("dd.MM.yyyy"), this);
-    m_textLabel->setFont(font);
+    m_textLabel = new QLabel(this);
     m_textLabel->setTextFormat(Qt::PlainText);
+    m_textLabel->setFont(font);
+    m_textLabel->setToolTip(m_name);
+    // A long name gives way (elided) rather than pushing the buttons out of
+    // the list; time and date always show whole.
+    m_textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const QFontMetrics metrics(font);
+    m_textLabel->setMinimumWidth(
+        std::max({metrics.horizontalAdvance(m_time), metrics.horizontalAdvance(m_date),
+                  metrics.horizontalAdvance(QStringLiteral("MMMM"))}) +
+        2 * m_textLabel->margin());
+    m_textLabel->setText(m_name + "\n\n" + m_time + "\n" + m_date);
 
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::VLine);
@@ -54,10 +67,29 @@ DataSetItem::DataSetItem(QString name, QTime time, QDate date, int id, bool save
     m_entryLayout->addWidget(separator);
     m_entryLayout->addWidget(buttonColumn);
     m_entryLayout->setContentsMargins(2, 0, 0, 0);
-    m_entryLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_entryLayout->setStretch(0, 1);
 
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Plain);
+}
+
+QSize DataSetItem::sizeHint() const
+{
+    // As wide as the whole name where there is room for it.
+    QSize size = QFrame::sizeHint();
+    size.rwidth() += std::max(0, QFontMetrics(m_textLabel->font()).horizontalAdvance(m_name) -
+                                     m_textLabel->minimumWidth());
+    return size;
+}
+
+void DataSetItem::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    // The layout has placed the label by now.
+    const int room = m_textLabel->contentsRect().width() - 2 * m_textLabel->margin();
+    const QString name =
+        m_textLabel->fontMetrics().elidedText(m_name, Qt::ElideRight, std::max(room, 1));
+    m_textLabel->setText(name + "\n\n" + m_time + "\n" + m_date);
 }
 
 void DataSetItem::erase()

@@ -33,8 +33,11 @@ public slots:
     void erase();
     void save();
 
+    QSize sizeHint() const override;
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPushButton* m_deleteButton;
@@ -42,5 +45,8 @@ private:
     QVBoxLayout* m_buttonLayout;
     QHBoxLayout* m_entryLayout;
     QLabel* m_textLabel;
+    const QString m_name;
+    const QString m_time;
+    const QString m_date;
     int m_id;
 };

@@ -5,6 +5,7 @@
 #include "common/NumberFormat.h"
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
+#include "datasets/OpenSession.h"
 #include "gps/COMPort.h"
 #include "gps/MapPage.h"
 #include "gps/MapView.h"
@@ -74,6 +75,8 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
             &GUI::activateShowMapData);
     connect(m_mainWidget, &MainWidget::datasetWithoutPositionsSelected, this,
             &GUI::deactivateShowMapData);
+    connect(m_mainWidget, &MainWidget::terrainShown, this, &GUI::updateViewActions);
+    connect(m_mainWidget, &MainWidget::viewCleared, this, &GUI::updateViewActions);
     // The place under the mouse keeps its own corner of the status bar, so
     // that short confirmations posted there do not hide it or get hidden.
     auto* position = new QLabel;
@@ -143,22 +146,33 @@ void GUI::createMenus()
     file->setFont(menuFont());
     file->addAction(QIcon(":res/images/record.png"), tr("Record Dataset"), m_mainWidget,
                     &MainWidget::addDataSet, QKeySequence(Qt::CTRL + Qt::Key_R));
-    file->addAction(QIcon(":res/images/Load.png"), tr("Load Dataset"), this, &GUI::loadFile,
-                    QKeySequence(Qt::CTRL + Qt::Key_L));
-    file->addAction(QIcon(":res/images/Save3.png"), tr("Save 3D View as Image File"), this,
-                    &GUI::saveImage, QKeySequence(Qt::CTRL + Qt::Key_I));
+    QAction* load =
+        file->addAction(QIcon(":res/images/Load.png"), tr("Load Dataset"), this, &GUI::loadFile);
+    // The platform's Open key, and the one the program had before.
+    load->setShortcuts(QKeySequence::keyBindings(QKeySequence::Open)
+                       << QKeySequence(Qt::CTRL + Qt::Key_L));
+    QAction* save = file->addAction(QIcon(":res/images/Save.png"), tr("Save Dataset"), this,
+                                    &GUI::saveShownDataSet);
+    save->setShortcuts(QKeySequence::Save);
+    QAction* image =
+        file->addAction(QIcon(":res/images/Save3.png"), tr("Save 3D View as Image File"), this,
+                        &GUI::saveImage, QKeySequence(Qt::CTRL + Qt::Key_I));
     file->addAction(tr("Report…"), m_mainWidget, &MainWidget::report);
     file->addSeparator();
     m_sitePanel->addFileActions(file);
     file->addSeparator();
-    file->addAction(tr("Quit"), this, &GUI::quit, QKeySequence(Qt::ALT + Qt::Key_Q));
+    QAction* quit = file->addAction(tr("Quit"), this, &GUI::quit);
+    quit->setShortcuts(QKeySequence::keyBindings(QKeySequence::Quit)
+                       << QKeySequence(Qt::ALT + Qt::Key_Q));
 
     QMenu* edit = menuBar()->addMenu(tr("Edit"));
     edit->setFont(menuFont());
+    // Ctrl+O is Open; Options take the same letter with Shift.
     edit->addAction(QIcon(":res/images/gears.png"), tr("Options"), this, &GUI::options,
-                    QKeySequence(Qt::CTRL + Qt::Key_O));
-    edit->addAction(QIcon(":res/images/printer.png"), tr("Print 3D View"), this, &GUI::printView,
-                    QKeySequence(Qt::CTRL + Qt::Key_P));
+                    QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_O));
+    QAction* print = edit->addAction(QIcon(":res/images/printer.png"), tr("Print 3D View"), this,
+                                     &GUI::printView);
+    print->setShortcuts(QKeySequence::Print);
     edit->addAction(tr("Simplified 2D View"), m_mainWidget, &MainWidget::simplified2DView);
     edit->addAction(qobject_cast<QDockWidget*>(m_anomalyPanel->parentWidget())->toggleViewAction());
     edit->addAction(qobject_cast<QDockWidget*>(m_sitePanel->parentWidget())->toggleViewAction());
@@ -170,6 +184,24 @@ void GUI::createMenus()
     help->setFont(menuFont());
     help->addAction(tr("Help"), this, &GUI::help, QKeySequence::HelpContents);
     help->addAction(tr("About Bramelin3D"), this, &GUI::about);
+
+    // Only a dataset on screen can be saved, printed or pictured.
+    m_viewMenuActions = {save, image, print};
+    updateViewActions();
+}
+
+void GUI::saveShownDataSet()
+{
+    if (m_mainWidget->controller()->dataSetById(m_mainWidget->selectedId()))
+        m_mainWidget->controller()->saveDataSetToFile(m_mainWidget->selectedId());
+}
+
+void GUI::updateViewActions()
+{
+    const bool shown = m_mainWidget->showsDataSet();
+    for (const std::vector<QAction*>* actions : {&m_viewMenuActions, &m_viewToolBarActions})
+        for (QAction* action : *actions)
+            action->setEnabled(shown);
 }
 
 void GUI::createLanguageMenu()
@@ -200,23 +232,57 @@ void GUI::slotLanguageChanged(QAction* action)
 {
     if (!action)
         return;
-    // The notice already speaks the chosen language.
-    loadLanguage(action->data().toString());
+    const QString code = action->data().toString();
+    // Stored for the next start; the running program keeps its language, so
+    // that no window is half in one language and half in the other. The
+    // notice already speaks the chosen one.
+    m_settings->setValue("app/language", code);
+    QTranslator chosen;
+    chosen.load(AppDirectory::filePath("res/languages/language_" + code));
+    const auto say = [&chosen](const char* text) {
+        const QString translated = chosen.translate("GUI", text);
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    };
     const QString notice =
-        tr("You have to restart the application for the changes to take effect.");
+        say(QT_TR_NOOP("You have to restart the application for the changes to take effect."));
     if (m_mainWidget->hasUnsavedDataSets()) {
-        // A restart must not cost a recording: the user saves first.
-        Dialogs::instance().message(
-            Dialogs::Severity::Information, tr("Information"),
-            notice + "\n\n" + tr("Save your datasets first, then restart the program."), this);
+        // A restart must not cost a recording: saving comes first.
+        if (Dialogs::instance().question(
+                say(QT_TR_NOOP("Restart")),
+                notice + "\n\n" +
+                    say(QT_TR_NOOP("Some datasets are not saved yet. Save them now and restart?")),
+                Dialogs::Yes | Dialogs::No, Dialogs::Yes, this) != Dialogs::Yes)
+            return;
+        DataSetController* controller = m_mainWidget->controller();
+        std::vector<int> unsaved;
+        for (int i = 0; i < controller->count(); ++i)
+            if (!controller->dataSetAt(i)->saved)
+                unsaved.push_back(controller->dataSetAt(i)->id);
+        for (const int id : unsaved)
+            if (controller->dataSetById(id))
+                controller->saveDataSetToFile(id);
+        if (m_mainWidget->hasUnsavedDataSets()) {
+            Dialogs::instance().message(
+                Dialogs::Severity::Information, say(QT_TR_NOOP("Information")),
+                notice + "\n\n" +
+                    say(QT_TR_NOOP("Save your datasets first, then restart the program.")),
+                this);
+            return;
+        }
+    } else if (Dialogs::instance().question(
+                   say(QT_TR_NOOP("Restart")), notice + "\n\n" + say(QT_TR_NOOP("Restart now?")),
+                   Dialogs::Yes | Dialogs::No, Dialogs::Yes, this) != Dialogs::Yes) {
         return;
     }
-    if (Dialogs::instance().question(tr("Restart"), notice + "\n\n" + tr("Restart now?"),
-                                     Dialogs::Yes | Dialogs::No, Dialogs::Yes,
-                                     this) != Dialogs::Yes)
-        return;
+    // The next start opens again what is open now.
+    OpenSession::of(*m_mainWidget->controller(), m_mainWidget->selectedId()).store(*m_settings);
     m_restartRequested = true;
     endApplication();
+}
+
+void GUI::reopen()
+{
+    m_mainWidget->reopen(OpenSession::take(*m_settings));
 }
 
 QToolButton* GUI::toolButton(QAction* action) const
@@ -248,6 +314,7 @@ void GUI::createToolBar()
     for (QAction* action : m_colormapActions)
         delete action;
     m_toolBarActions.clear();
+    m_viewToolBarActions.clear();
     m_colormapActions.clear();
 
     const int scale = m_settings->value("view/buttonscale", Settings::kDefaultButtonScale).toInt();
@@ -258,7 +325,7 @@ void GUI::createToolBar()
     const auto separator = [this] { m_toolBarActions.push_back(m_mainToolBar->addSeparator()); };
 
     connect(addToolBarAction(":res/images/Load.png", tr("Load Dataset"),
-                             tr("Open a dataset file (Ctrl+L).")),
+                             tr("Open a dataset file (Ctrl+O).")),
             &QAction::triggered, this, &GUI::loadFile);
     separator();
     connect(addToolBarAction(":res/images/record.png", tr("Record Dataset"),
@@ -266,13 +333,15 @@ void GUI::createToolBar()
             &QAction::triggered, m_mainWidget, &MainWidget::addDataSet);
     separator();
     addSpacer();
-    connect(addToolBarAction(":res/images/printer.png", tr("Print 3D View"),
-                             tr("Print a page with the 3D view and the colour scale (Ctrl+P).")),
-            &QAction::triggered, this, &GUI::printView);
+    QAction* print =
+        addToolBarAction(":res/images/printer.png", tr("Print 3D View"),
+                         tr("Print a page with the 3D view and the colour scale (Ctrl+P)."));
+    connect(print, &QAction::triggered, this, &GUI::printView);
     separator();
-    connect(addToolBarAction(":res/images/Save3.png", tr("Save 3D View as Image File"),
-                             tr("Save the 3D view as a PNG picture (Ctrl+I).")),
-            &QAction::triggered, this, &GUI::saveImage);
+    QAction* image = addToolBarAction(":res/images/Save3.png", tr("Save 3D View as Image File"),
+                                      tr("Save the 3D view as a PNG picture (Ctrl+I)."));
+    connect(image, &QAction::triggered, this, &GUI::saveImage);
+    m_viewToolBarActions = {print, image};
     separator();
     addSpacer();
     const bool sound = m_settings->value("record/sound", false).toBool();
@@ -303,7 +372,7 @@ void GUI::createToolBar()
     addSpacer();
     separator();
     connect(addToolBarAction(":res/images/gears.png", tr("Options"),
-                             tr("Colours, shading, filter and devices (Ctrl+O).")),
+                             tr("Colours, shading, filter and devices (Ctrl+Shift+O).")),
             &QAction::triggered, this, &GUI::options);
     separator();
     addSpacer();
@@ -321,6 +390,7 @@ void GUI::createToolBar()
     fitToolBarsToScreen();
     // Set last: filling the bar recomputes its size limits.
     m_mainToolBar->setMinimumHeight(64);
+    updateViewActions();
 
     if (!m_gpsAnimation) {
         m_gpsAnimation = new QMovie(":res/images/gpsSearch.gif", QByteArray(), this);

@@ -43,6 +43,8 @@ public:
     ~GUI() override;
 
     void openFile(QString path);
+    // Opens what was open before the program started itself again.
+    void reopen();
     QSettings* settings() const { return m_settings.get(); }
     MainWidget* mainWidget() const { return m_mainWidget; }
     QString language() const { return m_language; }
@@ -111,6 +113,8 @@ private:
     void createAnomalyPanel();
     void createSitePanel();
     void showAnomaliesOfSelection();
+    void saveShownDataSet();
+    void updateViewActions();
 
     QApplication* m_application;
     QTranslator m_translator;
@@ -121,6 +125,9 @@ private:
     QToolBar* m_mainToolBar = nullptr;
     std::vector<QAction*> m_toolBarActions;
     std::vector<QAction*> m_colormapActions;
+    // Enabled only while a dataset is shown.
+    std::vector<QAction*> m_viewMenuActions;
+    std::vector<QAction*> m_viewToolBarActions;
     std::unique_ptr<QSettings> m_settings;
     QMenu* m_languageMenu = nullptr;
     QString m_loadPath;

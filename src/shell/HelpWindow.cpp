@@ -1,5 +1,7 @@
 #include "shell/HelpWindow.h"
 
+#include "common/CloseKeys.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 HelpWindow::HelpWindow(const QUrl& page)
 {
     setWindowTitle(tr("Bramelin3D Help"));
+    CloseKeys::install(this);
     m_view = new QWebEngineView(this);
     m_backButton = new QPushButton(tr("Back"), this);
     m_backButton->setToolTip(tr("Show the page shown before."));

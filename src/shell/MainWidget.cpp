@@ -2,10 +2,13 @@
 
 #include "common/AppDirectory.h"
 #include "common/Dialogs.h"
+#include "common/NumberFormat.h"
 #include "common/Settings.h"
+#include "common/ViewFont.h"
 #include "datasets/DataSetController.h"
 #include "recording/analysis/WalkJournal.h"
 #include "recording/ui/RecordingWindow.h"
+#include "shell/DataSetItem.h"
 #include "shell/DataSetWidget.h"
 #include "shell/PrintPage.h"
 #include "survey/ui/ProcessDialog.h"
@@ -35,6 +38,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -128,13 +132,16 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidget(m_dataSetWidget);
     scrollArea->setWidgetResizable(true);
+    // The entries fit the column's width (long names elide); the list
+    // scrolls up and down as a whole.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setMinimumWidth(kPreviewSize);
 
     m_titleLabel = new QLabel;
     // The dataset's name, shown as it is.
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setFont(QFont("Times", 14, 75, false));
+    m_titleLabel->setFont(ViewFont::font(14, QFont::Bold));
     m_titleLabel->setText(tr("No Dataset selected"));
     m_titleLabel->setStyleSheet("QFrame {border-top-left-radius: 10px;border-top-right-radius: "
                                 "10px;border: 1px solid gray;}");
@@ -305,6 +312,14 @@ void MainWidget::openFile(QString path)
     requestTerrain(std::move(job));
 }
 
+void MainWidget::reopen(const OpenSession& session)
+{
+    m_reopening = session;
+    m_reopenLeft = int(session.entries.size());
+    for (const OpenSession::Entry& entry : session.entries)
+        openFile(entry.path);
+}
+
 void MainWidget::dataSetSaved()
 {
     // The entries carry the saved state: rebuild them to show it.
@@ -375,8 +390,8 @@ void MainWidget::showTitle(const DataSet& dataSet)
     if (dataSet.currentSensor == dataSet.nSensors)
         setName(dataSet.name + " - " + tr("All Sensors"));
     else
-        setName(dataSet.name + " - " + tr("Sensor") +
-                QString(" %1").arg(dataSet.currentSensor + 1));
+        setName(dataSet.name + " - " + tr("Sensor") + ' ' +
+                NumberFormat::whole(dataSet.currentSensor + 1));
 }
 
 void MainWidget::requestTerrain(TerrainLoader::Job job, bool announce)
@@ -427,6 +442,27 @@ void MainWidget::terrainLoaded(int ticket)
     if (m_progress && !m_loader->isBusy())
         m_progress->hide();
 
+    // Files of a session opened again come in one by one; the last one in
+    // shows the dataset that was shown.
+    const bool reopened = m_reopenLeft > 0 && !result->path.isEmpty();
+    const auto reopenedAll = [this, reopened] {
+        if (!reopened || --m_reopenLeft > 0)
+            return false;
+        const int selected = m_reopening.selected;
+        if (selected < 0 || selected >= int(m_reopening.entries.size()))
+            return false;
+        const QString path = m_reopening.entries[size_t(selected)].path;
+        for (int i = 0; i < m_controller->count(); ++i) {
+            const int id = m_controller->dataSetAt(i)->id;
+            // Shown anew even when it came in last: the sensor it showed may
+            // not be the one its file names.
+            if (m_controller->filePath(id) == path) {
+                select(id, false);
+                return true;
+            }
+        }
+        return false;
+    };
     if (!result->path.isEmpty()) {
         if (result->readStatus != DataSetFile::Status::Ok) {
             Dialogs::instance().message(
@@ -434,13 +470,17 @@ void MainWidget::terrainLoaded(int ticket)
                 QCoreApplication::translate("DataSetController", "Error Loading File"),
                 result->readMessage);
             // As before: the last dataset there is shows instead.
-            if (shown)
+            if (!reopenedAll() && shown)
                 selectLast();
             return;
         }
         // The file's dataset joins the list whether or not it is still to be shown.
         DataSet* added = m_controller->adoptDataSet(std::move(result->dataSet), result->path);
-        if (!shown)
+        if (reopened)
+            for (const OpenSession::Entry& entry : m_reopening.entries)
+                if (entry.path == result->path)
+                    OpenSession::applyView(entry, *added);
+        if (reopenedAll() || !shown)
             return;
         m_dataSetWidget->setSelectedId(added->id);
         updateDataSetWidget();
@@ -555,7 +595,19 @@ void MainWidget::showPreview(QImage image)
 
 void MainWidget::checkEraseDataSet(int id)
 {
-    if (id == m_selectedId) {
+    // The list still holds the erased entry: the one after it, or else the
+    // one before it, takes its place on screen.
+    int neighbour = -1;
+    const std::vector<DataSetItem*>& entries = m_dataSetWidget->entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i]->id() == id) {
+            if (i + 1 < entries.size())
+                neighbour = entries[i + 1]->id();
+            else if (i > 0)
+                neighbour = entries[i - 1]->id();
+        }
+    const bool wasShown = id == m_selectedId;
+    if (wasShown) {
         QImage black(m_previewImage->size(), QImage::Format_RGB32);
         black.fill(Qt::black);
         showPreview(black);
@@ -571,6 +623,10 @@ void MainWidget::checkEraseDataSet(int id)
         if (entry.dataSetId == id && entry.window)
             entry.window->close();
     updateDataSetWidget();
+    if (wasShown && m_controller->dataSetById(neighbour))
+        select(neighbour, false);
+    else if (wasShown)
+        emit viewCleared();
     m_navigationWidget->resetProperties(m_controller->dataSetById(m_selectedId));
 }
 
@@ -630,8 +686,7 @@ void MainWidget::setTerrainGridOcclude(int o)
     DataSet* dataSet = m_controller->dataSetById(m_selectedId);
     if (!dataSet)
         return;
-    if (o == 0)
-        dataSet->occlude = false;
+    dataSet->occlude = o != 0;
     if (shownDataSet())
         m_glWindow->setTerrainGridOcclude(o);
 }
@@ -695,7 +750,7 @@ void MainWidget::saveImageToFile()
     // The dialog opens in the user's documents, not in the program's folder.
     const QString proposed =
         Settings::defaultDocumentsPath() + "/" + (dataSet ? dataSet->name + ".png" : QString());
-    QString path = Dialogs::instance().saveFileName("Choose a file to save", proposed,
+    QString path = Dialogs::instance().saveFileName(tr("Choose a file to save"), proposed,
                                                     tr("PNG-Images (*.png)"));
     if (path.isEmpty())
         return;
@@ -709,9 +764,29 @@ void MainWidget::saveImageToFile()
     confirm(tr("Saved the 3D view to %1").arg(QDir::toNativeSeparators(path)));
 }
 
+QString MainWidget::fileNameOf(const QString& name)
+{
+    // No folders, hidden files or control characters from a dataset's name.
+    QString file = name;
+    for (QChar& c : file)
+        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control)
+            c = '_';
+    while (file.startsWith('.'))
+        file.remove(0, 1);
+    file = file.trimmed();
+    return file.isEmpty() ? QString("Bramelin3D") : file;
+}
+
 void MainWidget::print3DView()
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    // The job and the file offered are named after the dataset; without a
+    // printer the page goes to a file in the user's documents.
+    const DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    const QString name = dataSet ? fileNameOf(dataSet->name) : QString("Bramelin3D");
+    printer.setDocName(name);
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        printer.setOutputFileName(Settings::defaultDocumentsPath() + "/" + name + ".pdf");
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print 3D View"));
     if (Dialogs::instance().exec(&dialog) != QDialog::Accepted)
@@ -740,6 +815,8 @@ PrintPage MainWidget::printPage()
     resetClearColor();
     page.title = m_titleLabel->text();
     page.colormap = m_colormap;
+    page.direction = layoutDirection();
+    page.caption = tr("Value (receiver units)");
     const DataSet* d = m_controller->dataSetById(m_selectedId);
     if (!d || !d->hasValues())
         return page;
@@ -750,9 +827,8 @@ PrintPage MainWidget::printPage()
     page.details << tr("Field %1 m across, %2 m along; %3 rows of %4 samples; sensors: %5")
                         .arg(locale.toString(d->effectiveFieldWidth(), 'g', 3),
                              locale.toString(d->fieldLength, 'g', 3))
-                        .arg(d->width)
-                        .arg(d->height)
-                        .arg(d->nSensors);
+                        .arg(NumberFormat::whole(d->width), NumberFormat::whole(d->height),
+                             NumberFormat::whole(d->nSensors));
     page.details << tr("Printed on %1")
                         .arg(locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     // The colours of the view: the range between its boundaries.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datasets/OpenSession.h"
 #include "terrain/mesh/TerrainLoader.h"
 
 #include <QImage>
@@ -57,6 +58,8 @@ public:
     const QImage& previewImage() const { return *m_previewImage; }
     QString title() const;
     int selectedId() const { return m_selectedId; }
+    // Whether the view shows the selected dataset.
+    bool showsDataSet() const { return shownDataSet() != nullptr; }
     int colormap() const { return m_colormap; }
     float boundariesFactor() const { return m_boundariesFactor; }
 
@@ -72,11 +75,16 @@ signals:
     void positionUnderMouse(const QString& text);
     // The selected dataset's terrain is shown and every panel shows the dataset.
     void terrainShown();
+    // No dataset is shown any more.
+    void viewCleared();
 
 public slots:
     void setName(QString name);
     void addDataSet();
     void openFile(QString path);
+    // Opens the files of a session in its order, each with its view, and
+    // shows the one that was shown.
+    void reopen(const OpenSession& session);
     void sensorChanged();
     void showAll();
     void changeColormap(int type);
@@ -135,6 +143,8 @@ private:
     void dataSetSaved();
     // A short confirmation in the main window's status bar.
     void confirm(const QString& text);
+    // A dataset's name as a file name to offer.
+    static QString fileNameOf(const QString& name);
 
     ButtonWidget* m_buttonWidget;
     NavigationWidget* m_navigationWidget;
@@ -179,6 +189,10 @@ private:
     // The request whose terrain is to be shown; 0 when none is pending.
     int m_shownTicket = 0;
     bool m_announce = true;
+    // The session being opened again, and how many of its files are still
+    // to come in.
+    OpenSession m_reopening;
+    int m_reopenLeft = 0;
     // The boundaries factor the preview is coloured with.
     float m_previewBoundaries = -1;
     QTimer m_previewTimer;

@@ -24,6 +24,9 @@ void PrintPage::paint(QPainter& painter, const QRect& page) const
     painter.save();
     painter.fillRect(page, Qt::white);
     painter.setPen(Qt::black);
+    painter.setLayoutDirection(direction);
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const int leading = Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
 
     QFont titleFont = painter.font();
     titleFont.setPointSizeF(16);
@@ -34,14 +37,13 @@ void PrintPage::paint(QPainter& painter, const QRect& page) const
     int y = page.top();
     painter.setFont(titleFont);
     const int titleHeight = QFontMetrics(titleFont, painter.device()).height();
-    painter.drawText(QRect(page.left(), y, page.width(), titleHeight), Qt::AlignLeft, title);
+    painter.drawText(QRect(page.left(), y, page.width(), titleHeight), leading, title);
     y += titleHeight + titleHeight / 3;
 
     painter.setFont(textFont);
     const QFontMetrics metrics(textFont, painter.device());
     for (const QString& line : details) {
-        painter.drawText(QRect(page.left(), y, page.width(), metrics.height()), Qt::AlignLeft,
-                         line);
+        painter.drawText(QRect(page.left(), y, page.width(), metrics.height()), leading, line);
         y += metrics.height();
     }
     y += metrics.height();
@@ -49,7 +51,7 @@ void PrintPage::paint(QPainter& painter, const QRect& page) const
     // The colour scale takes a bar and a line of values below the picture.
     const bool scale = high != low;
     const int barHeight = metrics.height() * 2;
-    const int scaleHeight = scale ? barHeight + metrics.height() * 3 : 0;
+    const int scaleHeight = scale ? barHeight + metrics.height() * 4 : 0;
     const QRect viewArea(page.left(), y, page.width(), page.bottom() - y - scaleHeight);
     if (!view.isNull() && viewArea.height() > 0) {
         QSize size = view.size();
@@ -67,10 +69,12 @@ void PrintPage::paint(QPainter& painter, const QRect& page) const
     y += metrics.height();
     const int margin = metrics.horizontalAdvance(tickText(high)) / 2 + 1;
     const QRect bar(page.left() + margin, y, page.width() - 2 * margin, barHeight);
-    painter.drawImage(bar, colormapStrip(colormap, std::max(bar.width(), 1), 1));
+    const QImage strip = colormapStrip(colormap, std::max(bar.width(), 1), 1);
+    painter.drawImage(bar, rightToLeft ? strip.mirrored(true, false) : strip);
     painter.drawRect(bar);
     for (int i = 0; i < kScaleTicks; ++i) {
-        const int x = bar.left() + bar.width() * i / (kScaleTicks - 1);
+        const int along = bar.width() * i / (kScaleTicks - 1);
+        const int x = rightToLeft ? bar.right() - along : bar.left() + along;
         const double value = low + (high - low) * i / (kScaleTicks - 1);
         painter.drawLine(x, bar.bottom(), x, bar.bottom() + metrics.height() / 3);
         const QString text = tickText(value);
@@ -79,5 +83,8 @@ void PrintPage::paint(QPainter& painter, const QRect& page) const
                                metrics.height()),
                          Qt::AlignCenter, text);
     }
+    y = bar.bottom() + metrics.height() / 3 + metrics.height();
+    painter.drawText(QRect(page.left(), y, page.width(), metrics.height()), Qt::AlignCenter,
+                     caption);
     painter.restore();
 }

@@ -20,6 +20,10 @@ public:
     // The values at the two ends of the colour scale; equal ends draw no scale.
     double low = 0;
     double high = 0;
+    // What the values of the colour scale are, written under it.
+    QString caption;
+    // Right to left the page starts at the right, and so does the scale.
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 
     void paint(QPainter& painter, const QRect& page) const;
 };

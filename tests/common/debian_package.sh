@@ -21,8 +21,8 @@ field() { dpkg-deb -f "$DEB" "$1"; }
 [ "$(field Package)" = bramelin3d ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$VERSION" ] || fail "version $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "architecture $(field Architecture)"
-# Libraries found by dpkg-shlibdeps, and the plug-ins no linker sees.
-for dep in libqt5core5a libqt5webenginewidgets5 libfftw3-double3 libqt5multimedia5-plugins libjs-leaflet; do
+# Libraries found by dpkg-shlibdeps, and the plug-ins and files no linker sees.
+for dep in libqt5core5a libqt5webenginewidgets5 libfftw3-double3 libqt5multimedia5-plugins libjs-leaflet fonts-dejavu-core; do
     field Depends | grep -q "\b$dep\b" || fail "Depends lacks $dep: $(field Depends)"
 done
 

@@ -95,6 +95,8 @@ private slots:
     void languageFilesCoverSources();
     void languagesCompiledWithFlags();
     void manualPagesAndLinks();
+    void shaderModuloOperandsCannotBeNegative();
+    void turkishNamesADatasetOneWay();
 };
 
 // Literal resource paths in the sources and style sheets (":/x", ":x", "://x")
@@ -193,7 +195,8 @@ void TestResources::languageFilesComplete()
 void TestResources::languageFilesCoverSources()
 {
     const QString lupdate = QStandardPaths::findExecutable("lupdate");
-    QVERIFY2(!lupdate.isEmpty(), "lupdate is missing: install the Debian package qttools5-dev-tools");
+    QVERIFY2(!lupdate.isEmpty(),
+             "lupdate is missing: install the Debian package qttools5-dev-tools");
     QTemporaryDir work;
     QVERIFY(work.isValid());
     for (const QString& code : languageCodes()) {
@@ -251,6 +254,44 @@ void TestResources::manualPagesAndLinks()
         }
         QVERIFY2(broken.isEmpty(), qPrintable(page + ":\n" + broken.join('\n')));
     }
+}
+
+// GLSL 1.40 leaves % undefined for a negative operand: in the shaders no
+// operand of % may be a difference, which can fall below zero.
+void TestResources::shaderModuloOperandsCannotBeNegative()
+{
+    const QRegularExpression shader(R"re(R"\((#version.*?)\)")re",
+                                    QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression difference(R"re(\([^()]*-[^()]*\)\s*%|%\s*\([^()]*-[^()]*\))re");
+    QStringList found;
+    int shaders = 0;
+    for (const QString& path : sourceFiles()) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        auto it = shader.globalMatch(QString::fromUtf8(file.readAll()));
+        while (it.hasNext()) {
+            ++shaders;
+            auto modulo = difference.globalMatch(it.next().captured(1));
+            while (modulo.hasNext())
+                found << QDir(kSourceDir).relativeFilePath(path) + ": " + modulo.next().captured(0);
+        }
+    }
+    QVERIFY2(shaders >= 6, qPrintable(QString("only %1 shaders found").arg(shaders)));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+// "veri kümesi" throughout; "veri seti" beside it reads as two things.
+void TestResources::turkishNamesADatasetOneWay()
+{
+    QFile file(kSourceDir + "/res/languages/language_tr.ts");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.contains(QString::fromUtf8("veri kümesi")));
+    QStringList lines;
+    for (const QString& line : text.split('\n'))
+        if (line.contains("veri set", Qt::CaseInsensitive))
+            lines << line.trimmed();
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
 }
 
 // QMovie draws through QPixmap, which needs a GUI application (offscreen is enough).

@@ -15,6 +15,7 @@
 #include "survey/ui/AnomalyPanel.h"
 #include "terrain/images/Simplified2DView.h"
 #include "terrain/mesh/Colormap.h"
+#include "terrain/view3d/GLWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -62,6 +64,7 @@ private slots:
     void storedColormapIsAppliedAtStart();
     void colormapButtonsShowAndChooseTheirRamp();
     void languageMenuListsLanguageFiles();
+    void restartOpensWhatWasOpen();
     void languageBringsQtTextsAndDirection_data();
     void languageBringsQtTextsAndDirection();
     void helpOpensThePageOfTheLanguage_data();
@@ -76,6 +79,7 @@ private slots:
     void gpsDeviceThatFailsIsShown();
     void restartedGpsSearchReadsTheReceiverAfresh();
     void savingConfirmsInTheStatusBar();
+    void viewActionsWaitForAShownDataset();
     void mapActionFollowsPositions();
     void positionUnderTheMouseInTheStatusBar();
     void namesAreShownAsPlainText();
@@ -123,21 +127,40 @@ void TestGUI::menusHaveTheirEntriesAndShortcuts()
         menus << action->text();
     QCOMPARE(menus, (QStringList{"File", "Edit", "Help"}));
 
-    const QList<QPair<QString, QString>> expected{{"Record Dataset", "Ctrl+R"},
-                                                  {"Load Dataset", "Ctrl+L"},
-                                                  {"Save 3D View as Image File", "Ctrl+I"},
-                                                  {"Quit", "Alt+Q"},
-                                                  {"Options", "Ctrl+O"},
-                                                  {"Print 3D View", "Ctrl+P"}};
+    // The platform's standard keys where there are ones; the keys the
+    // program had before stay beside them.
+    const QList<QPair<QString, QString>> expected{
+        {"Record Dataset", "Ctrl+R"}, {"Load Dataset", "Ctrl+O, Ctrl+L"},
+        {"Save Dataset", "Ctrl+S"},   {"Save 3D View as Image File", "Ctrl+I"},
+        {"Quit", "Ctrl+Q, Alt+Q"},    {"Options", "Ctrl+Shift+O"},
+        {"Print 3D View", "Ctrl+P"},  {"Help", "F1"}};
     QMenu* file = gui->menuBar()->actions().at(0)->menu();
     QMenu* edit = gui->menuBar()->actions().at(1)->menu();
+    QMenu* help = gui->menuBar()->actions().at(2)->menu();
     for (const auto& entry : expected) {
-        QAction* action = findAction(file, entry.first);
-        if (!action)
-            action = findAction(edit, entry.first);
+        QAction* action = nullptr;
+        for (QMenu* menu : {file, edit, help})
+            if (!action)
+                action = findAction(menu, entry.first);
         QVERIFY2(action, qPrintable(entry.first));
-        QCOMPARE(action->shortcut().toString(), entry.second);
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+            keys << key.toString();
+        QCOMPARE(keys.join(", "), entry.second);
     }
+    QCOMPARE(findAction(file, "Load Dataset")->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(findAction(file, "Save Dataset")->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(findAction(file, "Quit")->shortcut(), QKeySequence(QKeySequence::Quit));
+    // No key does two things.
+    QMap<QString, QString> used;
+    for (QMenu* menu : {file, edit, help})
+        for (QAction* action : menu->actions())
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!used.contains(key.toString()),
+                         qPrintable(key.toString() + ": " + used.value(key.toString()) + " and " +
+                                    action->text()));
+                used.insert(key.toString(), action->text());
+            }
     QVERIFY(!findAction(file, "Load Dataset")->icon().isNull());
     QCOMPARE(edit->actions().last()->menu(), gui->languageMenu());
     QCOMPARE(file->font().pointSize(), 15);
@@ -284,7 +307,8 @@ void TestGUI::languageMenuListsLanguageFiles()
     QSignalSpy exits(gui.get(), &GUI::exitRequested);
     dialogs().answerQuestion(Dialogs::No, "Restart");
     gui->languageMenu()->actions().first()->trigger();
-    QCOMPARE(gui->language(), QString("de"));
+    // The running program keeps its language until the next start.
+    QCOMPARE(gui->language(), QString("en"));
     QCOMPARE(gui->settings()->value("app/language").toString(), QString("de"));
     QCOMPARE(dialogs().calls().last().text,
              QString("You have to restart the application for the changes to take effect.\n\n"
@@ -300,13 +324,29 @@ void TestGUI::languageMenuListsLanguageFiles()
     QCOMPARE(exits.count(), 1);
     QVERIFY(gui->restartRequested());
 
-    // With an unsaved dataset nothing restarts: the user is told to save first.
+    // With an unsaved dataset saving is offered first; No restarts nothing.
     GUI busy(nullptr, "en", false);
-    addToController(*busy.mainWidget()->controller(), sampleDataSet("a", 1, 3, 4), false);
+    const int unsaved =
+        addToController(*busy.mainWidget()->controller(), sampleDataSet("a", 1, 3, 4), false)->id;
+    dialogs().answerQuestion(Dialogs::No, "Restart");
+    busy.languageMenu()->actions().first()->trigger();
+    QVERIFY(dialogs().calls().last().text.contains("Save them now and restart?"));
+    QVERIFY(!busy.restartRequested());
+    // A save that is cancelled restarts nothing either.
+    dialogs().answerQuestion(Dialogs::Yes, "Restart");
+    dialogs().answerSaveFile(QString());
     dialogs().expectMessage(Dialogs::Severity::Information, "Information");
     busy.languageMenu()->actions().first()->trigger();
     QVERIFY(dialogs().calls().last().text.contains("Save your datasets first"));
     QVERIFY(!busy.restartRequested());
+    // Saved, it restarts, and the next start opens the file again.
+    dialogs().answerQuestion(Dialogs::Yes, "Restart");
+    dialogs().answerSaveFile(appDir() + "/a.b3d");
+    busy.languageMenu()->actions().first()->trigger();
+    QVERIFY(busy.mainWidget()->controller()->dataSetById(unsaved)->saved);
+    QVERIFY(busy.restartRequested());
+    QCOMPARE(busy.settings()->value("session/files").toStringList(),
+             QStringList{appDir() + "/a.b3d"});
 
     GUI turkish(nullptr, "tr", false);
     QStringList checked;
@@ -314,6 +354,52 @@ void TestGUI::languageMenuListsLanguageFiles()
         if (action->isChecked())
             checked << action->data().toString();
     QCOMPARE(checked, QStringList{"tr"});
+}
+
+void TestGUI::restartOpensWhatWasOpen()
+{
+    QDir(appDir()).mkpath("res/languages");
+    QFile language(appDir() + "/res/languages/language_de.qm");
+    QVERIFY(language.open(QIODevice::WriteOnly));
+    language.close();
+    QStringList files;
+    {
+        auto gui = makeGui();
+        for (const char* name : {"north", "south", "east"}) {
+            files << writeSample(appDir() + "/" + name + ".b3d", name, 3);
+            gui->openFile(files.last());
+            QVERIFY(waitForTerrain(*gui->mainWidget()));
+        }
+        // Erased before the restart: not opened again.
+        DataSetController* controller = gui->mainWidget()->controller();
+        controller->eraseDataSet(controller->dataSetAt(2)->id);
+        DataSet* south = controller->dataSetAt(1);
+        gui->mainWidget()->setSelectedDataSet(south->id);
+        QVERIFY(waitForTerrain(*gui->mainWidget()));
+        south->currentSensor = 1;
+        south->xRot = 1234;
+        south->scalePos = 321;
+        dialogs().answerQuestion(Dialogs::Yes, "Restart");
+        gui->languageMenu()->actions().first()->trigger();
+        QVERIFY(gui->restartRequested());
+    }
+
+    auto gui = makeGui();
+    gui->reopen();
+    DataSetController* controller = gui->mainWidget()->controller();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->count(), 2, 60000);
+    QVERIFY(waitForTerrain(*gui->mainWidget()));
+    QCOMPARE(controller->filePath(controller->dataSetAt(0)->id), files[0]);
+    QCOMPARE(controller->filePath(controller->dataSetAt(1)->id), files[1]);
+    const DataSet* south = controller->dataSetAt(1);
+    QCOMPARE(gui->mainWidget()->selectedId(), south->id);
+    QVERIFY(gui->mainWidget()->showsDataSet());
+    QCOMPARE(south->currentSensor, 1);
+    QCOMPARE(south->scalePos, 321);
+    QCOMPARE(gui->mainWidget()->title(), QString("south - Sensor 2"));
+    QCOMPARE(int(gui->mainWidget()->glWindow()->xRotation()), 1234);
+    // Only once.
+    QVERIFY(!gui->settings()->contains("session/files"));
 }
 
 void TestGUI::languageBringsQtTextsAndDirection_data()
@@ -391,6 +477,20 @@ void TestGUI::helpOpensThePageOfTheLanguage()
     // A second call shows the same window.
     gui.help();
     QCOMPARE(gui.helpWindow(), window);
+
+    // Esc closes it, also while the page has the focus, and so does the
+    // platform's Close key.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->view()->focusProxy() ? window->view()->focusProxy() : window,
+                    Qt::Key_Escape);
+    QTRY_VERIFY(!gui.helpWindow());
+    gui.help();
+    QTRY_VERIFY(gui.helpWindow());
+    gui.helpWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.helpWindow()));
+    QTest::keySequence(gui.helpWindow(), QKeySequence(QKeySequence::Close));
+    QTRY_VERIFY(!gui.helpWindow());
 }
 
 void TestGUI::aboutGivesTheVersion()
@@ -593,6 +693,46 @@ void TestGUI::savingConfirmsInTheStatusBar()
     controller->saveDataSetToFile(id);
     QCOMPARE(gui->statusBar()->currentMessage(),
              QString("Saved \"meadow\" to %1/meadow.b3d").arg(appDir()));
+}
+
+void TestGUI::viewActionsWaitForAShownDataset()
+{
+    auto gui = makeGui();
+    std::vector<QAction*> actions;
+    QMenu* file = gui->menuBar()->actions().at(0)->menu();
+    QMenu* edit = gui->menuBar()->actions().at(1)->menu();
+    for (const char* text : {"Save Dataset", "Save 3D View as Image File"})
+        actions.push_back(findAction(file, text));
+    actions.push_back(findAction(edit, "Print 3D View"));
+    for (QAction* action : gui->mainToolBar()->actions())
+        if (action->text() == "Print 3D View" || action->text() == "Save 3D View as Image File")
+            actions.push_back(action);
+    QCOMPARE(int(actions.size()), 5);
+    const auto enabled = [&actions] {
+        QStringList states;
+        for (QAction* action : actions)
+            states << (action->isEnabled() ? "on" : "off");
+        return states.join(' ');
+    };
+    QCOMPARE(enabled(), QString("off off off off off"));
+
+    MainWidget* widget = gui->mainWidget();
+    DataSetController* controller = widget->controller();
+    const int id = addToController(*controller, sampleDataSet("meadow", 1, 4, 6), false)->id;
+    widget->setSelectedDataSet(id);
+    QVERIFY(waitForTerrain(*widget));
+    QCOMPARE(enabled(), QString("on on on on on"));
+
+    // Ctrl+S saves the dataset shown.
+    dialogs().answerSaveFile(appDir() + "/meadow.b3d");
+    gui->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(gui.get()));
+    QTest::keySequence(gui.get(), QKeySequence(QKeySequence::Save));
+    QTRY_VERIFY(controller->dataSetById(id)->saved);
+    QVERIFY(QFile::exists(appDir() + "/meadow.b3d"));
+
+    controller->eraseDataSet(id);
+    QCOMPARE(enabled(), QString("off off off off off"));
 }
 
 void TestGUI::mapActionFollowsPositions()

@@ -1,6 +1,7 @@
 #include "ShellFixtures.h"
 #include "TestBase.h"
 #include "common/AppDirectory.h"
+#include "common/NumberFormat.h"
 #include "common/Settings.h"
 #include "shell/DataSetItem.h"
 #include "shell/DataSetWidget.h"
@@ -15,15 +16,21 @@
 #include "terrain/view3d/GLWindow.h"
 #include "terrain/view3d/Terrain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -49,6 +56,8 @@ private slots:
     void chosenSensorStaysShown();
     void erasingTheShownDatasetClearsTheView();
     void erasingAnotherDatasetKeepsTheView();
+    void erasingTheShownDatasetShowsItsNeighbour();
+    void longNamesElideAndTheListScrollsAsAWhole();
     void viewControlsWriteIntoTheShownDataset();
     void secondaryWindowsCloseWithTheirDataset();
     void previewRemovesLinearTrend();
@@ -58,6 +67,7 @@ private slots:
     void saveImageCancelledWritesNothing();
     void failedImageSaveIsReported();
     void printPutsAPageTogether();
+    void printedPageFollowsTheLanguage();
     void backupsAreOfferedAtStart_data();
     void backupsAreOfferedAtStart();
     void backupsAreNotOfferedToASecondInstance();
@@ -320,6 +330,85 @@ void TestMainWidget::erasingTheShownDatasetClearsTheView()
     QVERIFY(!widget->buttonWidget()->isVisible());
 }
 
+void TestMainWidget::erasingTheShownDatasetShowsItsNeighbour()
+{
+    auto widget = makeWidget();
+    for (const QString name : {"west", "middle", "east"}) {
+        widget->openFile(sampleFile(name));
+        QVERIFY(waitForTerrain(*widget));
+    }
+    const auto idOf = [&widget](int index) { return widget->controller()->dataSetAt(index)->id; };
+    const int west = idOf(0);
+    const int east = idOf(2);
+    widget->setSelectedDataSet(idOf(1));
+    QVERIFY(waitForTerrain(*widget));
+    QSignalSpy cleared(widget.get(), &MainWidget::viewCleared);
+    const auto erase = [&widget](int id) {
+        for (DataSetItem* entry : widget->dataSetWidget()->entries())
+            if (entry->id() == id)
+                return QTest::mouseClick(entry->deleteButton(), Qt::LeftButton);
+        QFAIL("no entry to erase");
+    };
+
+    // The next one in the list takes the erased one's place, or at the end
+    // of the list the one before it.
+    erase(widget->selectedId());
+    QCOMPARE(widget->selectedId(), east);
+    QCOMPARE(widget->dataSetWidget()->selectedId(), east);
+    QVERIFY(waitForTerrain(*widget));
+    QVERIFY(widget->title().startsWith("east"));
+    QVERIFY(widget->showsDataSet());
+    erase(east);
+    QCOMPARE(widget->selectedId(), west);
+    QVERIFY(waitForTerrain(*widget));
+    QVERIFY(widget->title().startsWith("west"));
+    QCOMPARE(cleared.count(), 0);
+    // The last one leaves the view empty.
+    erase(west);
+    QCOMPARE(widget->title(), QString("No Dataset selected"));
+    QVERIFY(!widget->showsDataSet());
+    QCOMPARE(cleared.count(), 1);
+}
+
+void TestMainWidget::longNamesElideAndTheListScrollsAsAWhole()
+{
+    auto widget = makeWidget();
+    widget->resize(1366, 600);
+    const QString longName = "A field walked twice in the rain near the old mill (processed)";
+    for (const QString& name : {QString("Sample field (processed)"), longName, QString("c")})
+        addToController(*widget->controller(), sampleDataSet(name, 1, 3, 5), true);
+    widget->updateDataSetWidget();
+    QTest::qWait(50);
+    const auto& entries = widget->dataSetWidget()->entries();
+    QCOMPARE(int(entries.size()), 3);
+    auto* area =
+        qobject_cast<QScrollArea*>(widget->dataSetWidget()->parentWidget()->parentWidget());
+    QVERIFY(area);
+    const QRect viewport = area->viewport()->rect();
+    for (DataSetItem* entry : entries) {
+        // Both buttons lie wholly within the list's width.
+        for (QPushButton* button : {entry->saveButton(), entry->deleteButton()}) {
+            const QRect place(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+            QVERIFY2(place.left() >= viewport.left() && place.right() <= viewport.right(),
+                     qPrintable(QString("button at %1..%2 of %3")
+                                    .arg(place.left())
+                                    .arg(place.right())
+                                    .arg(viewport.width())));
+        }
+        // No entry is squeezed: the list grows and scrolls instead.
+        QVERIFY(entry->height() >= entry->minimumSizeHint().height());
+    }
+    const QString shown = entries[1]->textLabel()->text().section('\n', 0, 0);
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < longName.size(), qPrintable(shown));
+    QCOMPARE(entries[1]->textLabel()->toolTip(), longName);
+    QCOMPARE(entries[2]->textLabel()->text().section('\n', 0, 0), QString("c"));
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    // The last entry can be scrolled into view whole.
+    area->ensureWidgetVisible(entries[2], 0, 0);
+    const QRect last(entries[2]->mapTo(area->viewport(), QPoint(0, 0)), entries[2]->size());
+    QVERIFY(viewport.contains(last));
+}
+
 void TestMainWidget::erasingAnotherDatasetKeepsTheView()
 {
     auto widget = makeWidget();
@@ -357,7 +446,8 @@ void TestMainWidget::viewControlsWriteIntoTheShownDataset()
     widget->openFile(sampleFile("sliders"));
     QVERIFY(waitForTerrain(*widget));
     DataSet* shown = widget->controller()->dataSetAt(0);
-    shown->occlude = true;
+    // Occlude is remembered both ways: checked as well as cleared.
+    shown->occlude = false;
     const QImage before = widget->previewImage();
     widget->setTerrainScaling(1.5f);
     widget->setTerrainBoundaries(0.5f);
@@ -567,6 +657,61 @@ void TestMainWidget::printPutsAPageTogether()
                     has(colormapRgb(0.98f, 0, 1, widget->colormap()));
     }
     QVERIFY(rampFound);
+    // The scale says what its values are.
+    QVERIFY2(text.contains("Value (receiver units)"), qPrintable(text));
+}
+
+void TestMainWidget::printedPageFollowsTheLanguage()
+{
+    NumberFormat::useLanguage("fa");
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    auto widget = makeWidget();
+    widget->openFile(sampleFile("Printed"));
+    QVERIFY(waitForTerrain(*widget));
+    const QString pdf = appDir() + "/printed.pdf";
+    dialogs().answerExec([&](QObject* dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+        if (!printDialog)
+            return 0;
+        // Offered: a file named after the dataset in the user's documents.
+        const QString offered = printDialog->printer()->docName();
+        // Without a printer the page goes to a file in the documents folder.
+        const QString file = QPrinterInfo::availablePrinters().isEmpty()
+                                 ? Settings::defaultDocumentsPath() + "/Printed.pdf"
+                                 : QString();
+        const bool named = offered == "Printed" && printDialog->printer()->outputFileName() == file;
+        printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        printDialog->printer()->setOutputFileName(pdf);
+        return named ? int(QDialog::Accepted) : 0;
+    });
+    widget->print3DView();
+    QVERIFY(QFile::exists(pdf));
+    const QString text =
+        QString::fromUtf8(runTool("pdftotext", {"-layout", pdf, "-"}, "poppler-utils"));
+    // Numbers in Persian digits; the only Latin ones are in the title's name.
+    QString numbers = text;
+    numbers.remove("Printed");
+    QVERIFY2(!numbers.contains(QRegularExpression("[0-9]")), qPrintable(text));
+    QVERIFY2(numbers.contains(NumberFormat::whole(widget->controller()->dataSetAt(0)->width)),
+             qPrintable(text));
+
+    // Laid out from the right: the title's ink lies in the right half.
+    runTool("pdftoppm", {"-r", "40", "-png", "-singlefile", pdf, appDir() + "/page"},
+            "poppler-utils");
+    QImage page;
+    QVERIFY(page.load(appDir() + "/page.png"));
+    long long inkX = 0, ink = 0;
+    for (int y = 0; y < page.height() / 12; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 100) {
+                inkX += x;
+                ++ink;
+            }
+    QVERIFY(ink > 0);
+    QVERIFY2(
+        inkX / ink > page.width() / 2,
+        qPrintable(QString("title ink centred at %1 of %2").arg(inkX / ink).arg(page.width())));
 }
 
 void TestMainWidget::backupsAreOfferedAtStart_data()

@@ -10,6 +10,8 @@
 #include "shell/GUI.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWidget.h"
+#include "survey/ui/GuidanceWindow.h"
+#include "survey/ui/ProcessDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -188,11 +191,15 @@ QStringList faults(QWidget* window, const QString& code, const QString& part = Q
     const QRegularExpression latinWord("[A-Za-z]{2,}");
     const QRegularExpression names(
         "North meadow|Bramelin3D|GPS|gpsd|NMEA|PNG|Ctrl|Qt|GeoJSON|KML|GPX|GeoPackage|CSV|"
-        "GeoTIFF|GIS|http\\S*|/\\S*");
+        "GeoTIFF|GIS|http\\S*|/\\S*|\\*\\.\\w+|((Ctrl|Shift|Alt)\\+)+\\w+|\\bF1\\b");
+    // Persian writes its numbers in its own digits.
+    const QRegularExpression latinDigit("[0-9]");
     for (const QString& text : texts) {
         if (english.contains(shown(text)) ||
             (code == "fa" && QString(shown(text)).remove(names).contains(latinWord)))
             found << QString("untranslated \"%1\"").arg(shown(text));
+        if (code == "fa" && QString(shown(text)).remove(names).contains(latinDigit))
+            found << QString("Latin digits in \"%1\"").arg(shown(text));
     }
 
     const Qt::LayoutDirection direction = code == "fa" ? Qt::RightToLeft : Qt::LeftToRight;
@@ -227,6 +234,10 @@ private slots:
     void helpWindow();
     void mapWindowWithoutNetwork_data() { languages(); }
     void mapWindowWithoutNetwork();
+    void processDialog_data() { languages(); }
+    void processDialog();
+    void guidanceWindow_data() { languages(); }
+    void guidanceWindow();
 
 private:
     static void languages();
@@ -372,6 +383,47 @@ void TestScreens::mapWindowWithoutNetwork()
     QTest::qWait(300);
     const QStringList found = faults(map, code);
     map->close();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TestScreens::processDialog()
+{
+    QFETCH(QString, code);
+    auto gui = showProgram(code);
+    QVERIFY(waitForTerrain(*gui->mainWidget()));
+    QStringList found;
+    bool shownDialog = false;
+    dialogs().answerExec([&](QObject* object) {
+        auto* dialog = qobject_cast<ProcessDialog*>(object);
+        if (!dialog)
+            return 0;
+        shownDialog = true;
+        dialog->show();
+        QSignalSpy ready(dialog, &ProcessDialog::previewReady);
+        if (!QTest::qWaitForWindowExposed(dialog) || (dialog->isComputing() && !ready.wait(10000)))
+            found << "not shown";
+        // The sizes and notes of the result are laid out.
+        QTest::qWait(100);
+        found << faults(dialog, code);
+        return int(QDialog::Rejected);
+    });
+    gui->mainWidget()->process();
+    QVERIFY(shownDialog);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TestScreens::guidanceWindow()
+{
+    QFETCH(QString, code);
+    auto gui = showProgram(code);
+    GuidanceWindow window({12, 48.1173, 11.5167, ""}, {},
+                          {"http://127.0.0.1:1/{z}/{x}/{y}.png", ""});
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.updatePosition(48.1180, 11.5150);
+    QTest::qWait(300);
+    const QStringList found = faults(&window, code);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 class TestDepthScale : public TestBase
 {
@@ -200,10 +201,15 @@ void TestDepthScale::soilPanelStaysAtTheLowerLeftCorner()
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     // Placed before it is shown, as the main window opens it.
     window.setGeometry(120, 80, 800, 600);
+    SoilButtonWidget* panel = window.soilButtons();
+    // It comes with the window, as a tool window of it, which the window
+    // manager keeps above it: never before it, where the window would cover it.
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(panel->windowType(), Qt::Tool);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    SoilButtonWidget* panel = window.soilButtons();
     QVERIFY(panel->isVisible());
+    QCOMPARE(panel->windowHandle()->transientParent(), window.windowHandle());
     QTRY_COMPARE(panel->pos(), window.soilPanelPosition());
     const QPoint corner = window.mapToGlobal(QPoint(0, 0));
     QCOMPARE(corner, QPoint(120, 80));
@@ -217,6 +223,8 @@ void TestDepthScale::soilPanelStaysAtTheLowerLeftCorner()
     QTRY_COMPARE(panel->pos(), window.soilPanelPosition());
     QCOMPARE(panel->pos().y(), window.mapToGlobal(QPoint(0, 0)).y() + 500 -
                                    int(0.8 * panel->minimumSizeHint().height()));
+    window.hide();
+    QVERIFY(!panel->isVisible());
 }
 
 void TestDepthScale::nodeSeamsLeaveNoWallsOrPinkLines()

@@ -5,6 +5,7 @@
 #include "terrain/mesh/LabelLayout.h"
 #include "terrain/view3d/GLWindow.h"
 #include "terrain/view3d/Terrain.h"
+#include "terrain/view3d/TerrainRenderer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,8 @@ private slots:
     void twoFingerTouchPansOrZooms_data();
     void twoFingerTouchPansOrZooms();
     void shadersAreLoadedAndLogged();
+    void onlySoftwareRenderersWaitBetweenNodes_data();
+    void onlySoftwareRenderersWaitBetweenNodes();
 
 private:
     GLWindow& view() { return *m_view; }
@@ -618,6 +621,35 @@ void TestGLWindow::shadersAreLoadedAndLogged()
     GLWindow missing(kBackground);
     QCOMPARE(countLogLines(QRegularExpression("^Compile VertexShader: ")), 2);
     QCOMPARE(countLogLines(QRegularExpression("^Linking Program: ")), 2);
+}
+
+// Waiting for the renderer every few nodes bounds a software renderer's
+// memory; a graphics card would only stall on it.
+void TestGLWindow::onlySoftwareRenderersWaitBetweenNodes_data()
+{
+    QTest::addColumn<QByteArray>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+    QTest::newRow("softpipe") << QByteArray("softpipe") << true;
+    QTest::newRow("swrast") << QByteArray("Software Rasterizer") << true;
+    QTest::newRow("swr") << QByteArray("SWR (LLVM 12.0.0, 256 bits)") << true;
+    QTest::newRow("windows") << QByteArray("GDI Generic") << true;
+    QTest::newRow("intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+    QTest::newRow("radeon built by llvm")
+        << QByteArray("AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49)") << false;
+    QTest::newRow("nvidia") << QByteArray("NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestGLWindow::onlySoftwareRenderersWaitBetweenNodes()
+{
+    QFETCH(QByteArray, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(TerrainRenderer::isSoftwareRenderer(renderer), software);
+    // The renderer the tests draw with is a software one, and is taken for one.
+    view().makeCurrent();
+    TerrainRenderer current;
+    QVERIFY(current.isSoftware());
 }
 
 QTEST_MAIN(TestGLWindow)

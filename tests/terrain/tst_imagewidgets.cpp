@@ -85,6 +85,15 @@ void TestImageWidgets::labelShowsAndEnlargesItsImage()
     QTest::mouseDClick(label, Qt::LeftButton);
     QCOMPARE(label->enlargedView(), enlarged);
     QVERIFY(enlarged->isVisible());
+
+    // A long, narrow field keeps its whole title in view, the picture in the
+    // middle keeps its proportions.
+    const QString title = "Preview - Sample field walked twice in the rain (processed)";
+    label->setEnlargedView(title, 0.1);
+    QVERIFY2(enlarged->width() >= enlarged->fontMetrics().horizontalAdvance(title) + 100,
+             qPrintable(QString("%1 px wide").arg(enlarged->width())));
+    QTRY_VERIFY(enlarged->label()->pixmap(Qt::ReturnByValue).width() * 8 <
+                enlarged->label()->pixmap(Qt::ReturnByValue).height());
 }
 
 void TestImageWidgets::anomalyWindowShowsMapLabelsAndMarker()

@@ -104,6 +104,27 @@ void TestLabelLayout::overlapsGiveWayByImportance()
     // Unlisted and unknown indices are not shown.
     QCOMPARE(LabelLayout::withoutOverlaps(boxes, {0, 7, -1}),
              (std::vector<bool>{true, false, false, false}));
+    // Texts side by side a pixel or two apart read as one ("0 m3.3 m"):
+    // they give way too, at the default gap and at one asked for; five
+    // pixels are enough. Above each other, boxes that do not overlap stay.
+    const std::vector<QRect> close{QRect(0, 0, 30, 10), QRect(32, 0, 30, 10),
+                                   QRect(50, 11, 30, 10)};
+    QCOMPARE(LabelLayout::withoutOverlaps(close, {0, 1, 2}),
+             (std::vector<bool>{true, false, true}));
+    QCOMPARE(LabelLayout::withoutOverlaps(close, {1, 0, 2}),
+             (std::vector<bool>{false, true, true}));
+    QCOMPARE(LabelLayout::withoutOverlaps(close, {0, 1, 2}, 0),
+             (std::vector<bool>{true, true, true}));
+    QCOMPARE(LabelLayout::withoutOverlaps(boxes, {0, 3, 1, 2}, 5),
+             (std::vector<bool>{true, true, false, true}));
+
+    // Beside texts already drawn (a ruler's), only the ones clear of them stay.
+    const std::vector<QRect> ruler{QRect(100, 0, 30, 10)};
+    QCOMPARE(LabelLayout::clearOf(boxes, ruler), (std::vector<bool>{true, true, true, false}));
+    QCOMPARE(
+        LabelLayout::clearOf({QRect(0, 0, 30, 10), QRect(0, 11, 30, 10)}, {QRect(32, 0, 30, 10)}),
+        (std::vector<bool>{false, true}));
+    QCOMPARE(LabelLayout::clearOf(boxes, {}), (std::vector<bool>(4, true)));
 }
 
 void TestLabelLayout::distancesReadWithoutExponent_data()

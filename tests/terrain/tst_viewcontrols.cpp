@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -26,6 +27,7 @@ private slots:
     void sliderThickness();
     void sensorButtons();
     void repeatedSensorChoice();
+    void buttonsRebuiltInsideTheirOwnClick();
 };
 
 void TestViewControls::slidersEmitTerrainUnits_data()
@@ -253,6 +255,29 @@ void TestViewControls::repeatedSensorChoice()
 
     panel.selectSensor("garbage");
     QCOMPARE(changed.count(), 3);
+}
+
+void TestViewControls::buttonsRebuiltInsideTheirOwnClick()
+{
+    DataSetController controller(nullptr);
+    DataSet* d = addDataSet(controller, 4, 3);
+    QVERIFY(d);
+    ButtonWidget panel(&controller);
+    // As the main window does: a changed sensor shows the dataset anew, and
+    // with it its buttons, while the clicked button is still in its click.
+    connect(&panel, &ButtonWidget::sensorChanged, &panel, [&panel] { panel.showButtons(4); });
+    panel.showButtons(4);
+    panel.show();
+    const QPointer<QPushButton> clicked = panel.sensorButtons()[1];
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(d->currentSensor, 1);
+    QVERIFY2(clicked, "the button was deleted inside its own click");
+    QVERIFY(clicked->isHidden());
+    QCOMPARE(panel.buttonLayout()->indexOf(clicked), -1);
+    QVERIFY(panel.sensorButtons()[1] != clicked);
+    QVERIFY(panel.sensorButtons()[1]->isChecked());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!clicked);
 }
 
 QTEST_MAIN(TestViewControls)

@@ -1,5 +1,7 @@
 #include "recording/ui/StatusWidget.h"
 
+#include "common/ViewFont.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -29,7 +31,7 @@ StatusWidget::StatusWidget(QWidget* parent)
       m_imageLabel(new QLabel(this)), m_textLabel(new QLabel(this))
 {
     connect(&m_timer, &QTimer::timeout, this, &StatusWidget::changeFrame);
-    m_textLabel->setFont(QFont(QStringLiteral("Verdana"), 11));
+    m_textLabel->setFont(ViewFont::font(11));
     // The longer states take two lines in a narrow column rather than being
     // cut; the room for them is kept, so the window does not jump.
     m_textLabel->setWordWrap(true);

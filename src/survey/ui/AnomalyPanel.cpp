@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -77,8 +78,8 @@ AnomalyPanel::AnomalyPanel(QWidget* parent) : QWidget(parent)
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
     m_table = new QTableWidget(0, ColumnCount);
-    m_table->setHorizontalHeaderLabels({tr("No."), tr("Strength\n(receiver units)"), tr("Across"),
-                                        tr("Along"), tr("Latitude"), tr("Longitude")});
+    m_table->setHorizontalHeaderLabels(
+        {tr("No."), tr("Strength"), tr("Across"), tr("Along"), tr("Latitude"), tr("Longitude")});
     m_table->horizontalHeaderItem(StrengthColumn)
         ->setToolTip(tr("How far the anomaly stands above (+) or below (\u2212) the ground's "
                         "level, in the units the probe measures in"));
@@ -110,6 +111,11 @@ AnomalyPanel::AnomalyPanel(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_table, 1);
+    // All of the chosen anomaly, the columns not shown included.
+    m_details = new QLabel;
+    m_details->setObjectName("anomalyDetails");
+    m_details->setWordWrap(true);
+    layout->addWidget(m_details);
     layout->addLayout(buttons);
     setDataSet(nullptr);
 }
@@ -162,6 +168,7 @@ void AnomalyPanel::setDataSet(const DataSet* dataSet)
     m_georeference = Georeference();
     m_chosen = 0;
     m_table->setRowCount(0);
+    m_details->clear();
     emit anomalyChosen(0, 0, 0);
     if (!m_dataSet) {
         m_summary->setText(tr("No dataset is shown."));
@@ -194,12 +201,32 @@ void AnomalyPanel::setDataSet(const DataSet* dataSet)
 
 QSize AnomalyPanel::sizeHint() const
 {
-    // Rank, strength, two distances and two coordinates of six decimals, but
-    // no more than a fifth of the screen: the landscape beside it comes first,
-    // and the list scrolls.
-    const int whole = fontMetrics().averageCharWidth() * 64;
-    const int fifth = screen() ? screen()->availableGeometry().width() / 5 : whole;
-    return {std::min({whole, fifth, 600}), QWidget::sizeHint().height()};
+    // The columns shown, as wide as their headers and their longest texts
+    // ("+9999.9", "-179.999999°"), but no more than a third of the screen:
+    // the landscape beside it comes first.
+    const QFontMetrics metrics(m_table->font());
+    const QFontMetrics header(m_table->horizontalHeader()->font());
+    const QString samples[ColumnCount] = {NumberFormat::whole(999),
+                                          leftToRight(signedValue(-9999.9)),
+                                          tr("%1 m").arg(NumberFormat::fixed(999.9, 1)),
+                                          tr("%1 m").arg(NumberFormat::fixed(999.9, 1)),
+                                          degrees(-89.999999),
+                                          degrees(-179.999999)};
+    // A section's padding and the sort/resize room the style adds.
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    int width = 2 * m_table->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < ColumnCount; ++column) {
+        if (m_table->isColumnHidden(column))
+            continue;
+        int text = metrics.horizontalAdvance(samples[column]);
+        for (const QString& line : m_table->horizontalHeaderItem(column)->text().split('\n'))
+            text = std::max(text, header.horizontalAdvance(line));
+        width += text + padding;
+    }
+    const QMargins margins = layout()->contentsMargins();
+    width += margins.left() + margins.right();
+    const int third = screen() ? screen()->availableGeometry().width() / 3 : width;
+    return {std::min(width, third), QWidget::sizeHint().height()};
 }
 
 int AnomalyPanel::dataSetId() const
@@ -217,6 +244,12 @@ void AnomalyPanel::fillTable()
         summary += ' ' + facts;
     m_summary->setText(summary);
 
+    // The place in the field, or on Earth where it is known; the other in
+    // each row's tooltip and in the details of the chosen one.
+    for (const int column : {AcrossColumn, AlongColumn})
+        m_table->setColumnHidden(column, placed);
+    for (const int column : {LatitudeColumn, LongitudeColumn})
+        m_table->setColumnHidden(column, !placed);
     m_table->setRowCount(int(m_anomalies.size()));
     for (int row = 0; row < int(m_anomalies.size()); ++row) {
         const Anomaly& anomaly = m_anomalies[size_t(row)];
@@ -234,8 +267,26 @@ void AnomalyPanel::fillTable()
             m_table->setItem(row, LatitudeColumn, cell(QString(QChar(0x2014)), Qt::AlignCenter));
             m_table->setItem(row, LongitudeColumn, cell(QString(QChar(0x2014)), Qt::AlignCenter));
         }
+        const QString details = detailsOfRow(row);
+        for (int column = 0; column < ColumnCount; ++column)
+            m_table->item(row, column)->setToolTip(details);
     }
+    m_details->clear();
+    // The dock beside the views keeps the room the columns need.
+    setMinimumWidth(sizeHint().width());
     updateButtons();
+}
+
+QString AnomalyPanel::detailsOfRow(int row) const
+{
+    const auto text = [this, row](int column) { return m_table->item(row, column)->text(); };
+    QString details =
+        tr("No. %1: strength %2; %3 across and %4 along the rows")
+            .arg(text(RankColumn), text(StrengthColumn), text(AcrossColumn), text(AlongColumn));
+    if (m_georeference.isValid())
+        details +=
+            tr("; latitude %1, longitude %2").arg(text(LatitudeColumn), text(LongitudeColumn));
+    return details;
 }
 
 void AnomalyPanel::tableSelectionChanged()
@@ -245,6 +296,7 @@ void AnomalyPanel::tableSelectionChanged()
     const Anomaly* anomaly =
         row >= 0 && row < int(m_anomalies.size()) ? &m_anomalies[size_t(row)] : nullptr;
     m_chosen = anomaly ? anomaly->rank : 0;
+    m_details->setText(anomaly ? detailsOfRow(row) : QString());
     updateButtons();
     if (anomaly)
         emit anomalyChosen(anomaly->rank, anomaly->x, anomaly->y);

@@ -78,6 +78,8 @@ private:
     template <typename Work, typename Done> void runInBackground(Work work, Done done);
     void workerFinished();
     void fillTable();
+    // The chosen row's values, all columns, as a line of text.
+    QString detailsOfRow(int row) const;
     void tableSelectionChanged();
     void guide();
     MapAnomaly mapAnomaly(const Anomaly& anomaly) const;
@@ -89,6 +91,7 @@ private:
     int m_chosen = 0;
     unsigned m_generation = 0;
     QLabel* m_summary = nullptr;
+    QLabel* m_details = nullptr;
     QTableWidget* m_table = nullptr;
     QPushButton* m_guide = nullptr;
     QPushButton* m_export = nullptr;

@@ -1,5 +1,6 @@
 #include "survey/ui/GuidanceWindow.h"
 
+#include "common/CloseKeys.h"
 #include "common/NumberFormat.h"
 #include "gps/MapView.h"
 #include "survey/location/LocalTangentPlane.h"
@@ -92,7 +93,8 @@ GuidanceWindow::GuidanceWindow(const MapAnomaly& target, const MapLayers& layers
                                const MapTiles& tiles, QWidget* parent)
     : QWidget(parent, Qt::Window), m_target(target)
 {
-    setWindowTitle(tr("Guide Me to Anomaly %1").arg(target.number));
+    setWindowTitle(tr("Guide Me to Anomaly %1").arg(NumberFormat::whole(target.number)));
+    CloseKeys::install(this);
     m_distance = bigLabel(72, true);
     m_distance->setObjectName("distance");
     m_direction = bigLabel(34, true);
@@ -107,12 +109,13 @@ GuidanceWindow::GuidanceWindow(const MapAnomaly& target, const MapLayers& layers
     m_map->showLayers(shown, tiles);
 
     auto* heading = bigLabel(22, false);
-    heading->setText(target.text.isEmpty() ? tr("Anomaly %1").arg(target.number)
-                                           : tr("Anomaly %1 (%2)")
-                                                 .arg(target.number)
-                                                 // A value with its unit reads left to right in
-                                                 // a right-to-left sentence too.
-                                                 .arg(QChar(0x202A) + target.text + QChar(0x202C)));
+    heading->setText(target.text.isEmpty()
+                         ? tr("Anomaly %1").arg(NumberFormat::whole(target.number))
+                         : tr("Anomaly %1 (%2)")
+                               .arg(NumberFormat::whole(target.number))
+                               // A value with its unit reads left to right in
+                               // a right-to-left sentence too.
+                               .arg(QChar(0x202A) + target.text + QChar(0x202C)));
     auto* close = new QPushButton(tr("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -148,7 +151,7 @@ QString GuidanceWindow::bearingText(double bearing)
                                          QT_TR_NOOP("south"), QT_TR_NOOP("south-west"),
                                          QT_TR_NOOP("west"),  QT_TR_NOOP("north-west")};
     const int degrees = static_cast<int>(std::lround(bearing)) % 360;
-    return tr("%1\u00B0 %2").arg(degrees).arg(tr(points[compassPoint(bearing)]));
+    return tr("%1\u00B0 %2").arg(NumberFormat::whole(degrees), tr(points[compassPoint(bearing)]));
 }
 
 int GuidanceWindow::compassPoint(double bearing)
@@ -199,6 +202,6 @@ void GuidanceWindow::showFixAge()
     m_status->setStyleSheet(stale ? "color: #b00000; font-weight: bold" : QString());
     m_status->setText(stale ? tr("No new GPS position for %1 s. Is the GPS receiver still "
                                  "connected and under open sky?")
-                                  .arg(seconds)
-                            : tr("Last GPS position: %1 s ago").arg(seconds));
+                                  .arg(NumberFormat::whole(seconds))
+                            : tr("Last GPS position: %1 s ago").arg(NumberFormat::whole(seconds)));
 }

@@ -1,5 +1,6 @@
 #include "survey/ui/ProcessDialog.h"
 
+#include "common/NumberFormat.h"
 #include "datasets/DataSetController.h"
 #include "terrain/mesh/Colormap.h"
 
@@ -105,6 +106,11 @@ ProcessDialog::ProcessDialog(const DataSet& dataSet, int colormap, QSettings* se
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumSize(kPreviewSide, kPreviewSide);
     }
+    // Each picture's size under it: a step may change the number of samples.
+    m_beforeSize = new QLabel(sizeText(dataSet));
+    m_beforeSize->setObjectName("beforeSize");
+    m_afterSize = new QLabel;
+    m_afterSize->setObjectName("afterSize");
     m_status = new QLabel;
     m_status->setTextFormat(Qt::PlainText);
     m_status->setObjectName("status");
@@ -114,8 +120,10 @@ ProcessDialog::ProcessDialog(const DataSet& dataSet, int colormap, QSettings* se
     previews->addWidget(new QLabel(tr("After")), 0, 1, Qt::AlignHCenter);
     previews->addWidget(m_beforeLabel, 1, 0);
     previews->addWidget(m_afterLabel, 1, 1);
-    previews->addWidget(m_status, 2, 0, 1, 2);
-    previews->setRowStretch(3, 1);
+    previews->addWidget(m_beforeSize, 2, 0, Qt::AlignHCenter);
+    previews->addWidget(m_afterSize, 2, 1, Qt::AlignHCenter);
+    previews->addWidget(m_status, 3, 0, 1, 2);
+    previews->setRowStretch(4, 1);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &ProcessDialog::accept);
@@ -143,6 +151,12 @@ ProcessDialog::ProcessDialog(const DataSet& dataSet, int colormap, QSettings* se
     m_list->setCurrentRow(0);
     m_beforeLabel->setPixmap(scaled(m_before));
     compute();
+}
+
+QString ProcessDialog::sizeText(const DataSet& dataSet)
+{
+    return tr("%1 rows × %2 samples")
+        .arg(NumberFormat::whole(dataSet.width), NumberFormat::whole(dataSet.height));
 }
 
 ProcessDialog::~ProcessDialog()
@@ -400,6 +414,7 @@ void ProcessDialog::computed(const std::shared_ptr<Computation>& computation)
         m_status->setText(outcome.error);
         m_after = QImage();
         m_afterLabel->clear();
+        m_afterSize->clear();
         m_acceptWhenDone = false;
         emit previewReady();
         return;
@@ -407,17 +422,17 @@ void ProcessDialog::computed(const std::shared_ptr<Computation>& computation)
     m_result = computation->result;
     m_after = computation->image;
     m_afterLabel->setPixmap(scaled(m_after));
+    m_afterSize->setText(sizeText(*m_result));
     QStringList notes;
     if (computation->steps.empty())
         notes << tr("No step is switched on.");
-    else
-        notes << tr("%1 rows × %2 samples").arg(m_result->width).arg(m_result->height);
     if (outcome.despiked > 0)
-        notes << tr("Spikes replaced: %1").arg(outcome.despiked);
+        notes << tr("Spikes replaced: %1").arg(NumberFormat::whole(outcome.despiked));
     if (outcome.clipped > 0)
-        notes << tr("Values clipped: %1").arg(outcome.clipped);
+        notes << tr("Values clipped: %1").arg(NumberFormat::whole(outcome.clipped));
     if (outcome.replacedNonFinite > 0)
-        notes << tr("Values that were no number replaced: %1").arg(outcome.replacedNonFinite);
+        notes << tr("Values that were no number replaced: %1")
+                     .arg(NumberFormat::whole(outcome.replacedNonFinite));
     m_status->setText(notes.join(" · "));
     m_resultOk = !computation->steps.empty();
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_resultOk);

@@ -64,6 +64,7 @@ signals:
 
 private:
     struct Computation;
+    static QString sizeText(const DataSet& dataSet);
     void buildList(const std::vector<ProcessingStep>& used);
     QWidget* parameterPage(ProcessingStep::Kind kind);
     void showParameters();
@@ -96,6 +97,8 @@ private:
     QPushButton* m_down;
     QLabel* m_beforeLabel;
     QLabel* m_afterLabel;
+    QLabel* m_beforeSize;
+    QLabel* m_afterSize;
     QLabel* m_status;
     QDialogButtonBox* m_buttons;
     QTimer* m_delay;

@@ -35,7 +35,9 @@ void ButtonWidget::showButtons(int id)
         m_group->removeButton(button);
         m_layout->removeWidget(button);
         m_mapper->removeMappings(button);
-        delete button;
+        // This may run inside the button's own click.
+        button->hide();
+        button->deleteLater();
     }
     m_sensorButtons.clear();
     // A sensor index means nothing for another dataset's buttons.

@@ -40,7 +40,9 @@ QPixmap soilPicture(const Soil& soil)
 } // namespace
 
 SoilButtonWidget::SoilButtonWidget(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_layout(new QVBoxLayout(this)),
+    // A tool window stays above the window it belongs to; a plain one
+    // could open behind it.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_layout(new QVBoxLayout(this)),
       m_grid(new QGridLayout), m_title(new QLabel(tr("Soil Type: "))),
       m_mapper(new QSignalMapper(this))
 {

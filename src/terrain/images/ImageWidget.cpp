@@ -25,6 +25,9 @@ QSize fitted(double ratio, const QSize& bounds)
     return QSize(w, std::max(1, int(std::lround(w / ratio))));
 }
 
+// Room a title bar takes beside the title for its buttons and margins.
+constexpr int kTitleBarButtons = 160;
+
 } // namespace
 
 ImageWidget::ImageWidget(bool stretch)
@@ -62,7 +65,12 @@ void ImageWidget::setAspectRatio(double ratio)
     const QSize image =
         fitted(m_aspectRatio, QSize(int(0.75 * available.width()), int(0.75 * available.height())));
     const QMargins margins = m_layout->contentsMargins();
-    QRect frame(QPoint(0, 0), image.grownBy(margins));
+    QSize size = image.grownBy(margins);
+    // A narrow field would cut the title ("Preview - <name>"): the window
+    // keeps room for it and the window buttons, and centres the picture.
+    const int title = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    size.setWidth(std::min(std::max(size.width(), title), available.width()));
+    QRect frame(QPoint(0, 0), size);
     frame.moveCenter(available.center());
     m_width = image.width();
     m_height = image.height();

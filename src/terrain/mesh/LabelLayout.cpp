@@ -79,21 +79,34 @@ std::vector<QPoint> keepClearOfDisc(std::vector<QRect>& boxes, const QPointF& ce
 }
 
 std::vector<bool> withoutOverlaps(const std::vector<QRect>& boxes,
-                                  const std::vector<int>& importance)
+                                  const std::vector<int>& importance, int gap)
 {
     std::vector<bool> shown(boxes.size(), false);
     std::vector<QRect> taken;
     for (const int i : importance) {
         if (i < 0 || size_t(i) >= boxes.size() || shown[size_t(i)])
             continue;
-        const QRect& box = boxes[size_t(i)];
+        const QRect box = boxes[size_t(i)].adjusted(-gap, 0, gap, 0);
         if (std::none_of(taken.begin(), taken.end(),
                          [&box](const QRect& t) { return t.intersects(box); })) {
             shown[size_t(i)] = true;
-            taken.push_back(box);
+            taken.push_back(boxes[size_t(i)]);
         }
     }
     return shown;
+}
+
+std::vector<bool> clearOf(const std::vector<QRect>& boxes, const std::vector<QRect>& others,
+                          int gap)
+{
+    std::vector<bool> clear;
+    clear.reserve(boxes.size());
+    for (const QRect& box : boxes) {
+        const QRect around = box.adjusted(-gap, 0, gap, 0);
+        clear.push_back(std::none_of(others.begin(), others.end(),
+                                     [&around](const QRect& o) { return o.intersects(around); }));
+    }
+    return clear;
 }
 
 } // namespace LabelLayout

@@ -37,9 +37,16 @@ QString metres(double value);
 int interval(double pitch, double spacing);
 
 // Which boxes to show so that none overlaps another: boxes are taken in the
-// given order of importance, and one that would overlap a box already taken
-// is left out.
+// given order of importance, and one that would overlap a box already taken,
+// or come closer to it side by side than `gap` pixels, is left out (texts
+// that touch read as one: "0 m3.3 m"). Above each other a text's box holds
+// its line's ascent and descent, which keep the letters apart already.
 std::vector<bool> withoutOverlaps(const std::vector<QRect>& boxes,
-                                  const std::vector<int>& importance);
+                                  const std::vector<int>& importance, int gap = 4);
+
+// Which boxes stay clear of all the others (texts drawn already, which keep
+// their place), by the same rule.
+std::vector<bool> clearOf(const std::vector<QRect>& boxes, const std::vector<QRect>& others,
+                          int gap = 4);
 
 } // namespace LabelLayout

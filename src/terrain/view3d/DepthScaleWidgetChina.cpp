@@ -1,8 +1,10 @@
 #include "terrain/view3d/DepthScaleWidgetChina.h"
 
+#include "common/ViewFont.h"
 #include "datasets/DataSet.h"
 #include "terrain/controls/SoilButtonWidget.h"
 #include "terrain/mesh/DepthRuler.h"
+#include "terrain/mesh/LabelLayout.h"
 #include "terrain/view3d/Terrain.h"
 
 #include <QFontMetrics>
@@ -21,8 +23,8 @@ DepthScaleWidgetChina::DepthScaleWidgetChina(QColor background, DataSet* dataSet
     createTerrain(dataSet, colormap, 1, 0);
     setScaling(2.0f);
     setboundaries(1.0f);
+    // Shown with the window, and kept above it.
     m_soilButtons = new SoilButtonWidget(this);
-    m_soilButtons->show();
     connect(m_soilButtons, &SoilButtonWidget::changeSoil, this,
             &DepthScaleWidgetChina::setSoilFactor);
 }
@@ -105,7 +107,7 @@ void DepthScaleWidgetChina::frameBox()
 
     // Room right of the box for the ruler's and the axes' numbers, and above
     // the part of the window that the soil panel covers.
-    const QFontMetrics metrics(QFont("Arial", 12));
+    const QFontMetrics metrics(ViewFont::font(12));
     const int margin = metrics.height();
     const int numbers = 10 + metrics.horizontalAdvance("0.58 m");
     int panelTop = height();
@@ -144,7 +146,16 @@ void DepthScaleWidgetChina::moveEvent(QMoveEvent* event)
 void DepthScaleWidgetChina::showEvent(QShowEvent* event)
 {
     GLWindow::showEvent(event);
+    if (m_soilButtons)
+        m_soilButtons->show();
     placeSoilPanel();
+}
+
+void DepthScaleWidgetChina::hideEvent(QHideEvent* event)
+{
+    GLWindow::hideEvent(event);
+    if (m_soilButtons)
+        m_soilButtons->hide();
 }
 
 void DepthScaleWidgetChina::paintEvent(QPaintEvent*)
@@ -153,14 +164,14 @@ void DepthScaleWidgetChina::paintEvent(QPaintEvent*)
         return;
     makeCurrent();
     QPainter painter(this);
-    painter.setFont(QFont("Arial", 12));
+    painter.setFont(ViewFont::font(12));
     // Depths and distances read "12 m" in every language.
     painter.setLayoutDirection(Qt::LeftToRight);
     const int fontHeight = painter.fontMetrics().height();
 
     painter.beginNativePainting();
     renderScene();
-    const std::vector<PlacedText> labels = projectLabels();
+    std::vector<PlacedText> labels = projectLabels();
 
     auto [low, high] = terrain()->getBoundingBox();
     const float x0 = low.x();
@@ -184,6 +195,29 @@ void DepthScaleWidgetChina::paintEvent(QPaintEvent*)
     const QVector3D bottom = project(face[rulerIndex].x(), face[rulerIndex].y(), zLow);
     painter.endNativePainting();
 
+    // The ruler's depths come first; a field's distance that would run into
+    // one of them ("0 m" into "12 m" in a small window) gives way. Seen
+    // end-on the ruler runs past the window: a label the window would cut in
+    // half is left out rather than drawn in part.
+    const qreal ratio = devicePixelRatioF();
+    std::vector<DepthRuler::Label> ruler;
+    std::vector<QRect> rulerBoxes;
+    for (const DepthRuler::Label& label :
+         DepthRuler::labels(top.x() / ratio, top.y() / ratio, bottom.y() / ratio, fontHeight,
+                            height(), m_soilFactor)) {
+        const QRect box = painter.fontMetrics().boundingRect(label.text).translated(label.position);
+        if (rect().contains(box)) {
+            ruler.push_back(label);
+            rulerBoxes.push_back(box);
+        }
+    }
+    std::vector<QRect> fieldBoxes;
+    for (const PlacedText& label : labels)
+        fieldBoxes.push_back(
+            painter.fontMetrics().boundingRect(label.text).translated(label.point));
+    const std::vector<bool> clear = LabelLayout::clearOf(fieldBoxes, rulerBoxes);
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i].shown = labels[i].shown && clear[i];
     drawTexts(painter, QColor(255, 76, 0, 255), labels);
 
     painter.setPen(QColor(255, 255, 255, 255));
@@ -196,15 +230,6 @@ void DepthScaleWidgetChina::paintEvent(QPaintEvent*)
     }
     for (int i = 0; i < 4; ++i)
         painter.drawLine(corner[i], corner[4 + i]);
-
-    const qreal ratio = devicePixelRatioF();
-    for (const DepthRuler::Label& label :
-         DepthRuler::labels(top.x() / ratio, top.y() / ratio, bottom.y() / ratio, fontHeight,
-                            height(), m_soilFactor)) {
-        // Seen end-on the ruler runs past the window: a label the window
-        // would cut in half is left out rather than drawn in part.
-        if (rect().contains(
-                painter.fontMetrics().boundingRect(label.text).translated(label.position)))
-            painter.drawText(label.position, label.text);
-    }
+    for (const DepthRuler::Label& label : ruler)
+        painter.drawText(label.position, label.text);
 }

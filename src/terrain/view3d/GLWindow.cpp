@@ -2,6 +2,7 @@
 
 #include "common/AppDirectory.h"
 #include "common/ProcessMemory.h"
+#include "common/ViewFont.h"
 #include "datasets/DataSet.h"
 #include "terrain/images/AnomalyMarker.h"
 #include "terrain/mesh/FieldPosition.h"
@@ -34,7 +35,7 @@ constexpr float kStartSphereRadius = 0.1f;
 
 QFont labelFont()
 {
-    return QFont("Arial", 12);
+    return ViewFont::font(12);
 }
 
 int normaliseAngle(int angle)

@@ -271,8 +271,9 @@ void Terrain::drawSurface(TerrainRenderer& gl, const View& view,
         m_verticesDrawn += cached.vertexCount;
         // A software renderer holds the whole frame's triangles until it is
         // flushed, and each flush still in flight takes another frame store
-        // that it keeps for good: waiting every few nodes bounds both.
-        if (++drawnNodes % kNodesPerFinish == 0)
+        // that it keeps for good: waiting every few nodes bounds both. A
+        // graphics card would only stall on the wait.
+        if (gl.isSoftware() && ++drawnNodes % kNodesPerFinish == 0)
             gl.glFinish();
     }
     for (int a : {TerrainRenderer::GridAttribute, TerrainRenderer::ValueAttribute,

@@ -103,7 +103,9 @@ float rowValue(float column, int r)
     float tr = float(r) / float(max(meshRows - 1, 1));
     float t = trendAt(c, tr);
     int next = min(c + (c % 2), dataColumns - 1);
-    int previous = max(c - 1 + ((c - 1) % 2), 0);
+    // A negative operand of % is undefined in GLSL 1.40.
+    int previous = max(c - 1, 0);
+    previous += previous % 2;
     float p1 = cell(c, r) - t;
     float p2 = cell(next, r) - t;
     float p0 = mix(cell(previous, r) - trendAt(max(c - 1, 0), tr), p1, float(c == 0));
@@ -193,6 +195,7 @@ TerrainRenderer::TerrainRenderer()
     GLint cells = 0;
     glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &cells);
     m_maxBufferCells = cells;
+    m_software = isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     // A sphere of radius 1 from pole to pole; each vertex is its own normal.
     std::vector<float> vertices;
@@ -241,6 +244,16 @@ TerrainRenderer::TerrainRenderer()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kRampSize, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  ramps.data());
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool TerrainRenderer::isSoftwareRenderer(const QByteArray& renderer)
+{
+    const QByteArray name = renderer.toLower();
+    for (const char* software :
+         {"llvmpipe", "softpipe", "software rasterizer", "gdi generic", "basic render driver"})
+        if (name.contains(software))
+            return true;
+    return name.startsWith("swr");
 }
 
 TerrainRenderer::~TerrainRenderer()

@@ -2,6 +2,7 @@
 
 #include "terrain/mesh/MeshLevels.h"
 
+#include <QByteArray>
 #include <QOpenGLBuffer>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLShaderProgram>
@@ -35,6 +36,11 @@ public:
     bool isValid() const { return m_valid; }
     // Texture buffers can hold this many cells.
     int maxBufferCells() const { return m_maxBufferCells; }
+    // Whether the context rasterises on the processor.
+    bool isSoftware() const { return m_software; }
+    // Whether a GL_RENDERER string names a renderer that runs on the
+    // processor (Mesa's llvmpipe, softpipe, swrast and SWR, Windows' own).
+    static bool isSoftwareRenderer(const QByteArray& renderer);
 
     QOpenGLShaderProgram& surface() { return m_surface; }
     QOpenGLShaderProgram& lines() { return m_lines; }
@@ -56,6 +62,7 @@ private:
                const char* name);
 
     bool m_valid = false;
+    bool m_software = false;
     int m_maxBufferCells = 0;
     QOpenGLShaderProgram m_surface;
     QOpenGLShaderProgram m_lines;

@@ -1,5 +1,6 @@
 #include "SurveyField.h"
 #include "TestBase.h"
+#include "common/NumberFormat.h"
 #include "common/Settings.h"
 #include "datasets/DataSetController.h"
 #include "shell/MainWidget.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -35,6 +37,7 @@ class TestProcessDialog : public TestBase
 private slots:
     void okAddsTheProcessedDatasetAndKeepsTheOriginal();
     void processingTheShownDatasetShowsTheResult();
+    void eachPictureShowsItsOwnSize();
     void translated_data();
     void translated();
 };
@@ -141,6 +144,26 @@ void TestProcessDialog::processingTheShownDatasetShowsTheResult()
     QCOMPARE(controller.count(), 0);
 }
 
+void TestProcessDialog::eachPictureShowsItsOwnSize()
+{
+    const auto settings = Settings::open();
+    // A step that changes the size: twice the rows, thrice the samples.
+    settings->setValue(ProcessDialog::kStepsKey, QStringList{"interpolate 2x3"});
+    const DataSet field = SurveyField().make();
+    ProcessDialog dialog(field, 0, settings.get());
+    dialog.show();
+    QSignalSpy ready(&dialog, &ProcessDialog::previewReady);
+    QVERIFY(ready.wait(10000));
+    const auto sizeOf = [](int rows, int samples) {
+        return QString("%1 rows × %2 samples").arg(rows).arg(samples);
+    };
+    QCOMPARE(dialog.findChild<QLabel*>("beforeSize")->text(), sizeOf(field.width, field.height));
+    QCOMPARE(dialog.findChild<QLabel*>("afterSize")->text(),
+             sizeOf(dialog.processed().width, dialog.processed().height));
+    QVERIFY(dialog.processed().width != field.width);
+    QVERIFY(!dialog.findChild<QLabel*>("status")->text().contains("rows"));
+}
+
 void TestProcessDialog::translated_data()
 {
     QTest::addColumn<QString>("language");
@@ -154,6 +177,7 @@ void TestProcessDialog::translated()
     QTranslator translator;
     QVERIFY(translator.load(QString(B3D_APP_DIR) + "/res/languages/language_" + language));
     QCoreApplication::installTranslator(&translator);
+    NumberFormat::useLanguage(language);
     const Qt::LayoutDirection direction = language == "fa" ? Qt::RightToLeft : Qt::LeftToRight;
     QApplication::setLayoutDirection(direction);
 
@@ -172,6 +196,9 @@ void TestProcessDialog::translated()
     for (int row = 0; row < list->count(); ++row)
         QCOMPARE(list->item(row)->text() == QCoreApplication::translate("ProcessDialog", "Smooth"),
                  row == 4);
+    // Sizes and counts in the language's digits.
+    const QString size = dialog.findChild<QLabel*>("beforeSize")->text();
+    QVERIFY2(size.contains(NumberFormat::whole(SurveyField::kRows)), qPrintable(size));
     // For a look at it: the dialog as shown, in the build folder.
     QVERIFY(dialog.grab().save(QString(B3D_BIN_DIR) + "/tests/processdialog-" + language + ".png"));
 

@@ -1,18 +1,23 @@
 #include "SurveyWalk.h"
 #include "TestBase.h"
+#include "common/NumberFormat.h"
 #include "datasets/DataSet.h"
 #include "survey/location/LocalTangentPlane.h"
 #include "survey/ui/AnomalyPanel.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -54,6 +59,8 @@ private slots:
     void listsAnomaliesWithTheirPlaces();
     void withoutPositionsThereIsNoPlaceAndNoGuide();
     void choosingMarksAndGuides();
+    void shownColumnsFitANarrowScreen_data();
+    void shownColumnsFitANarrowScreen();
     void exportsByExtension_data();
     void exportsByExtension();
     void refusedExportsAreSaid();
@@ -92,6 +99,23 @@ void TestAnomalyPanel::listsAnomaliesWithTheirPlaces()
         const double off = LocalTangentPlane::distance(buried, listedAt);
         QVERIFY2(off < 1.0, qPrintable(QString("anomaly %1 is %2 m off").arg(i + 1).arg(off)));
     }
+    // On Earth: latitude and longitude shown, the place in the field in
+    // each row's tooltip and in the details of the chosen one.
+    for (const int column : {AnomalyPanel::AcrossColumn, AnomalyPanel::AlongColumn})
+        QVERIFY(table->isColumnHidden(column));
+    for (const int column : {AnomalyPanel::RankColumn, AnomalyPanel::StrengthColumn,
+                             AnomalyPanel::LatitudeColumn, AnomalyPanel::LongitudeColumn})
+        QVERIFY(!table->isColumnHidden(column));
+    const QString tip = table->item(0, AnomalyPanel::RankColumn)->toolTip();
+    QVERIFY2(tip.contains(text(table, 0, AnomalyPanel::AcrossColumn) + " across") &&
+                 tip.contains("latitude " + table->item(0, AnomalyPanel::LatitudeColumn)->text()),
+             qPrintable(tip));
+    auto* details = panel.findChild<QLabel*>("anomalyDetails");
+    QVERIFY(details->text().isEmpty());
+    panel.table()->selectRow(1);
+    QCOMPARE(details->text(), table->item(1, AnomalyPanel::StrengthColumn)->toolTip());
+    panel.table()->clearSelection();
+    QVERIFY(details->text().isEmpty());
     const QString summary = panel.findChild<QLabel*>("anomalySummary")->text();
     QVERIFY2(summary.contains("Place on Earth from 17 GPS positions") &&
                  summary.contains("(EPSG:32632)"),
@@ -113,8 +137,13 @@ void TestAnomalyPanel::withoutPositionsThereIsNoPlaceAndNoGuide()
     panel.setDataSet(&dataSet);
     QVERIFY(listed.wait(10000));
     QVERIFY(panel.table()->rowCount() >= 2);
-    for (int column : {AnomalyPanel::LatitudeColumn, AnomalyPanel::LongitudeColumn})
+    for (int column : {AnomalyPanel::LatitudeColumn, AnomalyPanel::LongitudeColumn}) {
         QCOMPARE(text(panel.table(), 0, column), QString(QChar(0x2014)));
+        QVERIFY(panel.table()->isColumnHidden(column));
+    }
+    for (int column : {AnomalyPanel::AcrossColumn, AnomalyPanel::AlongColumn})
+        QVERIFY(!panel.table()->isColumnHidden(column));
+    QVERIFY(!panel.table()->item(0, 0)->toolTip().contains("latitude"));
     panel.table()->selectRow(0);
     QCOMPARE(panel.chosenRank(), 1);
     QVERIFY(!panel.guideButton()->isEnabled());
@@ -125,6 +154,61 @@ void TestAnomalyPanel::withoutPositionsThereIsNoPlaceAndNoGuide()
     QCOMPARE(panel.table()->rowCount(), 0);
     QCOMPARE(panel.dataSetId(), -1);
     QVERIFY(!panel.exportButton()->isEnabled());
+}
+
+void TestAnomalyPanel::shownColumnsFitANarrowScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("positions");
+    for (const char* code : {"en", "de", "tr", "fa"}) {
+        QTest::newRow(qPrintable(QString(code) + " on Earth")) << QString(code) << true;
+        QTest::newRow(qPrintable(QString(code) + " in the field")) << QString(code) << false;
+    }
+}
+
+// Every value of the columns shown reads whole without scrolling, in a
+// panel no wider than a third of a 1366 pixels wide screen.
+void TestAnomalyPanel::shownColumnsFitANarrowScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, positions);
+    QTranslator translator;
+    QVERIFY(translator.load(QString(B3D_APP_DIR) + "/res/languages/language_" + language));
+    QCoreApplication::installTranslator(&translator);
+    NumberFormat::useLanguage(language);
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    QApplication::setLayoutDirection(QLocale(language).textDirection());
+
+    SurveyWalk walk = walkWithObjects();
+    if (!positions)
+        walk.positionCount = 0;
+    // Strengths of four digits before the decimal sign, as strong fields give.
+    walk.objects = {{2.5, 5.0, -2000, 0.45}, {6.0, 14.0, 1200, 0.5}};
+    const DataSet dataSet = walk.record();
+    AnomalyPanel panel;
+    QSignalSpy listed(&panel, &AnomalyPanel::listed);
+    panel.setDataSet(&dataSet);
+    QVERIFY(listed.wait(10000));
+    const int width = panel.sizeHint().width();
+    QVERIFY2(width <= 1366 / 3, qPrintable(QString("%1 pixels wide").arg(width)));
+    panel.resize(width, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QTableWidget* table = panel.table();
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < AnomalyPanel::ColumnCount; ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QString cellText = table->item(row, column)->text();
+            QVERIFY2(table->columnWidth(column) >= metrics.horizontalAdvance(cellText) + 6,
+                     qPrintable(
+                         QString("%1 in %2 pixels").arg(cellText).arg(table->columnWidth(column))));
+        }
 }
 
 void TestAnomalyPanel::choosingMarksAndGuides()

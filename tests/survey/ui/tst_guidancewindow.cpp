@@ -62,6 +62,7 @@ private slots:
     void bearingAndDistanceTexts();
     void walkingTowardsTheSpotOverTheReceiver();
     void waitsForTheFirstFix();
+    void escCloses();
 };
 
 void TestGuidanceWindow::init()
@@ -167,6 +168,17 @@ void TestGuidanceWindow::waitsForTheFirstFix()
     window.updatePosition(-33.8688, 151.2093);
     QVERIFY(window.course());
     QCOMPARE(window.distanceText(), QString("0.0 m"));
+}
+
+void TestGuidanceWindow::escCloses()
+{
+    GuidanceWindow window({2, -33.8688, 151.2093, ""}, {},
+                          {"http://127.0.0.1:1/{z}/{x}/{y}.png", ""});
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 B3D_WEBENGINE_TEST_MAIN(TestGuidanceWindow)
