@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>%1 m</source>
-        <translation>%1 متر</translation>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>Needs a dataset recorded with GPS positions</source>

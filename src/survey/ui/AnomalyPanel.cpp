@@ -78,8 +78,10 @@ AnomalyPanel::AnomalyPanel(QWidget* parent) : QWidget(parent)
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
     m_table = new QTableWidget(0, ColumnCount);
-    m_table->setHorizontalHeaderLabels(
-        {tr("No."), tr("Strength"), tr("Across"), tr("Along"), tr("Latitude"), tr("Longitude")});
+    m_table->setHorizontalHeaderLabels({tr("No."), tr("Strength"), QString(), tr("Across"),
+                                        tr("Along"), tr("Latitude"), tr("Longitude")});
+    for (const int column : {AcrossColumn, AlongColumn, LatitudeColumn, LongitudeColumn})
+        m_table->setColumnHidden(column, true);
     m_table->horizontalHeaderItem(StrengthColumn)
         ->setToolTip(tr("How far the anomaly stands above (+) or below (\u2212) the ground's "
                         "level, in the units the probe measures in"));
@@ -92,6 +94,7 @@ AnomalyPanel::AnomalyPanel(QWidget* parent) : QWidget(parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     connect(m_table, &QTableWidget::itemSelectionChanged, this,
             &AnomalyPanel::tableSelectionChanged);
@@ -168,6 +171,7 @@ void AnomalyPanel::setDataSet(const DataSet* dataSet)
     m_georeference = Georeference();
     m_chosen = 0;
     m_table->setRowCount(0);
+    m_columnsWidth = 0;
     m_details->clear();
     emit anomalyChosen(0, 0, 0);
     if (!m_dataSet) {
@@ -201,28 +205,39 @@ void AnomalyPanel::setDataSet(const DataSet* dataSet)
 
 QSize AnomalyPanel::sizeHint() const
 {
-    // The columns shown, as wide as their headers and their longest texts
-    // ("+9999.9", "-179.999999°"), but no more than a third of the screen:
-    // the landscape beside it comes first.
+    // The columns shown, as wide as their headers and their texts (before a
+    // list comes, as wide as typical ones: "+999.9", "-47.123456°"), but no
+    // more than a third of the screen: the landscape beside it comes first.
     const QFontMetrics metrics(m_table->font());
-    const QFontMetrics header(m_table->horizontalHeader()->font());
-    const QString samples[ColumnCount] = {NumberFormat::whole(999),
-                                          leftToRight(signedValue(-9999.9)),
-                                          tr("%1 m").arg(NumberFormat::fixed(999.9, 1)),
-                                          tr("%1 m").arg(NumberFormat::fixed(999.9, 1)),
-                                          degrees(-89.999999),
-                                          degrees(-179.999999)};
-    // A section's padding and the sort/resize room the style adds.
-    const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
-    int width = 2 * m_table->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QString samples[ColumnCount] = {NumberFormat::whole(99),
+                                          leftToRight(signedValue(-999.9)),
+                                          degrees(-147.123456),
+                                          leftToRight(tr("%1 m").arg(NumberFormat::fixed(99.9, 1))),
+                                          leftToRight(tr("%1 m").arg(NumberFormat::fixed(99.9, 1))),
+                                          degrees(-47.123456),
+                                          degrees(-147.123456)};
+    // A cell's and a header section's margins beside the text, and the grid line.
+    const int padding =
+        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 16;
+    // The frame, a vertical scroll bar, and room the style's cell and header
+    // margins take beyond the measures below (about 20 pixels, checked on a
+    // table on screen).
+    int width = 2 * m_table->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 20;
+    int columns = 0;
     for (int column = 0; column < ColumnCount; ++column) {
         if (m_table->isColumnHidden(column))
             continue;
-        int text = metrics.horizontalAdvance(samples[column]);
-        for (const QString& line : m_table->horizontalHeaderItem(column)->text().split('\n'))
-            text = std::max(text, header.horizontalAdvance(line));
-        width += text + padding;
+        // Measured here: the table measures only the rows it shows.
+        // Measured here: the table measures only the rows it shows.
+        int text = m_table->rowCount() > 0 ? 0 : metrics.horizontalAdvance(samples[column]);
+        for (int row = 0; row < m_table->rowCount(); ++row)
+            if (const QTableWidgetItem* item = m_table->item(row, column))
+                for (const QString& line : item->text().split('\n'))
+                    text = std::max(text, metrics.horizontalAdvance(line));
+        columns +=
+            std::max(text + padding, m_table->horizontalHeader()->sectionSizeHint(column) + 1);
     }
+    width += std::max(columns, m_columnsWidth);
     const QMargins margins = layout()->contentsMargins();
     width += margins.left() + margins.right();
     const int third = screen() ? screen()->availableGeometry().width() / 3 : width;
@@ -244,21 +259,22 @@ void AnomalyPanel::fillTable()
         summary += ' ' + facts;
     m_summary->setText(summary);
 
-    // The place in the field, or on Earth where it is known; the other in
-    // each row's tooltip and in the details of the chosen one.
-    for (const int column : {AcrossColumn, AlongColumn})
-        m_table->setColumnHidden(column, placed);
-    for (const int column : {LatitudeColumn, LongitudeColumn})
-        m_table->setColumnHidden(column, !placed);
+    // The place on Earth where it is known, else in the field, two lines in
+    // one narrow column; both in each row's tooltip and in the details of
+    // the chosen one.
+    m_table->horizontalHeaderItem(PlaceColumn)
+        ->setText(placed ? tr("Latitude") + '\n' + tr("Longitude")
+                         : tr("Across") + '\n' + tr("Along"));
     m_table->setRowCount(int(m_anomalies.size()));
     for (int row = 0; row < int(m_anomalies.size()); ++row) {
         const Anomaly& anomaly = m_anomalies[size_t(row)];
         m_table->setItem(row, RankColumn, cell(NumberFormat::whole(anomaly.rank), Qt::AlignCenter));
         m_table->setItem(row, StrengthColumn, cell(leftToRight(signedValue(anomaly.strength))));
+        // Distances read "12.0 m" as the 3D view writes them, in every language.
         m_table->setItem(row, AcrossColumn,
-                         cell(tr("%1 m").arg(NumberFormat::fixed(anomaly.across, 1))));
+                         cell(leftToRight(tr("%1 m").arg(NumberFormat::fixed(anomaly.across, 1)))));
         m_table->setItem(row, AlongColumn,
-                         cell(tr("%1 m").arg(NumberFormat::fixed(anomaly.along, 1))));
+                         cell(leftToRight(tr("%1 m").arg(NumberFormat::fixed(anomaly.along, 1)))));
         if (placed) {
             const GeoPoint point = m_georeference.toGeo(QPointF(anomaly.across, anomaly.along));
             m_table->setItem(row, LatitudeColumn, cell(degrees(point.latitude)));
@@ -267,12 +283,24 @@ void AnomalyPanel::fillTable()
             m_table->setItem(row, LatitudeColumn, cell(QString(QChar(0x2014)), Qt::AlignCenter));
             m_table->setItem(row, LongitudeColumn, cell(QString(QChar(0x2014)), Qt::AlignCenter));
         }
+        const auto lines = [this, row](int first, int second) {
+            return m_table->item(row, first)->text() + '\n' + m_table->item(row, second)->text();
+        };
+        m_table->setItem(row, PlaceColumn,
+                         cell(placed ? lines(LatitudeColumn, LongitudeColumn)
+                                     : lines(AcrossColumn, AlongColumn)));
         const QString details = detailsOfRow(row);
         for (int column = 0; column < ColumnCount; ++column)
             m_table->item(row, column)->setToolTip(details);
     }
     m_details->clear();
-    // The dock beside the views keeps the room the columns need.
+    // The dock beside the views keeps the room the columns need, as the
+    // table measures them.
+    m_table->resizeColumnsToContents();
+    m_columnsWidth = 0;
+    for (int column = 0; column < ColumnCount; ++column)
+        if (!m_table->isColumnHidden(column))
+            m_columnsWidth += m_table->columnWidth(column);
     setMinimumWidth(sizeHint().width());
     updateButtons();
 }

@@ -26,9 +26,13 @@ class AnomalyPanel : public QWidget
     Q_OBJECT
 
 public:
+    // Shown: rank, strength and the place (latitude over longitude where the
+    // field's place on Earth is known, else across over along); the single
+    // values are kept in hidden columns for the details.
     enum Column {
         RankColumn,
         StrengthColumn,
+        PlaceColumn,
         AcrossColumn,
         AlongColumn,
         LatitudeColumn,
@@ -92,6 +96,8 @@ private:
     unsigned m_generation = 0;
     QLabel* m_summary = nullptr;
     QLabel* m_details = nullptr;
+    // The shown columns' widths as the table last measured them.
+    int m_columnsWidth = 0;
     QTableWidget* m_table = nullptr;
     QPushButton* m_guide = nullptr;
     QPushButton* m_export = nullptr;

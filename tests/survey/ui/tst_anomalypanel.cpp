@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,16 +100,23 @@ void TestAnomalyPanel::listsAnomaliesWithTheirPlaces()
         const double off = LocalTangentPlane::distance(buried, listedAt);
         QVERIFY2(off < 1.0, qPrintable(QString("anomaly %1 is %2 m off").arg(i + 1).arg(off)));
     }
-    // On Earth: latitude and longitude shown, the place in the field in
-    // each row's tooltip and in the details of the chosen one.
-    for (const int column : {AnomalyPanel::AcrossColumn, AnomalyPanel::AlongColumn})
-        QVERIFY(table->isColumnHidden(column));
-    for (const int column : {AnomalyPanel::RankColumn, AnomalyPanel::StrengthColumn,
-                             AnomalyPanel::LatitudeColumn, AnomalyPanel::LongitudeColumn})
-        QVERIFY(!table->isColumnHidden(column));
-    const QString tip = table->item(0, AnomalyPanel::RankColumn)->toolTip();
+    // Three columns shown; on Earth the place is latitude over longitude,
+    // the place in the field is in each row's tooltip and in the details of
+    // the chosen one.
+    QStringList shown;
+    for (int column = 0; column < table->columnCount(); ++column)
+        if (!table->isColumnHidden(column))
+            shown << table->horizontalHeaderItem(column)->text();
+    QCOMPARE(shown, (QStringList{"No.", "Strength", "Latitude\nLongitude"}));
+    QCOMPARE(text(table, 0, AnomalyPanel::PlaceColumn),
+             text(table, 0, AnomalyPanel::LatitudeColumn) + '\n' +
+                 text(table, 0, AnomalyPanel::LongitudeColumn));
+    const QString tip = table->item(0, AnomalyPanel::RankColumn)
+                            ->toolTip()
+                            .remove(QChar(0x202A))
+                            .remove(QChar(0x202C));
     QVERIFY2(tip.contains(text(table, 0, AnomalyPanel::AcrossColumn) + " across") &&
-                 tip.contains("latitude " + table->item(0, AnomalyPanel::LatitudeColumn)->text()),
+                 tip.contains("latitude " + text(table, 0, AnomalyPanel::LatitudeColumn)),
              qPrintable(tip));
     auto* details = panel.findChild<QLabel*>("anomalyDetails");
     QVERIFY(details->text().isEmpty());
@@ -137,12 +145,14 @@ void TestAnomalyPanel::withoutPositionsThereIsNoPlaceAndNoGuide()
     panel.setDataSet(&dataSet);
     QVERIFY(listed.wait(10000));
     QVERIFY(panel.table()->rowCount() >= 2);
-    for (int column : {AnomalyPanel::LatitudeColumn, AnomalyPanel::LongitudeColumn}) {
+    for (int column : {AnomalyPanel::LatitudeColumn, AnomalyPanel::LongitudeColumn})
         QCOMPARE(text(panel.table(), 0, column), QString(QChar(0x2014)));
-        QVERIFY(panel.table()->isColumnHidden(column));
-    }
-    for (int column : {AnomalyPanel::AcrossColumn, AnomalyPanel::AlongColumn})
-        QVERIFY(!panel.table()->isColumnHidden(column));
+    // The place in the field instead: across over along.
+    QCOMPARE(panel.table()->horizontalHeaderItem(AnomalyPanel::PlaceColumn)->text(),
+             QString("Across\nAlong"));
+    QCOMPARE(text(panel.table(), 0, AnomalyPanel::PlaceColumn),
+             text(panel.table(), 0, AnomalyPanel::AcrossColumn) + '\n' +
+                 text(panel.table(), 0, AnomalyPanel::AlongColumn));
     QVERIFY(!panel.table()->item(0, 0)->toolTip().contains("latitude"));
     panel.table()->selectRow(0);
     QCOMPARE(panel.chosenRank(), 1);
@@ -188,26 +198,34 @@ void TestAnomalyPanel::shownColumnsFitANarrowScreen()
     // Strengths of four digits before the decimal sign, as strong fields give.
     walk.objects = {{2.5, 5.0, -2000, 0.45}, {6.0, 14.0, 1200, 0.5}};
     const DataSet dataSet = walk.record();
+    // As in its dock: on screen when the list comes, then given its width.
     AnomalyPanel panel;
+    panel.resize(200, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QSignalSpy listed(&panel, &AnomalyPanel::listed);
     panel.setDataSet(&dataSet);
     QVERIFY(listed.wait(10000));
     const int width = panel.sizeHint().width();
     QVERIFY2(width <= 1366 / 3, qPrintable(QString("%1 pixels wide").arg(width)));
     panel.resize(width, 400);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTest::qWait(50);
     const QTableWidget* table = panel.table();
-    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    QVERIFY2(table->horizontalScrollBar()->maximum() == 0,
+             qPrintable(QString("columns %1 pixels wide in a view of %2 (table %3, panel %4)")
+                            .arg(table->horizontalHeader()->length())
+                            .arg(table->viewport()->width())
+                            .arg(table->width())
+                            .arg(panel.width())));
     const QFontMetrics metrics(table->font());
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < AnomalyPanel::ColumnCount; ++column) {
             if (table->isColumnHidden(column))
                 continue;
-            const QString cellText = table->item(row, column)->text();
-            QVERIFY2(table->columnWidth(column) >= metrics.horizontalAdvance(cellText) + 6,
-                     qPrintable(
-                         QString("%1 in %2 pixels").arg(cellText).arg(table->columnWidth(column))));
+            for (const QString& line : table->item(row, column)->text().split('\n'))
+                QVERIFY2(table->columnWidth(column) >= metrics.horizontalAdvance(line) + 6,
+                         qPrintable(
+                             QString("%1 in %2 pixels").arg(line).arg(table->columnWidth(column))));
         }
 }
 
