@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,7 +48,8 @@ DataSetItem::DataSetItem(QString name, QTime time, QDate date, int id, bool save
     m_textLabel = new QLabel(this);
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setFont(font);
-    m_textLabel->setToolTip(m_name);
+    // A tooltip shows rich text whenever it looks like markup: a name is shown as it is.
+    m_textLabel->setToolTip(Qt::convertFromPlainText(m_name));
     // A long name gives way (elided) rather than pushing the buttons out of
     // the list; time and date always show whole.
     m_textLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -36,7 +36,7 @@ void TestStatusWidget::startsNotConnected()
     QVERIFY(!widget.timer().isActive());
     const QList<QLabel*> labels = widget.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 2);
-    QCOMPARE(labels[1]->font().family(), QString("Verdana"));
+    QCOMPARE(labels[1]->font().family(), QString("DejaVu Sans"));
     QCOMPARE(labels[1]->font().pointSize(), 11);
 }
 

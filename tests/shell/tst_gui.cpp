@@ -786,6 +786,17 @@ void TestGUI::namesAreShownAsPlainText()
             }
     // The title, the list entry, the anomaly panel's summary.
     QVERIFY2(showingName >= 3, qPrintable(QString::number(showingName)));
+    // Tooltips are rich text whenever they look like markup: the name's
+    // own tags must come escaped.
+    int tipsWithName = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const QWidget* widget : window->findChildren<QWidget*>())
+            if (widget->toolTip().contains("Acker")) {
+                ++tipsWithName;
+                QVERIFY2(!widget->toolTip().contains("<table"), qPrintable(widget->toolTip()));
+                QVERIFY(widget->toolTip().contains("&lt;table"));
+            }
+    QVERIFY(tipsWithName >= 1);
     QVERIFY(gui->width() <= QGuiApplication::primaryScreen()->availableGeometry().width());
 
     // Message boxes show the name as it is too.

@@ -35,6 +35,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 using namespace ShellFixtures;
@@ -400,7 +401,7 @@ void TestMainWidget::longNamesElideAndTheListScrollsAsAWhole()
     }
     const QString shown = entries[1]->textLabel()->text().section('\n', 0, 0);
     QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < longName.size(), qPrintable(shown));
-    QCOMPARE(entries[1]->textLabel()->toolTip(), longName);
+    QCOMPARE(entries[1]->textLabel()->toolTip(), Qt::convertFromPlainText(longName));
     QCOMPARE(entries[2]->textLabel()->text().section('\n', 0, 0), QString("c"));
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     // The last entry can be scrolled into view whole.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -402,9 +403,9 @@ void SitePanel::fill()
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == NameColumn)
-                item->setToolTip(m.path);
+                item->setToolTip(Qt::convertFromPlainText(m.path));
             if (c == PlacementColumn && !m.problem.isEmpty())
-                item->setToolTip(m.problem);
+                item->setToolTip(Qt::convertFromPlainText(m.problem));
             if (m.onTop && c == NameColumn)
                 item->setText(tr("%1 (on top)").arg(m.name()));
             m_table->setItem(row, c, item);
