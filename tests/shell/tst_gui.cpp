@@ -78,6 +78,7 @@ private slots:
     void gpsDeviceThatFailsIsShown_data();
     void gpsDeviceThatFailsIsShown();
     void restartedGpsSearchReadsTheReceiverAfresh();
+    void silentGpsReceiverIsNamedInTheStatusBar();
     void savingConfirmsInTheStatusBar();
     void viewActionsWaitForAShownDataset();
     void mapActionFollowsPositions();
@@ -682,6 +683,26 @@ void TestGUI::restartedGpsSearchReadsTheReceiverAfresh()
     }));
     for (const QList<QVariant>& position : positions)
         QCOMPARE(position.at(0).toDouble(), 48 + 20.0 / 60);
+}
+
+// A receiver that sends nothing is named in the status bar, not left to a
+// spinning button; stopping the search clears the text.
+void TestGUI::silentGpsReceiverIsNamedInTheStatusBar()
+{
+    PseudoTerminal receiver;
+    QVERIFY(!receiver.slavePath().isEmpty());
+    setSetting("GPS/device", receiver.slavePath());
+    auto gui = makeGui();
+    auto* label = gui->findChild<QLabel*>("gpsStatusLabel");
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    gui->gpsAction()->trigger();
+    const QString expected =
+        QString("GPS receiver on %1%2%3 sends nothing: is it switched on and connected?")
+            .arg(QChar(0x2066), receiver.slavePath(), QChar(0x2069));
+    QTRY_COMPARE_WITH_TIMEOUT(label->text(), expected, COMPort::kSilenceMs + 10000);
+    gui->gpsAction()->trigger();
+    QVERIFY(label->text().isEmpty());
 }
 
 void TestGUI::savingConfirmsInTheStatusBar()
