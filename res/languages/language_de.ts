@@ -1342,6 +1342,38 @@ Erstellt mit Qt %2.</translation>
         <source>%1 (processed)</source>
         <translation>%1 (verarbeitet)</translation>
     </message>
+    <message>
+        <source>Align zig-zag rows (destagger)</source>
+        <translation>Zickzack-Reihen ausrichten (Versatz)</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s reading lags behind the place it is stored for, so in a zig-zag walk the rows walked one way and the other show each object apart. They are shifted half the distance each way. A parallel walk needs no shift.</source>
+        <translation>Der Messwert der Sonde hinkt dem Ort nach, an dem er gespeichert wird; bei einem Zickzack-Gang zeigen die hin und die zurück gelaufenen Reihen jedes Objekt deshalb versetzt. Sie werden je um den halben Versatz in beide Richtungen verschoben. Ein paralleler Gang braucht keine Verschiebung.</translation>
+    </message>
+    <message>
+        <source>Estimate from the data</source>
+        <translation>Aus den Daten schätzen</translation>
+    </message>
+    <message>
+        <source>Shift (samples):</source>
+        <translation>Verschiebung (Messpunkte):</translation>
+    </message>
+    <message>
+        <source>Destagger: the rows were all walked one way, so nothing was shifted.</source>
+        <translation>Versatz: Alle Reihen wurden in einer Richtung gelaufen, daher wurde nichts verschoben.</translation>
+    </message>
+    <message>
+        <source>Destagger: the rows show nothing to match; nothing was shifted.</source>
+        <translation>Versatz: Die Reihen zeigen nichts, was sich abgleichen ließe; nichts wurde verschoben.</translation>
+    </message>
+    <message>
+        <source>Destagger: %1 samples (%2 cm) estimated</source>
+        <translation>Versatz: %1 Messpunkte (%2 cm) geschätzt</translation>
+    </message>
+    <message>
+        <source>Destagger: %1 samples (%2 cm)</source>
+        <translation>Versatz: %1 Messpunkte (%2 cm)</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingChain</name>

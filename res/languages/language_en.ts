@@ -1342,6 +1342,38 @@ Built with Qt %2.</translation>
         <source>%1 (processed)</source>
         <translation>%1 (processed)</translation>
     </message>
+    <message>
+        <source>Align zig-zag rows (destagger)</source>
+        <translation>Align zig-zag rows (destagger)</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s reading lags behind the place it is stored for, so in a zig-zag walk the rows walked one way and the other show each object apart. They are shifted half the distance each way. A parallel walk needs no shift.</source>
+        <translation>The probe&apos;s reading lags behind the place it is stored for, so in a zig-zag walk the rows walked one way and the other show each object apart. They are shifted half the distance each way. A parallel walk needs no shift.</translation>
+    </message>
+    <message>
+        <source>Estimate from the data</source>
+        <translation>Estimate from the data</translation>
+    </message>
+    <message>
+        <source>Shift (samples):</source>
+        <translation>Shift (samples):</translation>
+    </message>
+    <message>
+        <source>Destagger: the rows were all walked one way, so nothing was shifted.</source>
+        <translation>Destagger: the rows were all walked one way, so nothing was shifted.</translation>
+    </message>
+    <message>
+        <source>Destagger: the rows show nothing to match; nothing was shifted.</source>
+        <translation>Destagger: the rows show nothing to match; nothing was shifted.</translation>
+    </message>
+    <message>
+        <source>Destagger: %1 samples (%2 cm) estimated</source>
+        <translation>Destagger: %1 samples (%2 cm) estimated</translation>
+    </message>
+    <message>
+        <source>Destagger: %1 samples (%2 cm)</source>
+        <translation>Destagger: %1 samples (%2 cm)</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingChain</name>

@@ -1342,6 +1342,38 @@ Built with Qt %2.</source>
         <source>%1 (processed)</source>
         <translation>%1 (پردازش‌شده)</translation>
     </message>
+    <message>
+        <source>Align zig-zag rows (destagger)</source>
+        <translation>هم‌ترازی ردیف‌های زیگزاگ (رفع جابه‌جایی)</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s reading lags behind the place it is stored for, so in a zig-zag walk the rows walked one way and the other show each object apart. They are shifted half the distance each way. A parallel walk needs no shift.</source>
+        <translation>خوانش کاوشگر از جایی که برایش ذخیره می‌شود عقب می‌ماند، پس در پیمایش زیگزاگ ردیف‌های رفت و برگشت هر شیء را جابه‌جا نشان می‌دهند. ردیف‌ها هر کدام به اندازهٔ نیمی از این فاصله به دو سو جابه‌جا می‌شوند. پیمایش موازی نیازی به جابه‌جایی ندارد.</translation>
+    </message>
+    <message>
+        <source>Estimate from the data</source>
+        <translation>برآورد از روی داده‌ها</translation>
+    </message>
+    <message>
+        <source>Shift (samples):</source>
+        <translation>جابه‌جایی (نمونه):</translation>
+    </message>
+    <message>
+        <source>Destagger: the rows were all walked one way, so nothing was shifted.</source>
+        <translation>رفع جابه‌جایی: همهٔ ردیف‌ها در یک جهت پیموده شده‌اند، پس چیزی جابه‌جا نشد.</translation>
+    </message>
+    <message>
+        <source>Destagger: the rows show nothing to match; nothing was shifted.</source>
+        <translation>رفع جابه‌جایی: ردیف‌ها چیزی برای تطبیق نشان نمی‌دهند؛ چیزی جابه‌جا نشد.</translation>
+    </message>
+    <message>
+        <source>Destagger: %1 samples (%2 cm) estimated</source>
+        <translation>رفع جابه‌جایی: %1 نمونه (%2 سانتی‌متر) برآورد شد</translation>
+    </message>
+    <message>
+        <source>Destagger: %1 samples (%2 cm)</source>
+        <translation>رفع جابه‌جایی: %1 نمونه (%2 سانتی‌متر)</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingChain</name>

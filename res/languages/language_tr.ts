@@ -1342,6 +1342,38 @@ Qt %2 ile derlendi.</translation>
         <source>%1 (processed)</source>
         <translation>%1 (işlenmiş)</translation>
     </message>
+    <message>
+        <source>Align zig-zag rows (destagger)</source>
+        <translation>Zikzak sıraları hizala (kaydırma)</translation>
+    </message>
+    <message>
+        <source>The probe&apos;s reading lags behind the place it is stored for, so in a zig-zag walk the rows walked one way and the other show each object apart. They are shifted half the distance each way. A parallel walk needs no shift.</source>
+        <translation>Sondanın okuması kaydedildiği yerin gerisinde kalır; bu yüzden zikzak yürüyüşte gidişte ve dönüşte yürünen sıralar her nesneyi birbirinden kaymış gösterir. Sıralar bu kaymanın yarısı kadar iki yöne kaydırılır. Paralel yürüyüş kaydırma gerektirmez.</translation>
+    </message>
+    <message>
+        <source>Estimate from the data</source>
+        <translation>Verilerden tahmin et</translation>
+    </message>
+    <message>
+        <source>Shift (samples):</source>
+        <translation>Kaydırma (örnek):</translation>
+    </message>
+    <message>
+        <source>Destagger: the rows were all walked one way, so nothing was shifted.</source>
+        <translation>Kaydırma: Tüm sıralar aynı yönde yüründü, bu yüzden hiçbir şey kaydırılmadı.</translation>
+    </message>
+    <message>
+        <source>Destagger: the rows show nothing to match; nothing was shifted.</source>
+        <translation>Kaydırma: Sıralarda eşleştirilecek bir şey yok; hiçbir şey kaydırılmadı.</translation>
+    </message>
+    <message>
+        <source>Destagger: %1 samples (%2 cm) estimated</source>
+        <translation>Kaydırma: %1 örnek (%2 cm) tahmin edildi</translation>
+    </message>
+    <message>
+        <source>Destagger: %1 samples (%2 cm)</source>
+        <translation>Kaydırma: %1 örnek (%2 cm)</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingChain</name>

@@ -1,6 +1,7 @@
 # Processing steps on a dataset's values (processing/) and the dialog that
 # chains them (ui/Process*).
 list(APPEND PROCESSING_CORE_SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/processing/Destagger.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/FieldFilters.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/ProcessingChain.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/ProcessingStep.cpp)

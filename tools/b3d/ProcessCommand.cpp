@@ -32,6 +32,11 @@ const char kHelp[] =
     "  --interpolate AxB  A times the samples along each row, B times the rows across the\n"
     "                     field (each 1 to 8), bilinear; the walk's GPS positions are kept\n"
     "  --cubic            interpolate cubic instead of bilinear\n"
+    "  --destagger[=S]    shift the rows of a zig-zag walk along themselves, those walked one\n"
+    "                     way by S/2 samples back and the others by S/2 forward, so that both\n"
+    "                     show each place where it is (S from -32 to 32; without S it is\n"
+    "                     estimated from the data and printed on standard error; a parallel\n"
+    "                     walk is left as it is)\n"
     "\n"
     "A value may also follow the step with '=' (--clip=2.5).\n"
     "Example: b3d process walk.b3d walk-clean.b3d --despike --destripe --interpolate 2x1\n";
@@ -72,7 +77,7 @@ std::vector<ProcessingStep> parseSteps(const QStringList& args, QString& error)
         }
         // A value of its own may follow as the next argument.
         const bool takesNext =
-            known->kind != ProcessingStep::Kind::Despike && ProcessingStep::hasValue(known->kind);
+            !ProcessingStep::valueOptional(known->kind) && ProcessingStep::hasValue(known->kind);
         const bool needsValue = known->kind == ProcessingStep::Kind::Interpolate;
         if (value.isEmpty() && (takesNext || needsValue) && i + 1 < args.size() &&
             !args[i + 1].startsWith("--"))
@@ -130,6 +135,20 @@ int process(const QStringList& args)
     const ProcessingChain::Outcome outcome = ProcessingChain::apply(dataSet, steps);
     if (!outcome.ok)
         return CommandSupport::fail("process", outcome.error);
+    QTextStream err(stderr);
+    for (const ProcessingChain::Shift& shift : outcome.shifts) {
+        err << "b3d process: destagger: ";
+        if (shift.parallel)
+            err << "the rows were all walked one way; a parallel walk needs no destagger, "
+                   "nothing shifted\n";
+        else if (shift.unknown)
+            err << "the rows show nothing to match, no shift found; nothing shifted\n";
+        else
+            err << (shift.estimated ? "estimated " : "") << QString::number(shift.samples, 'f', 2)
+                << " samples (" << QString::number(shift.metres * 100, 'f', 1)
+                << " cm) between the rows walked one way and the other\n";
+    }
+    err.flush();
     bool written = false;
     {
         const CommandSupport::QuietDebug quiet;
@@ -140,7 +159,7 @@ int process(const QStringList& args)
     QTextStream out(stdout);
     out << "wrote " << args[1] << " (" << dataSet.width << " rows x " << dataSet.height
         << " samples x " << dataSet.nSensors
-        << " sensors): " << ProcessingStep::toTexts(steps).join(", ");
+        << " sensors): " << ProcessingStep::toTexts(outcome.used).join(", ");
     if (outcome.despiked > 0)
         out << "; " << outcome.despiked << " spikes replaced";
     if (outcome.clipped > 0)

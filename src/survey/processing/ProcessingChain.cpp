@@ -2,6 +2,7 @@
 
 #include "common/NumberFormat.h"
 #include "datasets/DataSet.h"
+#include "survey/processing/Destagger.h"
 #include "survey/processing/FieldFilters.h"
 
 QString ProcessingChain::refusal(int width, int height, const std::vector<ProcessingStep>& steps)
@@ -68,7 +69,31 @@ ProcessingChain::Outcome ProcessingChain::apply(DataSet& dataSet,
         case ProcessingStep::Kind::Interpolate:
             FieldFilters::interpolate(dataSet, step.along, step.across, step.cubic);
             break;
+        case ProcessingStep::Kind::Destagger: {
+            Shift shift;
+            ProcessingStep used = step;
+            if (dataSet.parallel) {
+                shift.parallel = true;
+            } else if (step.estimate) {
+                const std::optional<double> found = Destagger::estimate(dataSet, cancel);
+                if (cancel && cancel->load())
+                    return outcome;
+                shift.unknown = !found;
+                shift.estimated = bool(found);
+                shift.samples = found.value_or(0);
+                if (found)
+                    used.value = *found;
+            } else {
+                shift.samples = step.value;
+            }
+            shift.metres = shift.samples * FieldFilters::sampleSpacing(dataSet);
+            Destagger::apply(dataSet, shift.samples);
+            outcome.shifts.push_back(shift);
+            outcome.used.push_back(used);
+            continue;
         }
+        }
+        outcome.used.push_back(step);
     }
     FieldFilters::updateRange(dataSet);
     outcome.ok = true;

@@ -18,6 +18,16 @@ class ProcessingChain
     Q_DECLARE_TR_FUNCTIONS(ProcessingChain)
 
 public:
+    // What a destagger step did.
+    struct Shift
+    {
+        double samples = 0; // between the rows walked one way and the other
+        double metres = 0;
+        bool estimated = false; // found from the data
+        bool parallel = false;  // a parallel walk: nothing to shift
+        bool unknown = false;   // to be found, but the rows show nothing to match
+    };
+
     struct Outcome
     {
         bool ok = false;
@@ -26,6 +36,10 @@ public:
         qint64 replacedNonFinite = 0;
         qint64 despiked = 0;
         qint64 clipped = 0;
+        // One per destagger step, in order.
+        std::vector<Shift> shifts;
+        // The steps as applied: an estimated shift is given as found.
+        std::vector<ProcessingStep> used;
     };
 
     // A dataset without values, and a grid that the steps would make larger

@@ -1,13 +1,18 @@
 #include "survey/processing/ProcessingStep.h"
 
+#include "datasets/DataSet.h"
+#include "survey/processing/Destagger.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-const char* const kKeywords[ProcessingStep::kKinds] = {"despike", "destripe", "clip",
-                                                       "detrend", "smooth",   "interpolate"};
+const char* const kKeywords[ProcessingStep::kKinds] = {
+    "despike", "destripe", "clip", "detrend", "smooth", "interpolate", "destagger"};
+const char kEstimated[] = "estimated";
 
 bool parseFactor(const QString& text, int& along, int& across)
 {
@@ -37,6 +42,10 @@ ProcessingStep ProcessingStep::defaults(Kind kind)
     case Kind::Smooth:
         step.value = 0.5;
         break;
+    case Kind::Destagger:
+        step.estimate = true;
+        step.value = std::numeric_limits<double>::quiet_NaN();
+        break;
     default:
         break;
     }
@@ -57,6 +66,8 @@ double ProcessingStep::minValue(Kind kind)
         return 0.5;
     case Kind::Smooth:
         return 0.01;
+    case Kind::Destagger:
+        return -Destagger::maxShift(DataSet::kMaxSamplesPerRow);
     default:
         return 0;
     }
@@ -71,6 +82,8 @@ double ProcessingStep::maxValue(Kind kind)
         return 20;
     case Kind::Smooth:
         return 100;
+    case Kind::Destagger:
+        return Destagger::maxShift(DataSet::kMaxSamplesPerRow);
     default:
         return 0;
     }
@@ -81,6 +94,9 @@ QString ProcessingStep::toText() const
     QString text = keyword(kind);
     if (kind == Kind::Interpolate)
         text += QString(" %1x%2%3").arg(along).arg(across).arg(cubic ? " cubic" : "");
+    else if (kind == Kind::Destagger && estimate)
+        text +=
+            std::isnan(value) ? QString() : QString(" %1 %2").arg(value, 0, 'g', 6).arg(kEstimated);
     else if (hasValue(kind))
         text += ' ' + QString::number(value, 'g', 6);
     return text;
@@ -119,9 +135,13 @@ std::optional<ProcessingStep> ProcessingStep::fromText(const QString& text, QStr
             return fail(tr("\"%1\" takes no value.").arg(name));
         return step;
     }
-    if (words.size() > 2)
+    // The steps used keep a shift found as "destagger 1.5 estimated": it is
+    // estimated again when applied.
+    const bool estimated =
+        step.kind == Kind::Destagger && words.size() == 3 && words[2] == QLatin1String(kEstimated);
+    if (words.size() > 2 && !estimated)
         return fail(tr("\"%1\" takes one value.").arg(name));
-    if (words.size() == 2) {
+    if (words.size() >= 2) {
         bool ok = false;
         const double value = words[1].toDouble(&ok);
         if (!ok || !std::isfinite(value) || value < minValue(step.kind) ||
@@ -132,6 +152,7 @@ std::optional<ProcessingStep> ProcessingStep::fromText(const QString& text, QStr
                             .arg(maxValue(step.kind))
                             .arg(words[1]));
         step.value = value;
+        step.estimate = estimated;
     }
     return step;
 }
@@ -164,5 +185,8 @@ bool ProcessingStep::operator==(const ProcessingStep& other) const
         return false;
     if (kind == Kind::Interpolate)
         return along == other.along && across == other.across && cubic == other.cubic;
+    if (kind == Kind::Destagger)
+        return estimate == other.estimate &&
+               (value == other.value || (std::isnan(value) && std::isnan(other.value)));
     return !hasValue(kind) || value == other.value;
 }

@@ -15,14 +15,19 @@ struct ProcessingStep
     Q_DECLARE_TR_FUNCTIONS(ProcessingStep)
 
 public:
-    enum class Kind { Despike, Destripe, Clip, Detrend, Smooth, Interpolate };
-    static constexpr int kKinds = 6;
+    enum class Kind { Despike, Destripe, Clip, Detrend, Smooth, Interpolate, Destagger };
+    static constexpr int kKinds = 7;
 
     Kind kind = Kind::Despike;
     // Despike: how many times the noise a value must stand out; clip: k of
     // mean ± k·σ; smooth: the Gaussian's standard deviation in metres (its
-    // weights reach three times that). Unused otherwise.
+    // weights reach three times that); destagger: the shift between the rows
+    // walked one way and the other, in samples (not a number while an
+    // estimate is still to be made). Unused otherwise.
     double value = 0;
+    // Destagger: the shift is found from the data when the step is applied;
+    // value then holds the shift last found (the steps used carry it).
+    bool estimate = false;
     // Interpolate: the new grid has this many times the samples along each
     // row and this many times the rows across the field.
     int along = 2;
@@ -33,6 +38,11 @@ public:
     // The word that names the kind in the text form.
     static QString keyword(Kind kind);
     static bool hasValue(Kind kind) { return kind != Kind::Destripe && kind != Kind::Detrend; }
+    // Whether the step may come without its value: despike and destagger.
+    static bool valueOptional(Kind kind)
+    {
+        return kind == Kind::Despike || kind == Kind::Destagger;
+    }
     // Allowed range of value.
     static double minValue(Kind kind);
     static double maxValue(Kind kind);

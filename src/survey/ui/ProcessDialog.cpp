@@ -4,6 +4,7 @@
 #include "datasets/DataSetController.h"
 #include "terrain/mesh/Colormap.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -183,6 +185,8 @@ QString ProcessDialog::stepName(ProcessingStep::Kind kind) const
         return tr("Smooth");
     case ProcessingStep::Kind::Interpolate:
         return tr("Interpolate");
+    case ProcessingStep::Kind::Destagger:
+        return tr("Align zig-zag rows (destagger)");
     }
     return {};
 }
@@ -274,6 +278,16 @@ QWidget* ProcessDialog::parameterPage(ProcessingStep::Kind kind)
         form->addRow(tr("Across the rows:"), m_across);
         form->addRow(tr("Method:"), m_method);
         break;
+    case ProcessingStep::Kind::Destagger:
+        about->setText(tr("The probe's reading lags behind the place it is stored for, so in a "
+                          "zig-zag walk the rows walked one way and the other show each object "
+                          "apart. They are shifted half the distance each way. A parallel walk "
+                          "needs no shift."));
+        m_estimate = new QCheckBox(tr("Estimate from the data"));
+        connect(m_estimate, &QCheckBox::toggled, this, &ProcessDialog::parameterChanged);
+        form->addRow(m_estimate);
+        m_stagger = valueBox(tr("Shift (samples):"), 0.5, QString());
+        break;
     }
     return page;
 }
@@ -303,6 +317,11 @@ void ProcessDialog::showParameters()
         m_across->setValue(step.across);
         m_method->setCurrentIndex(step.cubic ? 1 : 0);
         break;
+    case ProcessingStep::Kind::Destagger:
+        m_estimate->setChecked(step.estimate);
+        m_stagger->setValue(std::isnan(step.value) ? 0 : step.value);
+        m_stagger->setEnabled(!step.estimate);
+        break;
     default:
         break;
     }
@@ -329,6 +348,12 @@ void ProcessDialog::parameterChanged()
         step.along = m_along->value();
         step.across = m_across->value();
         step.cubic = m_method->currentIndex() == 1;
+        break;
+    case ProcessingStep::Kind::Destagger:
+        step.estimate = m_estimate->isChecked();
+        if (!step.estimate)
+            step.value = m_stagger->value();
+        m_stagger->setEnabled(!step.estimate);
         break;
     default:
         return;
@@ -420,6 +445,7 @@ void ProcessDialog::computed(const std::shared_ptr<Computation>& computation)
         return;
     }
     m_result = computation->result;
+    m_used = outcome.used;
     m_after = computation->image;
     m_afterLabel->setPixmap(scaled(m_after));
     m_afterSize->setText(sizeText(*m_result));
@@ -433,7 +459,19 @@ void ProcessDialog::computed(const std::shared_ptr<Computation>& computation)
     if (outcome.replacedNonFinite > 0)
         notes << tr("Values that were no number replaced: %1")
                      .arg(NumberFormat::whole(outcome.replacedNonFinite));
-    m_status->setText(notes.join(" · "));
+    QStringList lines;
+    if (!notes.isEmpty())
+        lines << notes.join(" · ");
+    for (const ProcessingChain::Shift& shift : outcome.shifts)
+        lines << shiftText(shift);
+    m_status->setText(lines.join('\n'));
+    // The shift found shows in the step's page.
+    for (const ProcessingStep& used : m_used)
+        for (ProcessingStep& item : m_items)
+            if (used.kind == ProcessingStep::Kind::Destagger && item.kind == used.kind &&
+                item.estimate)
+                item.value = used.value;
+    showParameters();
     m_resultOk = !computation->steps.empty();
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_resultOk);
     emit previewReady();
@@ -452,9 +490,21 @@ void ProcessDialog::accept()
     if (!m_resultOk)
         return;
     m_acceptWhenDone = false;
-    m_settings->setValue(kStepsKey, ProcessingStep::toTexts(steps()));
+    m_settings->setValue(kStepsKey, ProcessingStep::toTexts(m_used));
     m_settings->sync();
     QDialog::accept();
+}
+
+QString ProcessDialog::shiftText(const ProcessingChain::Shift& shift)
+{
+    if (shift.parallel)
+        return tr("Destagger: the rows were all walked one way, so nothing was shifted.");
+    if (shift.unknown)
+        return tr("Destagger: the rows show nothing to match; nothing was shifted.");
+    const QString samples = NumberFormat::fixed(shift.samples, 2);
+    const QString centimetres = NumberFormat::fixed(shift.metres * 100, 1);
+    return shift.estimated ? tr("Destagger: %1 samples (%2 cm) estimated").arg(samples, centimetres)
+                           : tr("Destagger: %1 samples (%2 cm)").arg(samples, centimetres);
 }
 
 int ProcessDialog::addTo(DataSetController& controller) const

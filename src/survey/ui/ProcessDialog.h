@@ -11,6 +11,7 @@
 #include <vector>
 
 class DataSetController;
+class QCheckBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
 class QComboBox;
@@ -40,6 +41,11 @@ public:
 
     // The steps switched on, in the order of the list.
     std::vector<ProcessingStep> steps() const;
+    // The steps as the result shown applied them: a destagger shift found
+    // from the data is given as found. They are what OK remembers.
+    const std::vector<ProcessingStep>& usedSteps() const { return m_used; }
+    // A destagger shift in the language's numbers, in samples and centimetres.
+    static QString shiftText(const ProcessingChain::Shift& shift);
     bool isComputing() const { return m_thread != nullptr; }
     // The dataset after the steps; valid once previewReady() came.
     const DataSet& processed() const { return *m_result; }
@@ -93,6 +99,8 @@ private:
     QSpinBox* m_along = nullptr;
     QSpinBox* m_across = nullptr;
     QComboBox* m_method = nullptr;
+    QCheckBox* m_estimate = nullptr;
+    QDoubleSpinBox* m_stagger = nullptr;
     QPushButton* m_up;
     QPushButton* m_down;
     QLabel* m_beforeLabel;
@@ -108,4 +116,6 @@ private:
     bool m_acceptWhenDone = false;
     bool m_resultOk = false;
     bool m_updating = false;
+    // The steps as the last result applied them (a shift found, for one).
+    std::vector<ProcessingStep> m_used;
 };

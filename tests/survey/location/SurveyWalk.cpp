@@ -92,7 +92,10 @@ DataSet SurveyWalk::record() const
         for (int s = 0; s < sensors; ++s) {
             std::vector<int> row;
             for (int i = 0; i < samples; ++i) {
-                const QPointF p = walkPlace(r, i);
+                QPointF p = walkPlace(r, i);
+                // Measured that far back along the row it is walked in.
+                const bool back = !parallel && r % 2 == 1;
+                p.ry() += (back ? 1 : -1) * lag * length / samples;
                 row.push_back(
                     int(std::lround(valueAt(p.x(), p.y()) + offset + noise * normal(random))));
             }

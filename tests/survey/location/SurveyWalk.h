@@ -39,6 +39,7 @@ struct SurveyWalk
     double trend = 0;       // units per metre, along and across
     double rowOffsets = 0;  // spread of each row's level
     double gpsNoise = 0;    // metres, standard deviation per axis
+    double lag = 0;         // samples each reading lags behind the place it is stored for
     int positionCount = -1; // positions kept, -1 = all (rows + 1)
     unsigned seed = 1;
 

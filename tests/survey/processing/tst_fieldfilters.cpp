@@ -591,6 +591,18 @@ void TestFieldFilters::stepTexts_data()
                                        << "interpolate 2x3 cubic" << true;
     QTest::newRow("interpolate") << "interpolate 1x4"
                                  << "interpolate 1x4" << true;
+    QTest::newRow("destagger estimated") << "destagger"
+                                         << "destagger" << true;
+    QTest::newRow("destagger given") << "destagger -1.5"
+                                     << "destagger -1.5" << true;
+    QTest::newRow("destagger as found") << "destagger 2.25 estimated"
+                                        << "destagger 2.25 estimated" << true;
+    QTest::newRow("destagger too far") << "destagger 40"
+                                       << "from -32 to 32, not \"40\"" << false;
+    QTest::newRow("destagger found how") << "destagger 1 found"
+                                         << "takes one value" << false;
+    QTest::newRow("destagger word") << "destagger estimated"
+                                    << "not \"estimated\"" << false;
     QTest::newRow("unknown") << "sharpen"
                              << "Unknown processing step \"sharpen\"" << false;
     QTest::newRow("empty") << ""

@@ -21,6 +21,8 @@ private slots:
     void helpNamesTheSteps();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
+    void destaggerSaysWhatItShifted_data();
+    void destaggerSaysWhatItShifted();
 
 private:
     QString m_input;
@@ -112,6 +114,8 @@ void TestProcessCommand::badArguments_data()
                                  << "--cubic needs --interpolate";
     QTest::newRow("stray argument")
         << QStringList{in, "OUT", "--destripe", "3"} << 2 << "unexpected argument \"3\"";
+    QTest::newRow("destagger too far")
+        << QStringList{in, "OUT", "--destagger=-40"} << 2 << "from -32 to 32";
     QTest::newRow("value for destripe")
         << QStringList{in, "OUT", "--destripe=3"} << 2 << "takes no value";
     QTest::newRow("missing input")
@@ -191,6 +195,47 @@ void TestProcessCommand::hostileFilesAreRefused()
         QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
         QVERIFY(!QFile::exists(out));
     }
+
+void TestProcessCommand::destaggerSaysWhatItShifted_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("parallel");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("used");
+    // Samples are 0.5 m apart in this field.
+    QTest::newRow("given")
+        << "--destagger=3" << false
+        << "3.00 samples (150.0 cm) between the rows walked one way and the other"
+        << "destagger 3";
+    QTest::newRow("estimated") << "--destagger" << false << "destagger: estimated "
+                               << "estimated";
+    QTest::newRow("parallel walk")
+        << "--destagger" << true << "a parallel walk needs no destagger, nothing shifted"
+        << "destagger, destripe";
+}
+
+void TestProcessCommand::destaggerSaysWhatItShifted()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, parallel);
+    QFETCH(QString, said);
+    QFETCH(QString, used);
+    DataSet field = SurveyField().make();
+    field.parallel = parallel;
+    const QString input = m_dir.filePath("walked.b3d");
+    QVERIFY(DataSetFile::write(field, input));
+    const QString output = m_dir.filePath("aligned.b3d");
+    const B3dRun r = runB3d({"process", input, output, option, "--destripe"});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.err.contains(said.toUtf8()), r.err.constData());
+    QVERIFY2(r.out.contains(used.toUtf8()), r.out.constData());
+    // The file holds what the chain makes of the steps used.
+    DataSet expected = field;
+    const std::vector<ProcessingStep> steps =
+        ProcessingStep::fromTexts({option.mid(2).replace('=', ' '), "destripe"});
+    QCOMPARE(int(steps.size()), 2);
+    QVERIFY(ProcessingChain::apply(expected, steps).ok);
+    QCOMPARE(DataSetFile::read(output).dataSet.data, expected.data);
 }
 
 QTEST_GUILESS_MAIN(TestProcessCommand)

@@ -38,6 +38,7 @@ private slots:
     void okAddsTheProcessedDatasetAndKeepsTheOriginal();
     void processingTheShownDatasetShowsTheResult();
     void eachPictureShowsItsOwnSize();
+    void destaggerShowsAndKeepsTheShiftFound();
     void translated_data();
     void translated();
 };
@@ -164,6 +165,45 @@ void TestProcessDialog::eachPictureShowsItsOwnSize()
     QVERIFY(!dialog.findChild<QLabel*>("status")->text().contains("rows"));
 }
 
+// The shift found is shown in samples and centimetres, and OK keeps it
+// with the steps used; opened again, the dialog estimates anew.
+void TestProcessDialog::destaggerShowsAndKeepsTheShiftFound()
+{
+    const auto settings = Settings::open();
+    settings->setValue(ProcessDialog::kStepsKey, QStringList{"destagger"});
+    const DataSet field = SurveyField().make();
+    ProcessDialog dialog(field, 0, settings.get());
+    QSignalSpy ready(&dialog, &ProcessDialog::previewReady);
+    QVERIFY(ready.wait(10000));
+    DataSet expected = field;
+    const ProcessingChain::Outcome outcome =
+        ProcessingChain::apply(expected, ProcessingStep::fromTexts({"destagger"}));
+    QCOMPARE(int(outcome.shifts.size()), 1);
+    QVERIFY(outcome.shifts[0].estimated);
+    const QString shown = ProcessDialog::shiftText(outcome.shifts[0]);
+    QVERIFY(shown.contains(" cm) estimated"));
+    QVERIFY2(dialog.findChild<QLabel*>("status")->text().contains(shown),
+             qPrintable(dialog.findChild<QLabel*>("status")->text()));
+    QCOMPARE(dialog.processed().data, expected.data);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QStringList kept = settings->value(ProcessDialog::kStepsKey).toStringList();
+    QCOMPARE(kept, QStringList{outcome.used[0].toText()});
+    QVERIFY(kept[0].endsWith(" estimated"));
+    const std::vector<ProcessingStep> again = ProcessingStep::fromTexts(kept);
+    QVERIFY(again.size() == 1 && again[0].estimate);
+
+    // A parallel walk: the step says there is nothing to shift.
+    DataSet parallel = field;
+    parallel.parallel = true;
+    ProcessDialog second(parallel, 0, settings.get());
+    QSignalSpy secondReady(&second, &ProcessDialog::previewReady);
+    QVERIFY(secondReady.wait(10000));
+    QVERIFY(second.findChild<QLabel*>("status")->text().contains(
+        ProcessDialog::shiftText(ProcessingChain::Shift{0, 0, false, true, false})));
+    QCOMPARE(second.processed().data, parallel.data);
+}
+
 void TestProcessDialog::translated_data()
 {
     QTest::addColumn<QString>("language");
@@ -192,7 +232,7 @@ void TestProcessDialog::translated()
     else
         QVERIFY(dialog.windowTitle() != "Process");
     auto* list = dialog.findChild<QListWidget*>("steps");
-    QCOMPARE(list->count(), 6);
+    QCOMPARE(list->count(), ProcessingStep::kKinds);
     for (int row = 0; row < list->count(); ++row)
         QCOMPARE(list->item(row)->text() == QCoreApplication::translate("ProcessDialog", "Smooth"),
                  row == 4);
@@ -201,6 +241,17 @@ void TestProcessDialog::translated()
     QVERIFY2(size.contains(NumberFormat::whole(SurveyField::kRows)), qPrintable(size));
     // For a look at it: the dialog as shown, in the build folder.
     QVERIFY(dialog.grab().save(QString(B3D_BIN_DIR) + "/tests/processdialog-" + language + ".png"));
+    // And with the rows of the zig-zag walk aligned, the shift found shown.
+    list->setCurrentRow(list->count() - 1);
+    list->item(list->count() - 1)->setCheckState(Qt::Checked);
+    QVERIFY(ready.wait(10000));
+    auto* status = dialog.findChild<QLabel*>("status");
+    QVERIFY2(status->text().contains(QCoreApplication::translate(
+                                         "ProcessDialog", "Destagger: %1 samples (%2 cm) estimated")
+                                         .section("%1", 0, 0)),
+             qPrintable(status->text()));
+    QVERIFY(dialog.grab().save(QString(B3D_BIN_DIR) + "/tests/processdialog-destagger-" + language +
+                               ".png"));
 
     QCoreApplication::removeTranslator(&translator);
     QApplication::setLayoutDirection(Qt::LeftToRight);
