@@ -653,6 +653,10 @@ Erstellt mit Qt %2.</translation>
         <source>Site</source>
         <translation>Gelände</translation>
     </message>
+    <message>
+        <source>Row Quality</source>
+        <translation>Reihenqualität</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -948,6 +952,14 @@ Erstellt mit Qt %2.</translation>
     <message>
         <source>Select a dataset for the report first.</source>
         <translation>Wählen Sie zuerst einen Datensatz für den Bericht.</translation>
+    </message>
+    <message>
+        <source>Saved the profile to %1</source>
+        <translation>Profil gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Print Profile</source>
+        <translation>Profil drucken</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2497,142 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
     <message>
         <source>receiver units</source>
         <translation>Empfängereinheiten</translation>
+    </message>
+</context>
+<context>
+    <name>QualityPanel</name>
+    <message>
+        <source>Bars: noise of each row. Line: its level against the rows walked the same way beside it. Rows that stand out in orange.</source>
+        <translation>Balken: Rauschen jeder Reihe. Linie: ihr Niveau gegenüber den gleich gelaufenen Nachbarreihen. Auffällige Reihen in Orange.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>Why it stands out</source>
+        <translation>Auffällig durch</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Rauschen</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Spikes</source>
+        <translation>Ausreißer</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>noise</source>
+        <translation>Rauschen</translation>
+    </message>
+    <message>
+        <source>spikes</source>
+        <translation>Ausreißer</translation>
+    </message>
+    <message>
+        <source>stretched</source>
+        <translation>gestreckt</translation>
+    </message>
+    <message>
+        <source>frames lost</source>
+        <translation>Rahmen verloren</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Measuring the rows…</source>
+        <translation>Die Reihen werden vermessen …</translation>
+    </message>
+    <message>
+        <source>No dataset shown.</source>
+        <translation>Kein Datensatz angezeigt.</translation>
+    </message>
+    <message>
+        <source>The dataset has no rows.</source>
+        <translation>Der Datensatz hat keine Reihen.</translation>
+    </message>
+    <message>
+        <source>Noise of a row: %1 (in the dataset&apos;s units). Rows that stand out: %2 of %3.</source>
+        <translation>Rauschen einer Reihe: %1 (in den Einheiten des Datensatzes). Auffällige Reihen: %2 von %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityChart</name>
+    <message>
+        <source>No rows</source>
+        <translation>Keine Reihen</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>Reihen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChart</name>
+    <message>
+        <source>The line lies outside the field.</source>
+        <translation>Die Linie liegt außerhalb des Feldes.</translation>
+    </message>
+    <message>
+        <source>metres along the line</source>
+        <translation>Meter entlang der Linie</translation>
+    </message>
+    <message>
+        <source>value (dataset units)</source>
+        <translation>Wert (Einheiten des Datensatzes)</translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>sensor %1</source>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <source>%1 m: %2</source>
+        <translation>%1 m: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWindow</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Save Image…</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Row %1, along its whole length</source>
+        <translation>Reihe %1, auf ganzer Länge</translation>
+    </message>
+    <message>
+        <source>(%1 m across, %2 m along)</source>
+        <translation>(%1 m quer, %2 m längs)</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 m long</source>
+        <translation>Von %1 bis %2, %3 m lang</translation>
     </message>
 </context>
 </TS>

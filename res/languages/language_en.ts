@@ -653,6 +653,10 @@ Built with Qt %2.</translation>
         <source>Site</source>
         <translation>Site</translation>
     </message>
+    <message>
+        <source>Row Quality</source>
+        <translation>Row Quality</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -948,6 +952,14 @@ Built with Qt %2.</translation>
     <message>
         <source>Select a dataset for the report first.</source>
         <translation>Select a dataset for the report first.</translation>
+    </message>
+    <message>
+        <source>Saved the profile to %1</source>
+        <translation>Saved the profile to %1</translation>
+    </message>
+    <message>
+        <source>Print Profile</source>
+        <translation>Print Profile</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2497,142 @@ Make sure there is a receiver plugged in.</translation>
     <message>
         <source>receiver units</source>
         <translation>receiver units</translation>
+    </message>
+</context>
+<context>
+    <name>QualityPanel</name>
+    <message>
+        <source>Bars: noise of each row. Line: its level against the rows walked the same way beside it. Rows that stand out in orange.</source>
+        <translation>Bars: noise of each row. Line: its level against the rows walked the same way beside it. Rows that stand out in orange.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Why it stands out</source>
+        <translation>Why it stands out</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Spikes</source>
+        <translation>Spikes</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>noise</source>
+        <translation>noise</translation>
+    </message>
+    <message>
+        <source>spikes</source>
+        <translation>spikes</translation>
+    </message>
+    <message>
+        <source>stretched</source>
+        <translation>stretched</translation>
+    </message>
+    <message>
+        <source>frames lost</source>
+        <translation>frames lost</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Measuring the rows…</source>
+        <translation>Measuring the rows…</translation>
+    </message>
+    <message>
+        <source>No dataset shown.</source>
+        <translation>No dataset shown.</translation>
+    </message>
+    <message>
+        <source>The dataset has no rows.</source>
+        <translation>The dataset has no rows.</translation>
+    </message>
+    <message>
+        <source>Noise of a row: %1 (in the dataset&apos;s units). Rows that stand out: %2 of %3.</source>
+        <translation>Noise of a row: %1 (in the dataset&apos;s units). Rows that stand out: %2 of %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityChart</name>
+    <message>
+        <source>No rows</source>
+        <translation>No rows</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>rows</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChart</name>
+    <message>
+        <source>The line lies outside the field.</source>
+        <translation>The line lies outside the field.</translation>
+    </message>
+    <message>
+        <source>metres along the line</source>
+        <translation>metres along the line</translation>
+    </message>
+    <message>
+        <source>value (dataset units)</source>
+        <translation>value (dataset units)</translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>sensor %1</source>
+        <translation>sensor %1</translation>
+    </message>
+    <message>
+        <source>%1 m: %2</source>
+        <translation>%1 m: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWindow</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profile: %1</translation>
+    </message>
+    <message>
+        <source>Save Image…</source>
+        <translation>Save Image…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Row %1, along its whole length</source>
+        <translation>Row %1, along its whole length</translation>
+    </message>
+    <message>
+        <source>(%1 m across, %2 m along)</source>
+        <translation>(%1 m across, %2 m along)</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 m long</source>
+        <translation>From %1 to %2, %3 m long</translation>
     </message>
 </context>
 </TS>

@@ -653,6 +653,10 @@ Built with Qt %2.</source>
         <source>Site</source>
         <translation>محوطه</translation>
     </message>
+    <message>
+        <source>Row Quality</source>
+        <translation>کیفیت ردیف‌ها</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -948,6 +952,14 @@ Built with Qt %2.</source>
     <message>
         <source>Select a dataset for the report first.</source>
         <translation>نخست یک مجموعه‌داده برای گزارش برگزینید.</translation>
+    </message>
+    <message>
+        <source>Saved the profile to %1</source>
+        <translation>نیمرخ در %1 ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Print Profile</source>
+        <translation>چاپ نیمرخ</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2497,142 @@ Make sure there is a receiver plugged in.</source>
     <message>
         <source>receiver units</source>
         <translation>واحد گیرنده</translation>
+    </message>
+</context>
+<context>
+    <name>QualityPanel</name>
+    <message>
+        <source>Bars: noise of each row. Line: its level against the rows walked the same way beside it. Rows that stand out in orange.</source>
+        <translation>میله‌ها: نوفه هر ردیف. خط: تراز آن نسبت به ردیف‌های همسایه‌ای که در همان جهت پیموده شده‌اند. ردیف‌های ناهنجار به رنگ نارنجی.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>ردیف</translation>
+    </message>
+    <message>
+        <source>Why it stands out</source>
+        <translation>علت ناهنجاری</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>نوفه</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>تراز</translation>
+    </message>
+    <message>
+        <source>Spikes</source>
+        <translation>جهش‌ها</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>تراز</translation>
+    </message>
+    <message>
+        <source>noise</source>
+        <translation>نوفه</translation>
+    </message>
+    <message>
+        <source>spikes</source>
+        <translation>جهش‌ها</translation>
+    </message>
+    <message>
+        <source>stretched</source>
+        <translation>کشیده‌شده</translation>
+    </message>
+    <message>
+        <source>frames lost</source>
+        <translation>قاب‌های ازدست‌رفته</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>Measuring the rows…</source>
+        <translation>در حال سنجش ردیف‌ها…</translation>
+    </message>
+    <message>
+        <source>No dataset shown.</source>
+        <translation>هیچ مجموعه‌داده‌ای نمایش داده نشده است.</translation>
+    </message>
+    <message>
+        <source>The dataset has no rows.</source>
+        <translation>مجموعه‌داده هیچ ردیفی ندارد.</translation>
+    </message>
+    <message>
+        <source>Noise of a row: %1 (in the dataset&apos;s units). Rows that stand out: %2 of %3.</source>
+        <translation>نوفه یک ردیف: %1 (به یکای مجموعه‌داده). ردیف‌های ناهنجار: %2 از %3.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityChart</name>
+    <message>
+        <source>No rows</source>
+        <translation>بدون ردیف</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>ردیف‌ها</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChart</name>
+    <message>
+        <source>The line lies outside the field.</source>
+        <translation>خط بیرون از زمین است.</translation>
+    </message>
+    <message>
+        <source>metres along the line</source>
+        <translation>متر در امتداد خط</translation>
+    </message>
+    <message>
+        <source>value (dataset units)</source>
+        <translation>مقدار (یکای مجموعه‌داده)</translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation>میانگین</translation>
+    </message>
+    <message>
+        <source>sensor %1</source>
+        <translation>حسگر %1</translation>
+    </message>
+    <message>
+        <source>%1 m: %2</source>
+        <translation>%1 متر: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWindow</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>نیمرخ: %1</translation>
+    </message>
+    <message>
+        <source>Save Image…</source>
+        <translation>ذخیرهٔ تصویر…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>چاپ…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <source>Row %1, along its whole length</source>
+        <translation>ردیف %1، در تمام طولش</translation>
+    </message>
+    <message>
+        <source>(%1 m across, %2 m along)</source>
+        <translation>(%1 متر عرضی، %2 متر طولی)</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 m long</source>
+        <translation>از %1 تا %2، به طول %3 متر</translation>
     </message>
 </context>
 </TS>

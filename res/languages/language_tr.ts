@@ -653,6 +653,10 @@ Qt %2 ile derlendi.</translation>
         <source>Site</source>
         <translation>Saha</translation>
     </message>
+    <message>
+        <source>Row Quality</source>
+        <translation>Sıra kalitesi</translation>
+    </message>
 </context>
 <context>
     <name>GeoTiffExport</name>
@@ -948,6 +952,14 @@ Qt %2 ile derlendi.</translation>
     <message>
         <source>Select a dataset for the report first.</source>
         <translation>Önce rapor için bir veri kümesi seçin.</translation>
+    </message>
+    <message>
+        <source>Saved the profile to %1</source>
+        <translation>Profil %1 konumuna kaydedildi</translation>
+    </message>
+    <message>
+        <source>Print Profile</source>
+        <translation>Profili yazdır</translation>
     </message>
 </context>
 <context>
@@ -2485,6 +2497,142 @@ Bir alıcının takılı olduğundan emin olun.</translation>
     <message>
         <source>receiver units</source>
         <translation>alıcı birimi</translation>
+    </message>
+</context>
+<context>
+    <name>QualityPanel</name>
+    <message>
+        <source>Bars: noise of each row. Line: its level against the rows walked the same way beside it. Rows that stand out in orange.</source>
+        <translation>Çubuklar: her sıranın gürültüsü. Çizgi: aynı yönde yürünen komşu sıralara göre düzeyi. Göze batan sıralar turuncu.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Sıra</translation>
+    </message>
+    <message>
+        <source>Why it stands out</source>
+        <translation>Göze batma nedeni</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Gürültü</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Düzey</translation>
+    </message>
+    <message>
+        <source>Spikes</source>
+        <translation>Sıçramalar</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>düzey</translation>
+    </message>
+    <message>
+        <source>noise</source>
+        <translation>gürültü</translation>
+    </message>
+    <message>
+        <source>spikes</source>
+        <translation>sıçramalar</translation>
+    </message>
+    <message>
+        <source>stretched</source>
+        <translation>uzatılmış</translation>
+    </message>
+    <message>
+        <source>frames lost</source>
+        <translation>kayıp çerçeveler</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Measuring the rows…</source>
+        <translation>Sıralar ölçülüyor…</translation>
+    </message>
+    <message>
+        <source>No dataset shown.</source>
+        <translation>Gösterilen veri kümesi yok.</translation>
+    </message>
+    <message>
+        <source>The dataset has no rows.</source>
+        <translation>Veri kümesinde sıra yok.</translation>
+    </message>
+    <message>
+        <source>Noise of a row: %1 (in the dataset&apos;s units). Rows that stand out: %2 of %3.</source>
+        <translation>Bir sıranın gürültüsü: %1 (veri kümesinin biriminde). Göze batan sıralar: %3 sıradan %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityChart</name>
+    <message>
+        <source>No rows</source>
+        <translation>Sıra yok</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>sıralar</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChart</name>
+    <message>
+        <source>The line lies outside the field.</source>
+        <translation>Çizgi alanın dışında.</translation>
+    </message>
+    <message>
+        <source>metres along the line</source>
+        <translation>çizgi boyunca metre</translation>
+    </message>
+    <message>
+        <source>value (dataset units)</source>
+        <translation>değer (veri kümesi birimi)</translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation>ortalama</translation>
+    </message>
+    <message>
+        <source>sensor %1</source>
+        <translation>sensör %1</translation>
+    </message>
+    <message>
+        <source>%1 m: %2</source>
+        <translation>%1 m: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWindow</name>
+    <message>
+        <source>Profile: %1</source>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Save Image…</source>
+        <translation>Görüntüyü kaydet…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Yazdır…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Row %1, along its whole length</source>
+        <translation>Sıra %1, tüm uzunluğu boyunca</translation>
+    </message>
+    <message>
+        <source>(%1 m across, %2 m along)</source>
+        <translation>(%1 m enine, %2 m boyuna)</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, %3 m long</source>
+        <translation>%1 noktasından %2 noktasına, %3 m uzunluğunda</translation>
     </message>
 </context>
 </TS>

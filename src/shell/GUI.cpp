@@ -17,6 +17,7 @@
 #include "survey/ui/AnomalyPanel.h"
 #include "survey/ui/GuidanceWindow.h"
 #include "survey/ui/SitePanel.h"
+#include "survey/ui/QualityPanel.h"
 #include "terrain/mesh/Colormap.h"
 #include "terrain/mesh/FieldPosition.h"
 
@@ -97,6 +98,7 @@ GUI::GUI(QApplication* application, QString languageCode, bool firstInstance)
 
     createAnomalyPanel();
     createSitePanel();
+    createQualityPanel();
     createMenus();
 
     m_mainToolBar = new QToolBar(tr("Options"), this);
@@ -176,6 +178,7 @@ void GUI::createMenus()
     edit->addAction(tr("Simplified 2D View"), m_mainWidget, &MainWidget::simplified2DView);
     edit->addAction(qobject_cast<QDockWidget*>(m_anomalyPanel->parentWidget())->toggleViewAction());
     edit->addAction(qobject_cast<QDockWidget*>(m_sitePanel->parentWidget())->toggleViewAction());
+    edit->addAction(qobject_cast<QDockWidget*>(m_qualityPanel->parentWidget())->toggleViewAction());
     edit->addAction(tr("Process…"), m_mainWidget, &MainWidget::process);
     m_languageMenu = edit->addMenu(tr("Language"));
     createLanguageMenu();
@@ -666,6 +669,36 @@ void GUI::createSitePanel()
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(m_sitePanel, &SitePanel::placeUnderMouse, findChild<QLabel*>("positionLabel"),
             &QLabel::setText);
+}
+
+void GUI::createQualityPanel()
+{
+    m_qualityPanel = new QualityPanel;
+    auto* dock = new QDockWidget(tr("Row Quality"), this);
+    dock->setObjectName("qualityDock");
+    dock->setWidget(m_qualityPanel);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    // A tab beside the anomaly list: the views keep their room.
+    tabifyDockWidget(qobject_cast<QDockWidget*>(m_anomalyPanel->parentWidget()), dock);
+    qobject_cast<QDockWidget*>(m_anomalyPanel->parentWidget())->raise();
+    connect(m_mainWidget, &MainWidget::terrainShown, this, [this] {
+        if (m_mainWidget->selectedId() != m_qualityPanel->dataSetId())
+            m_qualityPanel->setDataSet(
+                m_mainWidget->controller()->dataSetById(m_mainWidget->selectedId()));
+    });
+    connect(m_mainWidget->controller(), &DataSetController::DataSetErased, this, [this](int id) {
+        if (id == m_qualityPanel->dataSetId())
+            m_qualityPanel->setDataSet(nullptr);
+    });
+    // A row chosen in the chart or the list: its profile.
+    connect(m_qualityPanel, &QualityPanel::rowChosen, this, [this](int row) {
+        if (m_qualityPanel->dataSetId() == m_mainWidget->selectedId())
+            m_mainWidget->showRowProfile(row);
+    });
+    // Profiles mark the anomalies of the list by their numbers.
+    connect(m_anomalyPanel, &AnomalyPanel::listed, this, [this] {
+        m_mainWidget->setAnomalies(m_anomalyPanel->dataSetId(), m_anomalyPanel->anomalies());
+    });
 }
 
 void GUI::showAnomaliesOfSelection()

@@ -12,6 +12,7 @@
 
 class AnomalyPanel;
 class SitePanel;
+class QualityPanel;
 class COMPort;
 class GuidanceWindow;
 class MapView;
@@ -112,6 +113,7 @@ private:
     void gpsOpenFailed(const QString& device, const QString& reason);
     void createAnomalyPanel();
     void createSitePanel();
+    void createQualityPanel();
     void showAnomaliesOfSelection();
     void saveShownDataSet();
     void updateViewActions();
@@ -143,6 +145,7 @@ private:
     QPointer<HelpWindow> m_helpWindow;
     AnomalyPanel* m_anomalyPanel = nullptr;
     SitePanel* m_sitePanel = nullptr;
+    QualityPanel* m_qualityPanel = nullptr;
     // Open map windows, which mark the anomaly chosen in the panel.
     std::vector<QPointer<MapView>> m_mapViews;
     bool m_restartRequested = false;

@@ -11,7 +11,10 @@
 #include "shell/DataSetItem.h"
 #include "shell/DataSetWidget.h"
 #include "shell/PrintPage.h"
+#include "survey/location/FieldProfile.h"
+#include "survey/processing/FieldFilters.h"
 #include "survey/ui/ProcessDialog.h"
+#include "survey/ui/ProfileWindow.h"
 #include "survey/ui/ReportDialog.h"
 #include "terrain/controls/ButtonWidget.h"
 #include "terrain/controls/NavigationWidget.h"
@@ -202,6 +205,8 @@ MainWidget::MainWidget(QSettings* settings, bool firstInstance)
     connect(m_navigationWidget, &NavigationWidget::resetViewSignal, m_glWindow,
             &GLWindow::resetView);
     connect(m_glWindow, &GLWindow::positionHovered, this, &MainWidget::positionUnderMouse);
+    connect(m_glWindow, &GLWindow::rowClicked, this, &MainWidget::showRowProfile);
+    connect(m_glWindow, &GLWindow::lineDrawn, this, &MainWidget::showLineProfile);
     connect(m_navigationWidget, &NavigationWidget::setScaling, this,
             &MainWidget::setTerrainScaling);
     connect(m_navigationWidget, &NavigationWidget::setBoundaries, this,
@@ -745,11 +750,17 @@ QImage MainWidget::grabView()
 
 void MainWidget::saveImageToFile()
 {
-    const QImage image = grabView();
     const DataSet* dataSet = m_controller->dataSetById(m_selectedId);
+    saveImage(grabView(), dataSet ? dataSet->name : QString(), tr("Saved the 3D view to %1"));
+}
+
+void MainWidget::saveImage(const QImage& image, const QString& proposedName,
+                           const QString& confirmation)
+{
     // The dialog opens in the user's documents, not in the program's folder.
     const QString proposed =
-        Settings::defaultDocumentsPath() + "/" + (dataSet ? dataSet->name + ".png" : QString());
+        Settings::defaultDocumentsPath() + "/" +
+        (proposedName.isEmpty() ? QString() : fileNameOf(proposedName) + ".png");
     QString path = Dialogs::instance().saveFileName(tr("Choose a file to save"), proposed,
                                                     tr("PNG-Images (*.png)"));
     if (path.isEmpty())
@@ -761,7 +772,7 @@ void MainWidget::saveImageToFile()
                                     tr("The image could not be written to %1.").arg(path));
         return;
     }
-    confirm(tr("Saved the 3D view to %1").arg(QDir::toNativeSeparators(path)));
+    confirm(confirmation.arg(QDir::toNativeSeparators(path)));
 }
 
 QString MainWidget::fileNameOf(const QString& name)
@@ -779,6 +790,11 @@ QString MainWidget::fileNameOf(const QString& name)
 
 void MainWidget::print3DView()
 {
+    printOnPaper([this] { return printPage(); }, tr("Print 3D View"));
+}
+
+void MainWidget::printOnPaper(const std::function<PrintPage()>& makePage, const QString& title)
+{
     QPrinter printer(QPrinter::ScreenResolution);
     // The job and the file offered are named after the dataset; without a
     // printer the page goes to a file in the user's documents.
@@ -788,13 +804,13 @@ void MainWidget::print3DView()
     if (QPrinterInfo::availablePrinters().isEmpty())
         printer.setOutputFileName(Settings::defaultDocumentsPath() + "/" + name + ".pdf");
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Print 3D View"));
+    dialog.setWindowTitle(title);
     if (Dialogs::instance().exec(&dialog) != QDialog::Accepted)
         return;
-    const PrintPage page = printPage();
+    const PrintPage page = makePage();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        Dialogs::instance().message(Dialogs::Severity::Warning, tr("Print 3D View"),
+        Dialogs::instance().message(Dialogs::Severity::Warning, title,
                                     tr("The printer could not be started."));
         return;
     }
@@ -878,7 +894,99 @@ void MainWidget::simplified2DView()
     window->setMarkedAnomaly(m_anomalyMark.number, m_anomalyMark.column, m_anomalyMark.row);
     openWindow(window, dataSet->id);
     connect(window, &Simplified2DView::positionHovered, this, &MainWidget::positionUnderMouse);
+    const int id = dataSet->id;
+    // Profiles of the dataset this window shows, which may not be the one selected.
+    connect(window, &Simplified2DView::rowClicked, this, [this, id](int column) {
+        if (const DataSet* d = m_controller->dataSetById(id))
+            showProfile(*d,
+                        FieldProfile::row(
+                            *d, column, id == m_anomaliesOf ? m_anomalies : std::vector<Anomaly>()),
+                        ProfileWindow::rowText(column));
+    });
+    connect(window, &Simplified2DView::lineDrawn, this, [this, id](QPointF from, QPointF to) {
+        if (const DataSet* d = m_controller->dataSetById(id)) {
+            const FieldProfile profile = FieldProfile::line(
+                *d, from, to, id == m_anomaliesOf ? m_anomalies : std::vector<Anomaly>());
+            showProfile(*d, profile,
+                        ProfileWindow::lineText(profile, FieldFilters::rowSpacing(*d),
+                                                FieldFilters::sampleSpacing(*d)));
+        }
+    });
     showCentred(window, window->preferredSize(screenShare(kWindowShare)));
+}
+
+void MainWidget::setAnomalies(int dataSetId, const std::vector<Anomaly>& anomalies)
+{
+    m_anomaliesOf = dataSetId;
+    m_anomalies = anomalies;
+}
+
+ProfileWindow* MainWidget::showRowProfile(int column)
+{
+    const DataSet* d = shownDataSet();
+    if (!d)
+        return nullptr;
+    return showProfile(
+        *d,
+        FieldProfile::row(*d, column,
+                          d->id == m_anomaliesOf ? m_anomalies : std::vector<Anomaly>()),
+        ProfileWindow::rowText(column));
+}
+
+ProfileWindow* MainWidget::showLineProfile(QPointF from, QPointF to)
+{
+    const DataSet* d = shownDataSet();
+    if (!d)
+        return nullptr;
+    const FieldProfile profile = FieldProfile::line(
+        *d, from, to, d->id == m_anomaliesOf ? m_anomalies : std::vector<Anomaly>());
+    return showProfile(*d, profile,
+                       ProfileWindow::lineText(profile, FieldFilters::rowSpacing(*d),
+                                               FieldFilters::sampleSpacing(*d)));
+}
+
+ProfileWindow* MainWidget::showProfile(const DataSet& dataSet, const FieldProfile& profile,
+                                       const QString& what)
+{
+    if (profile.isEmpty())
+        return nullptr;
+    auto* window = new ProfileWindow(profile, dataSet.name, what, this);
+    const int id = dataSet.id;
+    openWindow(window, id);
+    const QLineF line(profile.from, profile.to);
+    markProfile(id, line, std::nullopt);
+    connect(window, &ProfileWindow::placeHovered, this, [this, id, line](QPointF cell, bool shown) {
+        markProfile(id, line, shown ? std::optional<QPointF>(cell) : std::nullopt);
+    });
+    connect(window, &QObject::destroyed, this,
+            [this, id] { markProfile(id, std::nullopt, std::nullopt); });
+    connect(window, &ProfileWindow::saveImageRequested, this, [this, window] {
+        saveImage(window->image(), window->title(), tr("Saved the profile to %1"));
+    });
+    connect(window, &ProfileWindow::printRequested, this, [this, window] {
+        printOnPaper(
+            [window] {
+                PrintPage page;
+                page.title = window->windowTitle();
+                page.details << window->description();
+                page.view = window->image();
+                return page;
+            },
+            tr("Print Profile"));
+    });
+    showCentred(window, window->sizeHint().expandedTo(screenShare(0.5)));
+    return window;
+}
+
+void MainWidget::markProfile(int dataSetId, std::optional<QLineF> line,
+                             std::optional<QPointF> place)
+{
+    if (dataSetId == m_selectedId)
+        m_glWindow->setProfileMarks(line, place);
+    for (const DataSetWindow& entry : m_dataSetWindows)
+        if (auto* view = qobject_cast<Simplified2DView*>(entry.window.data()))
+            if (entry.dataSetId == dataSetId)
+                view->setProfileMarks(line, place);
 }
 
 void MainWidget::markAnomaly(int number, int column, int row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datasets/OpenSession.h"
+#include "survey/location/AnomalyDetector.h"
 #include "terrain/mesh/TerrainLoader.h"
 
 #include <QImage>
@@ -10,7 +11,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <QLineF>
+
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ButtonWidget;
@@ -23,6 +28,8 @@ class GLWindow;
 class ImageLabel;
 class NavigationWidget;
 class PrintPage;
+class ProfileWindow;
+struct FieldProfile;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -110,6 +117,12 @@ public slots:
     // Marks an anomaly of the selected dataset (number 0: none) at dataset
     // cell (column walked, sample along it) in the 3D view and its 2D views.
     void markAnomaly(int number, int column, int row);
+    // The anomaly list of a dataset, whose numbers profiles mark.
+    void setAnomalies(int dataSetId, const std::vector<Anomaly>& anomalies);
+    // A profile window along a row (grid column) or a line between two cells
+    // of the selected dataset.
+    ProfileWindow* showRowProfile(int column);
+    ProfileWindow* showLineProfile(QPointF from, QPointF to);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -145,6 +158,17 @@ private:
     void confirm(const QString& text);
     // A dataset's name as a file name to offer.
     static QString fileNameOf(const QString& name);
+    // Asks for a PNG file and writes the image there; what names it in the
+    // confirmation ("the 3D view", "the profile").
+    void saveImage(const QImage& image, const QString& proposedName, const QString& confirmation);
+    // Asks for a printer and prints the page made once it is chosen; title:
+    // the print dialog's.
+    void printOnPaper(const std::function<PrintPage()>& makePage, const QString& title);
+    ProfileWindow* showProfile(const DataSet& dataSet, const FieldProfile& profile,
+                               const QString& what);
+    // The profile line and a place on it in the 3D view and the 2D views of
+    // the dataset; none hides them.
+    void markProfile(int dataSetId, std::optional<QLineF> line, std::optional<QPointF> place);
 
     ButtonWidget* m_buttonWidget;
     NavigationWidget* m_navigationWidget;
@@ -181,6 +205,8 @@ private:
         int row = 0;
     };
     AnomalyMark m_anomalyMark;
+    int m_anomaliesOf = -1;
+    std::vector<Anomaly> m_anomalies;
     // Files handed over during a walk, which owns the GUI thread until its
     // window closes.
     QStringList m_pendingFiles;

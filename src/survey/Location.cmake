@@ -4,6 +4,7 @@ list(APPEND LOCATION_CORE_SOURCES
     location/LocalTangentPlane.cpp
     location/Georeference.cpp
     location/AnomalyDetector.cpp
+    location/FieldProfile.cpp
     export/GdalContext.cpp
     export/AnomalyExport.cpp
     export/GeoTiffExport.cpp)

@@ -5,4 +5,5 @@ list(APPEND PROCESSING_CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/FieldFilters.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/ProcessingChain.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/ProcessingStep.cpp)
-list(APPEND PROCESSING_UI_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ui/ProcessDialog.cpp)
+list(APPEND PROCESSING_UI_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ui/ProcessDialog.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/ui/QualityChart.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/QualityPanel.cpp)

@@ -9,11 +9,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kLabelPixelSize = 15;
 constexpr int kSmallestWindow = 300;
+// A press and release closer than this is a click, not a line.
+constexpr int kClickSlop = 5;
 
 QFont labelFont()
 {
@@ -113,6 +116,22 @@ void Simplified2DView::paintEvent(QPaintEvent*)
     if (m_markNumber > 0)
         AnomalyMarker::paint(painter, markedAnomalyPoint(), m_markNumber);
 
+    // The profile line and the place the profile's mouse points at.
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_dragFrom) {
+        painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+        painter.drawLine(*m_dragFrom, m_dragTo);
+    }
+    if (m_profileLine) {
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawLine(windowPoint(m_profileLine->p1()), windowPoint(m_profileLine->p2()));
+    }
+    if (m_profilePlace) {
+        painter.setPen(QPen(QColor(255, 76, 0), 3));
+        painter.drawEllipse(windowPoint(*m_profilePlace), 7, 7);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
     // The bar takes the window's height, so that a flat map still gets a
     // bar that reads.
     const QRect bar(picture.right() + 1 + AnomalyMap::kMargin, AnomalyMap::kMargin,
@@ -136,6 +155,69 @@ QPoint Simplified2DView::markedAnomalyPoint() const
 void Simplified2DView::mouseMoveEvent(QMouseEvent* event)
 {
     hover(event->pos());
+    if (m_dragFrom) {
+        m_dragTo = event->pos();
+        update();
+    }
+}
+
+std::optional<QPoint> Simplified2DView::cellAt(const QPoint& position) const
+{
+    int column = 0;
+    int row = 0;
+    double across = 0;
+    double along = 0;
+    if (!m_dataSet || !m_map.locate(position - pictureRect().topLeft(), column, row, across, along))
+        return std::nullopt;
+    return QPoint(column, row);
+}
+
+QPointF Simplified2DView::windowPoint(const QPointF& cell) const
+{
+    // Between the centres of the cells around it.
+    const int x0 = int(std::floor(cell.x()));
+    const int y0 = int(std::floor(cell.y()));
+    const QPointF a = m_map.mapCell(x0, y0);
+    const QPointF b = m_map.mapCell(x0 + 1, y0 + 1);
+    return pictureRect().topLeft() + a +
+           QPointF((cell.x() - x0) * (b.x() - a.x()), (cell.y() - y0) * (b.y() - a.y()));
+}
+
+void Simplified2DView::setProfileMarks(std::optional<QLineF> line, std::optional<QPointF> place)
+{
+    m_profileLine = line;
+    m_profilePlace = place;
+    update();
+}
+
+void Simplified2DView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && cellAt(event->pos())) {
+        m_dragFrom = event->pos();
+        m_dragTo = event->pos();
+    }
+}
+
+void Simplified2DView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_dragFrom)
+        return;
+    const QPoint from = *m_dragFrom;
+    m_dragFrom.reset();
+    update();
+    const std::optional<QPoint> start = cellAt(from);
+    if ((event->pos() - from).manhattanLength() < kClickSlop) {
+        if (start)
+            emit rowClicked(start->x());
+        return;
+    }
+    // A line may end beyond the map: it ends at the map's edge.
+    const QRect picture = pictureRect();
+    const QPoint end(std::clamp(event->pos().x(), picture.left(), picture.right()),
+                     std::clamp(event->pos().y(), picture.top(), picture.bottom()));
+    const std::optional<QPoint> stop = cellAt(end);
+    if (start && stop && *start != *stop)
+        emit lineDrawn(*start, *stop);
 }
 
 void Simplified2DView::leaveEvent(QEvent*)

@@ -3,7 +3,10 @@
 #include "terrain/mesh/AnomalyMap.h"
 #include "terrain/mesh/ColorBar.h"
 
+#include <QLineF>
 #include <QWidget>
+
+#include <optional>
 
 class DataSet;
 
@@ -34,8 +37,21 @@ public:
     // The window size that shows the whole map within the given part of a
     // screen, with room for its labels and the colour bar.
     QSize preferredSize(const QSize& available) const;
+    // The cell (column walked, sample along it) under a window pixel.
+    std::optional<QPoint> cellAt(const QPoint& position) const;
+    // Shows a profile line between two cells and a place on it (a
+    // fractional cell); none hides them.
+    void setProfileMarks(std::optional<QLineF> line, std::optional<QPointF> place);
+    std::optional<QLineF> profileLine() const { return m_profileLine; }
+    std::optional<QPointF> profilePlace() const { return m_profilePlace; }
+    // Where a fractional cell lies in the window.
+    QPointF windowPoint(const QPointF& cell) const;
 
 signals:
+    // A click on a row: the whole of it is wanted as a profile.
+    void rowClicked(int column);
+    // A line dragged across the map, from cell to cell.
+    void lineDrawn(QPointF from, QPointF to);
     // The place under the mouse as one line of text; empty when the mouse
     // leaves the map.
     void positionHovered(const QString& text);
@@ -44,6 +60,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -59,4 +77,8 @@ private:
     bool m_hovering = false;
     int m_markNumber = 0;
     QPoint m_markCell;
+    std::optional<QPoint> m_dragFrom;
+    QPoint m_dragTo;
+    std::optional<QLineF> m_profileLine;
+    std::optional<QPointF> m_profilePlace;
 };

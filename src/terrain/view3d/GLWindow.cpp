@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int kFullTurn = 360 * 16;
+// A press and release closer than this is a click, not a drag.
+constexpr int kClickSlop = 5;
 // A moving view aims at frames of this many milliseconds at most.
 constexpr double kMotionFrameMs = 33;
 // The camera counts as at rest this long after its last move.
@@ -438,6 +440,23 @@ std::optional<QPoint> GLWindow::markedAnomalyPoint()
     return widgetPoint(m_terrain->vertex(int(std::lround(mesh.y())), int(std::lround(mesh.x()))));
 }
 
+void GLWindow::setProfileMarks(std::optional<QLineF> line, std::optional<QPointF> place)
+{
+    m_profileLine = line;
+    m_profilePlace = place;
+    update();
+}
+
+std::optional<QPoint> GLWindow::cellPoint(const QPointF& cell)
+{
+    if (!m_terrain || !m_terrain->isBuilt())
+        return std::nullopt;
+    const int x = int(std::lround(cell.x()));
+    const int y = int(std::lround(cell.y()));
+    const QPointF mesh = FieldPosition::meshPositionOfCell(*m_terrain, x, y);
+    return widgetPoint(m_terrain->vertex(int(std::lround(mesh.y())), int(std::lround(mesh.x()))));
+}
+
 void GLWindow::writeCameraToDataSet()
 {
     if (!m_dataSet)
@@ -467,12 +486,34 @@ void GLWindow::paintEvent(QPaintEvent*)
     writeCameraToDataSet();
     const std::vector<PlacedText> labels = projectLabels();
     const std::optional<QPoint> mark = markedAnomalyPoint();
+    std::optional<QPoint> lineFrom;
+    std::optional<QPoint> lineTo;
+    std::optional<QPoint> place;
+    if (m_profileLine) {
+        lineFrom = cellPoint(m_profileLine->p1());
+        lineTo = cellPoint(m_profileLine->p2());
+    }
+    if (m_profilePlace)
+        place = cellPoint(*m_profilePlace);
     painter.endNativePainting();
     QColor pen(255, 76, 0);
     pen.setAlpha(int(m_terrain->getGridTransluency() * 255));
     drawTexts(painter, pen, labels);
     if (mark)
         AnomalyMarker::paint(painter, *mark, m_mark.number);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_drawingLine) {
+        painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+        painter.drawLine(m_pressPos, m_lastPos);
+    }
+    if (lineFrom && lineTo) {
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawLine(*lineFrom, *lineTo);
+    }
+    if (place) {
+        painter.setPen(QPen(QColor(255, 76, 0), 3));
+        painter.drawEllipse(*place, 7, 7);
+    }
     painter.end();
     if (m_moving)
         adaptToFrameTime(frame.nsecsElapsed() / 1e6);
@@ -486,11 +527,32 @@ void GLWindow::paintEvent(QPaintEvent*)
 void GLWindow::mousePressEvent(QMouseEvent* event)
 {
     m_lastPos = event->pos();
+    m_pressPos = event->pos();
+    // Shift held: a line for a profile instead of turning the view.
+    m_drawingLine = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) &&
+                    cellAt(event->pos());
 }
 
-void GLWindow::mouseReleaseEvent(QMouseEvent*)
+void GLWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool twoFingers = m_twoFingers;
     m_twoFingers = false;
+    const bool drawing = m_drawingLine;
+    m_drawingLine = false;
+    if (event->button() != Qt::LeftButton || twoFingers)
+        return;
+    const std::optional<QPoint> start = cellAt(m_pressPos);
+    if ((event->pos() - m_pressPos).manhattanLength() < kClickSlop) {
+        if (start)
+            emit rowClicked(start->x());
+        return;
+    }
+    if (!drawing)
+        return;
+    update();
+    const std::optional<QPoint> stop = cellAt(event->pos());
+    if (start && stop && *start != *stop)
+        emit lineDrawn(*start, *stop);
 }
 
 void GLWindow::mouseMoveEvent(QMouseEvent* event)
@@ -500,6 +562,11 @@ void GLWindow::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() == Qt::NoButton) {
         // Only passing over: say what lies there, draw nothing anew.
         hover(event->pos());
+        return;
+    }
+    if (m_drawingLine) {
+        m_lastPos = event->pos();
+        update();
         return;
     }
     const int dx = event->pos().x() - m_lastPos.x();

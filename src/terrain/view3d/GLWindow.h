@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGLWidget>
 #include <QImage>
+#include <QLineF>
 #include <QMatrix4x4>
 #include <QPoint>
 #include <QTimer>
@@ -62,6 +63,13 @@ public:
     int markedAnomaly() const { return m_mark.number; }
     // The widget pixel of the mark's centre, if there is a mark and a terrain.
     std::optional<QPoint> markedAnomalyPoint();
+    // Shows a profile line between two cells and a place on it (a
+    // fractional cell); none hides them.
+    void setProfileMarks(std::optional<QLineF> line, std::optional<QPointF> place);
+    std::optional<QLineF> profileLine() const { return m_profileLine; }
+    std::optional<QPointF> profilePlace() const { return m_profilePlace; }
+    // The widget pixel of a fractional cell on the terrain's surface.
+    std::optional<QPoint> cellPoint(const QPointF& cell);
     struct PlacedText
     {
         QPoint point;
@@ -98,6 +106,10 @@ signals:
     // The place under the mouse as one line of text; empty when the mouse
     // leaves the terrain.
     void positionHovered(const QString& text);
+    // A click on a row of the terrain: the whole of it is wanted as a profile.
+    void rowClicked(int column);
+    // A line dragged across the terrain with Shift held, from cell to cell.
+    void lineDrawn(QPointF from, QPointF to);
 
 public slots:
     void setXRotation(int angle);
@@ -154,6 +166,10 @@ private:
     double m_xTrans = 0;
     double m_yTrans = 0;
     QPoint m_lastPos;
+    QPoint m_pressPos;
+    bool m_drawingLine = false;
+    std::optional<QLineF> m_profileLine;
+    std::optional<QPointF> m_profilePlace;
     QGLShaderProgram* m_shaderProgram = nullptr;
     int m_viewWidth = 1;
     int m_viewHeight = 1;
