@@ -16,6 +16,8 @@ QualityPanel::QualityPanel(QWidget* parent) : QWidget(parent)
     m_summary->setObjectName("qualitySummary");
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
+    // Room for the two lines the summary takes in a narrow dock.
+    m_summary->setMinimumHeight(2 * m_summary->fontMetrics().lineSpacing() + 4);
     m_chart = new QualityChart;
     auto* legend = new QLabel(tr("Bars: noise of each row. Line: its level against the rows "
                                  "walked the same way beside it. Rows that stand out in orange."));
