@@ -195,6 +195,7 @@ void TestProcessCommand::hostileFilesAreRefused()
         QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
         QVERIFY(!QFile::exists(out));
     }
+}
 
 void TestProcessCommand::destaggerSaysWhatItShifted_data()
 {
