@@ -17,9 +17,11 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -103,6 +105,29 @@ bool insideScrollArea(const QWidget* widget, const QWidget* window)
     return false;
 }
 
+// A dock tabbed behind another is not hidden but parked out of sight by the
+// main window; it is looked at with its own tab raised.
+bool behindAnotherTab(const QWidget* widget, QWidget* window)
+{
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (!main)
+        return false;
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        auto* dock = qobject_cast<QDockWidget*>(const_cast<QWidget*>(w));
+        if (!dock || main->tabifiedDockWidgets(dock).isEmpty())
+            continue;
+        for (const QTabBar* tabs :
+             main->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!tabs->isVisibleTo(main))
+                continue;
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i) == dock->windowTitle())
+                    return i != tabs->currentIndex();
+        }
+    }
+    return false;
+}
+
 QString shown(QString text)
 {
     return text.remove('&').trimmed();
@@ -128,7 +153,7 @@ QStringList faults(QWidget* window, const QString& code, const QString& part = Q
     const QSet<QString> english = code == "en" ? QSet<QString>() : translatedSources(code);
     QStringList texts{window->windowTitle()};
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->window() != window)
+        if (!w->isVisibleTo(window) || w->window() != window || behindAnotherTab(w, window))
             continue;
         const QRect area(w->mapTo(window, QPoint(0, 0)), w->size());
         if (!insideScrollArea(w, window) && !window->rect().adjusted(-1, -1, 1, 1).contains(area))
@@ -293,6 +318,15 @@ void TestScreens::mainWindow()
     QFETCH(QString, code);
     auto gui = showProgram(code);
     QStringList found = faults(gui.get(), code);
+    // Every panel that shares its place with another, with its own tab raised.
+    for (QDockWidget* dock : gui->findChildren<QDockWidget*>()) {
+        if (!dock->isVisibleTo(gui.get()) || gui->tabifiedDockWidgets(dock).isEmpty())
+            continue;
+        dock->raise();
+        QTest::qWait(100);
+        found << faults(gui.get(), code, "-" + dock->objectName());
+    }
+    found.removeDuplicates();
 
     // The language menu marks the running language, readably.
     QMenu* languages = gui->languageMenu();
