@@ -175,8 +175,11 @@ void TestProfile::windowMarksSavesAndClosesWithEscape()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy hovered(&window, &ProfileWindow::placeHovered);
     ProfileChart* chart = window.chart();
-    QTest::mouseMove(chart, QPoint(chart->width() / 2, chart->height() / 2));
-    QTRY_VERIFY(!hovered.isEmpty());
+    // Through the window, not the pointer of the X server, which other tests
+    // running beside this one move too.
+    QTest::mouseMove(window.windowHandle(),
+                     chart->mapTo(&window, QPoint(chart->width() / 2, chart->height() / 2)));
+    QVERIFY(!hovered.isEmpty());
     const QPointF cell = hovered.last().at(0).toPointF();
     QVERIFY(hovered.last().at(1).toBool());
     const double metres = chart->hoveredMetres();
@@ -298,7 +301,8 @@ void TestProfile::translated()
             QVERIFY(window.windowTitle() != QString("Profile: %1").arg(d.name));
             QVERIFY(window.findChild<QPushButton*>("saveProfile")->text() != "Save Image…");
         }
-        QTest::mouseMove(window.chart(), window.chart()->rect().center());
+        QTest::mouseMove(window.windowHandle(),
+                         window.chart()->mapTo(&window, window.chart()->rect().center()));
         QTest::qWait(50);
         QVERIFY(window.grab().save(QString(B3D_BIN_DIR) + "/tests/profile-" + language + ".png"));
     }
