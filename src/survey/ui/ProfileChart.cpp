@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +228,12 @@ void ProfileChart::paint(QPainter& painter, const QRect& area, bool paper) const
                                     .arg(NumberFormat::fixed(m_hovered, 2),
                                          NumberFormat::significant(m_profile.mean[i], 5));
         painter.setPen(text);
-        painter.drawText(QPoint(plot.left() + 4, plot.top() + metrics.ascent() + 2), readout);
+        // In the language's direction, so that the metres stay before their unit.
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setTextDirection(layoutDirection());
+        painter.drawText(
+            QRectF(plot.left() + 4, plot.top() + 2, plot.width() - 8, metrics.height()), readout,
+            option);
     }
     painter.restore();
 }

@@ -301,8 +301,11 @@ void TestProfile::translated()
             QVERIFY(window.windowTitle() != QString("Profile: %1").arg(d.name));
             QVERIFY(window.findChild<QPushButton*>("saveProfile")->text() != "Save Image…");
         }
-        QTest::mouseMove(window.windowHandle(),
-                         window.chart()->mapTo(&window, window.chart()->rect().center()));
+        // Twice: a move to where the last window had the mouse is no move.
+        const QPoint centre = window.chart()->mapTo(&window, window.chart()->rect().center());
+        QTest::mouseMove(window.windowHandle(), centre + QPoint(10, 0));
+        QTest::mouseMove(window.windowHandle(), centre);
+        QVERIFY(window.chart()->hoveredMetres() > 0);
         QTest::qWait(50);
         QVERIFY(window.grab().save(QString(B3D_BIN_DIR) + "/tests/profile-" + language + ".png"));
     }
