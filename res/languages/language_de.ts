@@ -2522,10 +2522,6 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
         <translation>Niveau</translation>
     </message>
     <message>
-        <source>Spikes</source>
-        <translation>Ausreißer</translation>
-    </message>
-    <message>
         <source>level</source>
         <translation>Niveau</translation>
     </message>
@@ -2534,8 +2530,8 @@ Prüfen Sie, ob ein Empfänger eingesteckt ist.</translation>
         <translation>Rauschen</translation>
     </message>
     <message>
-        <source>spikes</source>
-        <translation>Ausreißer</translation>
+        <source>spikes: %1</source>
+        <translation>Ausreißer: %1</translation>
     </message>
     <message>
         <source>stretched</source>

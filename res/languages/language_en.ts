@@ -2522,10 +2522,6 @@ Make sure there is a receiver plugged in.</translation>
         <translation>Level</translation>
     </message>
     <message>
-        <source>Spikes</source>
-        <translation>Spikes</translation>
-    </message>
-    <message>
         <source>level</source>
         <translation>level</translation>
     </message>
@@ -2534,8 +2530,8 @@ Make sure there is a receiver plugged in.</translation>
         <translation>noise</translation>
     </message>
     <message>
-        <source>spikes</source>
-        <translation>spikes</translation>
+        <source>spikes: %1</source>
+        <translation>spikes: %1</translation>
     </message>
     <message>
         <source>stretched</source>

@@ -2522,10 +2522,6 @@ Make sure there is a receiver plugged in.</source>
         <translation>تراز</translation>
     </message>
     <message>
-        <source>Spikes</source>
-        <translation>جهش‌ها</translation>
-    </message>
-    <message>
         <source>level</source>
         <translation>تراز</translation>
     </message>
@@ -2534,8 +2530,8 @@ Make sure there is a receiver plugged in.</source>
         <translation>نوفه</translation>
     </message>
     <message>
-        <source>spikes</source>
-        <translation>جهش‌ها</translation>
+        <source>spikes: %1</source>
+        <translation>جهش‌ها: %1</translation>
     </message>
     <message>
         <source>stretched</source>

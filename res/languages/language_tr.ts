@@ -2522,10 +2522,6 @@ Bir alıcının takılı olduğundan emin olun.</translation>
         <translation>Düzey</translation>
     </message>
     <message>
-        <source>Spikes</source>
-        <translation>Sıçramalar</translation>
-    </message>
-    <message>
         <source>level</source>
         <translation>düzey</translation>
     </message>
@@ -2534,8 +2530,8 @@ Bir alıcının takılı olduğundan emin olun.</translation>
         <translation>gürültü</translation>
     </message>
     <message>
-        <source>spikes</source>
-        <translation>sıçramalar</translation>
+        <source>spikes: %1</source>
+        <translation>sıçramalar: %1</translation>
     </message>
     <message>
         <source>stretched</source>

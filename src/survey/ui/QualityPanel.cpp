@@ -25,12 +25,15 @@ QualityPanel::QualityPanel(QWidget* parent) : QWidget(parent)
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName("qualityTable");
     m_table->setHorizontalHeaderLabels(
-        {tr("Row"), tr("Why it stands out"), tr("Noise"), tr("Level"), tr("Spikes")});
+        {tr("Row"), tr("Noise") + '\n' + tr("Level"), tr("Why it stands out")});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setWordWrap(true);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(WhyColumn, QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_chart, 1);
@@ -57,15 +60,16 @@ const RowQuality::Report& QualityPanel::report() const
     return m_chart->report();
 }
 
-QString QualityPanel::reasons(int flags)
+QString QualityPanel::reasons(const RowQuality::Row& row)
 {
+    const int flags = row.flags;
     QStringList words;
     if (flags & RowQuality::Level)
         words << tr("level");
     if (flags & RowQuality::Noise)
         words << tr("noise");
     if (flags & RowQuality::Spikes)
-        words << tr("spikes");
+        words << tr("spikes: %1").arg(NumberFormat::whole(row.spikes));
     if (flags & RowQuality::Stretched)
         words << tr("stretched");
     if (flags & RowQuality::LostFrames)
@@ -131,11 +135,11 @@ void QualityPanel::showReport(const RowQuality::Report& report)
     for (int i = 0; i < int(report.outliers.size()); ++i) {
         const int r = report.outliers[size_t(i)];
         const RowQuality::Row& row = report.rows[size_t(r)];
-        const QStringList cells{
-            NumberFormat::whole(r + 1), reasons(row.flags), NumberFormat::significant(row.noise, 3),
-            // A sign stays before its number in a right-to-left table.
-            QChar(0x202A) + NumberFormat::significant(row.level, 3) + QChar(0x202C),
-            NumberFormat::whole(row.spikes)};
+        const QStringList cells{NumberFormat::whole(r + 1),
+                                // A sign stays before its number in a right-to-left table.
+                                NumberFormat::significant(row.noise, 3) + '\n' + QChar(0x202A) +
+                                    NumberFormat::significant(row.level, 3) + QChar(0x202C),
+                                reasons(row)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setData(Qt::UserRole, r);
@@ -144,6 +148,5 @@ void QualityPanel::showReport(const RowQuality::Report& report)
             m_table->setItem(i, c, item);
         }
     }
-    m_table->resizeColumnsToContents();
     emit shown();
 }

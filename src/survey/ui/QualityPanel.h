@@ -21,7 +21,10 @@ class QualityPanel : public QWidget
     Q_OBJECT
 
 public:
-    enum Column { RowColumn, WhyColumn, NoiseColumn, LevelColumn, SpikesColumn, ColumnCount };
+    // A narrow dock holds the list whole: noise over level in one column,
+    // then why, which takes the room left and wraps; the spikes are counted
+    // there, not in a column of their own.
+    enum Column { RowColumn, NoiseLevelColumn, WhyColumn, ColumnCount };
 
     explicit QualityPanel(QWidget* parent = nullptr);
     ~QualityPanel() override;
@@ -37,7 +40,7 @@ public:
     QLabel* summary() const { return m_summary; }
 
     // The reasons a row stands out, in words of the language.
-    static QString reasons(int flags);
+    static QString reasons(const RowQuality::Row& row);
 
 signals:
     // The panel shows the rows of the latest dataset given.

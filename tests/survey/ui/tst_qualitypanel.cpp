@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -38,10 +39,10 @@ void TestQualityPanel::listsTheRowsThatStandOut()
     QStringList rows;
     for (int i = 0; i < table->rowCount(); ++i) {
         rows << table->item(i, QualityPanel::RowColumn)->text();
-        QCOMPARE(table->item(i, QualityPanel::WhyColumn)->text(), QString("spikes"));
+        QVERIFY(table->item(i, QualityPanel::WhyColumn)->text().startsWith("spikes: "));
     }
     QCOMPARE(rows, (QStringList{"4", "6", "8", "19", "21"}));
-    QCOMPARE(table->item(1, QualityPanel::SpikesColumn)->text(), QString("4"));
+    QCOMPARE(table->item(1, QualityPanel::WhyColumn)->text(), QString("spikes: 4"));
     QVERIFY2(panel.summary()->text().contains("Rows that stand out: 5 of 24"),
              qPrintable(panel.summary()->text()));
     QCOMPARE(int(panel.chart()->report().rows.size()), SurveyField::kRows);
@@ -113,15 +114,37 @@ void TestQualityPanel::translated()
         panel.setDataSet(&d);
         QVERIFY(shown.wait(10000));
         const QString why = panel.table()->item(0, QualityPanel::WhyColumn)->text();
-        if (language == "en")
-            QCOMPARE(why, QString("spikes"));
-        else
-            QVERIFY2(why != "spikes" && !why.isEmpty(), qPrintable(why));
+        QVERIFY2(why.startsWith("spikes: ") == (language == "en") && !why.isEmpty(),
+                 qPrintable(why));
         // Persian digits in Persian.
         const QString row = panel.table()->item(0, QualityPanel::RowColumn)->text();
         QCOMPARE(row == QString::fromUtf8("۴"), language == "fa");
         QVERIFY(
             panel.grab().save(QString(B3D_BIN_DIR) + "/tests/qualitypanel-" + language + ".png"));
+
+        // A narrow dock beside the views: every cell of the list reads whole,
+        // the numbers and the reasons, wrapped, with no sideways scrolling.
+        QTableWidget* table = panel.table();
+        const auto cutCells = [table] {
+            QStringList cut;
+            for (int i = 0; i < table->rowCount(); ++i)
+                for (int c = 0; c < QualityPanel::ColumnCount; ++c) {
+                    const QTableWidgetItem* item = table->item(i, c);
+                    const QRect cell = table->visualItemRect(item).adjusted(3, 1, -3, -1);
+                    const QRect needed =
+                        table->fontMetrics().boundingRect(cell, Qt::TextWordWrap, item->text());
+                    if (needed.width() > cell.width() || needed.height() > cell.height())
+                        cut << QString("%1 in %2x%3")
+                                   .arg(item->text())
+                                   .arg(cell.width())
+                                   .arg(cell.height());
+                }
+            if (table->horizontalScrollBar()->isVisible())
+                cut << "scrolled sideways";
+            return cut.join("; ");
+        };
+        panel.resize(280, 640);
+        QTRY_COMPARE(cutCells(), QString());
     }
     QCoreApplication::removeTranslator(&translator);
     QApplication::setLayoutDirection(Qt::LeftToRight);
