@@ -4,9 +4,14 @@
 
 #include <QDebug>
 
+#include <chrono>
+
 namespace {
 
-std::mutex setUpMutex;
+// Held by each set-up from start to end. A set-up stuck in a driver must not
+// hold every later one: after this long the next goes ahead anyway.
+std::timed_mutex setUpMutex;
+constexpr auto kWaitForEarlierSetUp = std::chrono::seconds(5);
 
 } // namespace
 
@@ -45,7 +50,7 @@ void OpenConnectionThread::abandon()
 
 void OpenConnectionThread::run()
 {
-    const std::lock_guard<std::mutex> oneAtATime(setUpMutex);
+    std::unique_lock<std::timed_mutex> oneAtATime(setUpMutex, kWaitForEarlierSetUp);
     std::unique_ptr<SerialConnection> link =
         m_factory ? m_factory() : std::make_unique<SerialConnection>();
     qDebug().noquote() << QStringLiteral("PConnection: SerialConnection(0x%1)")

@@ -13,7 +13,7 @@ class SerialConnection;
 // finished(); whoever takes it destroys it, which closes the device. A link
 // nobody wants any more (abandon()) is closed by the thread itself, so the
 // device is freed even when no event loop runs after its owner has gone.
-// Set-ups run one at a time in the program, so a new one never finds the
+// Set-ups run one at a time in the program, so a new one does not find the
 // device still held by one abandoned a moment ago.
 class OpenConnectionThread : public QThread
 {
