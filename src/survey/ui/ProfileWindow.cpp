@@ -1,10 +1,10 @@
 #include "survey/ui/ProfileWindow.h"
 
+#include "common/CloseKeys.h"
 #include "common/NumberFormat.h"
 #include "survey/ui/ProfileChart.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +17,7 @@ ProfileWindow::ProfileWindow(const FieldProfile& profile, const QString& title, 
     : QWidget(parent, Qt::Window), m_title(title)
 {
     setObjectName("profileWindow");
+    CloseKeys::install(this);
     setWindowTitle(tr("Profile: %1").arg(title));
     m_what = new QLabel(what);
     m_what->setTextFormat(Qt::PlainText);
@@ -78,13 +79,4 @@ QString ProfileWindow::lineText(const FieldProfile& profile, double across, doub
     };
     return tr("From %1 to %2, %3 m long")
         .arg(place(profile.from), place(profile.to), NumberFormat::fixed(profile.length, 1));
-}
-
-void ProfileWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -38,9 +38,6 @@ signals:
     void saveImageRequested();
     void printRequested();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     ProfileChart* m_chart;
     QLabel* m_what;

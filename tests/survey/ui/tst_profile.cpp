@@ -165,7 +165,7 @@ void TestProfile::lineProfiles()
 }
 
 // The mouse on the chart names the place on the line; the image is the
-// chart on white; Esc closes the window.
+// chart on white; Esc and the Close key close the window.
 void TestProfile::windowMarksSavesAndClosesWithEscape()
 {
     const DataSet d = planeField();
@@ -193,7 +193,16 @@ void TestProfile::windowMarksSavesAndClosesWithEscape()
     QCOMPARE(image.pixel(2, 2), qRgb(255, 255, 255));
     QVERIFY(ShellFixtures::distinctColours(image) > 10);
 
+    // Keys that close a window reach the active one.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    // The platform's Close key as well.
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!window.isVisible());
 }
 
@@ -270,6 +279,8 @@ void TestProfile::viewsOpenProfiles()
     // The chart's place is marked on the map too.
     emit lineWindow->chart()->hovered(1.0);
     QVERIFY(map->profilePlace());
+    lineWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(lineWindow));
     QTest::keyClick(lineWindow, Qt::Key_Escape);
     QTRY_VERIFY(!map->profileLine());
 }
