@@ -11,6 +11,4 @@ export LIBGL_ALWAYS_SOFTWARE=1
 xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" \
     ctest --test-dir build --output-on-failure -j2 --timeout 600
 
-if [ -f fuzz/run.sh ]; then
-    bash fuzz/run.sh
-fi
+bash fuzz/run.sh
