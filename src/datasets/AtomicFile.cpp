@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 namespace {
+
+std::atomic<int (*)(int)> folderSync{::fsync};
 
 QByteArray nativePath(const QString& path)
 {
@@ -183,16 +186,24 @@ bool AtomicFile::commit()
     m_tempPath.clear();
     // The new name is only durable once the folder that holds it is on disk.
     // File systems that cannot sync a folder say EINVAL; that is no failure.
+    // The rename is done: what fails now leaves the new file in place.
     const int folder =
         ::open(nativePath(QFileInfo(m_path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder < 0)
-        return fail(errno);
-    const bool synced = ::fsync(folder) == 0 || errno == EINVAL;
+    const bool synced = folder >= 0 && (folderSync.load()(folder) == 0 || errno == EINVAL);
     const int syncError = errno;
-    ::close(folder);
-    if (!synced)
-        return fail(syncError);
+    if (folder >= 0)
+        ::close(folder);
+    if (!synced) {
+        m_unconfirmed = reasonFor(syncError);
+        qWarning().noquote() << "Saved, but the system did not confirm that" << m_path
+                             << "is on disk:" << m_unconfirmed;
+    }
     return true;
+}
+
+void AtomicFile::setFolderSync(int (*sync)(int fd))
+{
+    folderSync = sync ? sync : ::fsync;
 }
 
 bool AtomicFile::isRunning(qint64 pid)

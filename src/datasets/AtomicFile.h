@@ -12,8 +12,10 @@
 // left behind by a process that was killed can be told from one being
 // written; commit() syncs it,
 // closes it, renames it over the target and syncs the folder, checking each
-// step. Until then, and after any failure, the old file stays as it was and
-// the temporary file is removed.
+// step. Until the rename, and after any failure before it, the old file stays
+// as it was and the temporary file is removed. Once renamed the new content
+// is the file's: a folder that then cannot be synced leaves it saved, with
+// its durability unconfirmed.
 //
 // Writes go straight to the system without a buffer of Qt's own, so that a
 // full disk or a size limit is seen by the write that meets it, not by a
@@ -33,8 +35,14 @@ public:
     bool open(OpenMode mode) override;
     bool isSequential() const override { return true; }
     // Makes the new content the file's. Fails, keeping the old file, when
-    // any write before or any step of it failed.
+    // any write before or any step up to the rename failed.
     bool commit();
+    // After a commit: why the system did not confirm that the new name is
+    // on disk; empty when it did.
+    QString unconfirmed() const { return m_unconfirmed; }
+    // Replaces the sync of the folder after the rename (a test's stand-in
+    // for a failing disk); null restores the system's.
+    static void setFolderSync(int (*sync)(int fd));
     // Drops the new content; the old file stays.
     void cancel();
 
@@ -69,4 +77,5 @@ private:
     int m_fd = -1;
     bool m_failed = false;
     QString m_reason;
+    QString m_unconfirmed;
 };

@@ -2,14 +2,18 @@
 #include "FileSizeLimit.h"
 #include "ScratchMount.h"
 #include "TestBase.h"
+#include "datasets/AtomicFile.h"
 #include "datasets/DataSetFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -121,6 +125,7 @@ private slots:
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void writeReplacesTheWholeFile();
+    void unsyncedFolderLeavesTheFileSaved();
 };
 
 void TestDataSetFile::readsEveryVersion_data()
@@ -709,6 +714,45 @@ void TestDataSetFile::writeReplacesTheWholeFile()
     QCOMPARE(QFile::permissions(path) & mode,
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     QCOMPARE(QDir(appDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.b3d"});
+}
+
+// The disk fails to sync the folder after the new file has taken the old
+// one's name: the new content is the file's, so the save is no failure, and
+// what was not confirmed is said.
+void TestDataSetFile::unsyncedFolderLeavesTheFileSaved()
+{
+    const QString path = appDir() + "/synced.b3d";
+    QVERIFY(writeFile(path, QByteArray(100, 'x')));
+    AtomicFile::setFolderSync([](int) {
+        errno = EIO;
+        return -1;
+    });
+    const auto restore = qScopeGuard([] { AtomicFile::setFolderSync(nullptr); });
+    // Once for the file here, once for the dataset written below.
+    expectLog(QRegularExpression("Saved, but the system did not confirm that .*synced\\.b3d is "
+                                 "on disk: Input/output error"));
+    expectLog(QRegularExpression("Saved, but the system did not confirm that .*synced\\.b3d is "
+                                 "on disk: Input/output error"));
+    AtomicFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("new content"), qint64(11));
+    QVERIFY(file.commit());
+    QCOMPARE(readFile(path), QByteArray("new content"));
+    QCOMPARE(file.unconfirmed(), AtomicFile::reasonFor(EIO));
+    QVERIFY(!file.unconfirmed().isEmpty());
+
+    const DataSet ds("new", QTime(1, 2), QDate(2026, 1, 1), 2, 3, 0, 1, 2, 0, 0);
+    QString error;
+    QVERIFY(DataSetFile::write(ds, path, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(QDir(appDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"synced.b3d"});
+
+    // A disk that syncs: nothing to say.
+    AtomicFile::setFolderSync(nullptr);
+    AtomicFile again(path);
+    QVERIFY(again.open(QIODevice::WriteOnly));
+    QVERIFY(again.commit());
+    QVERIFY(again.unconfirmed().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDataSetFile)
