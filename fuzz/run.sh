@@ -19,10 +19,16 @@ for cm in fuzz/*.cmake; do
     # A target whose inputs take long names its own number in a "# runs: N" line.
     runs=$(sed -n 's/^# runs: \([0-9]*\)$/\1/p' "$cm")
     runs=${FUZZ_RUNS:-${runs:-$RUNS_PER_TARGET}}
+    # One whose allocations follow numbers in its input caps a single one in a
+    # "# malloc_limit_mb: N" line, so that an allocation sized from hostile
+    # data fails the run even while the process stays small.
+    malloc=$(sed -n 's/^# malloc_limit_mb: \([0-9]*\)$/\1/p' "$cm")
+    options=()
+    [ -n "$malloc" ] && options+=(-malloc_limit_mb="$malloc")
     echo "Fuzzing $name: $runs inputs, at most ${SECONDS_PER_TARGET}s"
     if ! "build-fuzz/$name" "$work" -seed=1 -runs="$runs" \
         -max_total_time="$SECONDS_PER_TARGET" -rss_limit_mb=1024 -timeout=10 \
-        -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" 2> "build-fuzz/$name.log"; then
+        -print_final_stats=1 -artifact_prefix="build-fuzz/$name-" "${options[@]}" 2> "build-fuzz/$name.log"; then
         echo "FAILED: fuzz target $name found a crash:"
         tail -40 "build-fuzz/$name.log"
         status=1
