@@ -135,7 +135,8 @@ void placeOnEarth(const DataSet& ds)
     g.factsLine();
 }
 
-// One step at a time, as a user chains them, checking after each.
+// One step at a time, as a user chains them, checking after each. Each step
+// may be left out, so that values as read reach every one of them.
 void processStepByStep(DataSet& ds, Choices& choices)
 {
     using Kind = ProcessingStep::Kind;
@@ -166,6 +167,8 @@ void processStepByStep(DataSet& ds, Choices& choices)
     steps.push_back(interpolate);
 
     for (const ProcessingStep& step : steps) {
+        if (choices.next(4) == 0)
+            continue;
         const int width = ds.width, height = ds.height;
         const ProcessingChain::Outcome outcome = ProcessingChain::apply(ds, {step});
         const bool refused = !ProcessingChain::refusal(width, height, {step}).isEmpty();

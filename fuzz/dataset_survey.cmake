@@ -1,5 +1,5 @@
 # Each input is processed step by step and searched twice: fewer of them.
-# runs: 4000
+# runs: 10000
 # Allocations sized from the file's numbers must stay far below this.
 # malloc_limit_mb: 512
 b3d_add_fuzzer(NAME dataset_survey SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataSetSurveyFuzzer.cpp

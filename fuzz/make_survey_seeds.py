@@ -60,6 +60,12 @@ SEEDS = {
     "huge-sides.b3d": dataset("huge", 3, 4, 1, bump, field=(1e6, 1e6)),
     "one-row.b3d": dataset("one row", 1, 12, 1, bump),
     "one-sample.b3d": dataset("one sample", 9, 1, 2, bump),
+    # As many cells as a small file holds, on the smallest and the most
+    # stretched fields read: the filters' windows counted in cells are widest.
+    "long-row-tiny.b3d": dataset("long row", 1, 900, 1, bump, field=(0.1, 0.1)),
+    "many-rows-tiny.b3d": dataset("many rows", 900, 1, 1, bump, field=(0.1, 0.1)),
+    "square-stretched.b3d": dataset("stretched", 30, 30, 1, bump, field=(1e6, 0.1),
+                                    positions=walk_positions(30)),
     "one-cell.b3d": dataset("one cell", 1, 1, 1, bump),
     "many-sensors.b3d": dataset("many", 2, 2, 245, lambda s, x, y: s + x - y),
     "not-numbers.b3d": dataset("nan", 4, 5, 2, lambda s, x, y: [math.nan, math.inf, -math.inf,
