@@ -11,7 +11,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config
     xvfb xauth libgl1-mesa-dri x11-utils imagemagick clang libclang-rt-14-dev
     libqt5multimedia5-plugins pulseaudio xdotool
     desktop-file-utils shared-mime-info libglib2.0-bin
-    dpkg-dev file lintian
+    dpkg-dev file lintian python3
     mmdebstrap git qttranslations5-l10n poppler-utils
     libgdal-dev libjs-leaflet fonts-dejavu-core gpsd
     # Other fonts a desktop has: the views must look the same with them.
