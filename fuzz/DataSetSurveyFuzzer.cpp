@@ -63,7 +63,7 @@ void checkAllFinite(const DataSet& ds)
     check(std::isfinite(ds.dataMin) && std::isfinite(ds.dataMax) && ds.dataMin <= ds.dataMax);
 }
 
-std::vector<Anomaly> searchAnomalies(const DataSet& ds, int sensor, bool finiteValues)
+std::vector<Anomaly> searchAnomalies(const DataSet& ds, int sensor)
 {
     AnomalyDetector detector;
     detector.setSensor(sensor);
@@ -73,9 +73,9 @@ std::vector<Anomaly> searchAnomalies(const DataSet& ds, int sensor, bool finiteV
         const Anomaly& a = found[i];
         check(a.rank == int(i) + 1);
         check(a.x >= 0 && a.x < ds.width && a.y >= 0 && a.y < ds.height);
-        check(std::isfinite(a.across) && std::isfinite(a.along) && std::isfinite(a.radius));
-        if (finiteValues)
-            check(std::isfinite(a.strength));
+        // Values that are not numbers are passed over, never found.
+        check(std::isfinite(a.across) && std::isfinite(a.along) && std::isfinite(a.radius) &&
+              std::isfinite(a.strength));
         if (i > 0)
             check(std::abs(a.strength) <= std::abs(found[i - 1].strength));
     }
@@ -221,13 +221,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     placeOnEarth(ds);
 
-    // As read: values may be anything.
     const int sensor = ds.nSensors > 1 && choices.next(2) ? choices.next(ds.nSensors)
                                                           : AnomalyDetector::kAllSensors;
-    profiles(ds, searchAnomalies(ds, sensor, false), choices);
+    profiles(ds, searchAnomalies(ds, sensor), choices);
 
     processStepByStep(ds, choices);
     placeOnEarth(ds);
-    profiles(ds, searchAnomalies(ds, AnomalyDetector::kAllSensors, true), choices);
+    profiles(ds, searchAnomalies(ds, AnomalyDetector::kAllSensors), choices);
     return 0;
 }
