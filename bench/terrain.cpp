@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     DataSet dataSet = field.makeDataSet("bench", 200, 1000, 4);
     dataSet.currentSensor = 0;
     TerrainMesh mesh(&dataSet, 1, false);
-    if (mesh.createData(1) != TerrainMesh::Ok || mesh.fitToField() != TerrainMesh::Ok) {
+    if (mesh.createData(1, true) != TerrainMesh::Ok || mesh.fitToField() != TerrainMesh::Ok) {
         std::fprintf(stderr, "mesh not built\n");
         return 1;
     }
@@ -121,10 +121,10 @@ int main(int argc, char** argv)
     Timing floorT, buildT, buildAllT, normals1T, normals2T;
     for (int r = 0; r < repeats; ++r) {
         timeMs(floorT, floorPass);
-        timeMs(buildT, [&] { mesh.createData(1); });
+        timeMs(buildT, [&] { mesh.createData(1, true); });
         dataSet.currentSensor = dataSet.nSensors;
         TerrainMesh all(&dataSet, 1, false);
-        timeMs(buildAllT, [&] { all.createData(1); });
+        timeMs(buildAllT, [&] { all.createData(1, true); });
         dataSet.currentSensor = 0;
         omp_set_num_threads(1);
         timeMs(normals1T, fullDetail);

@@ -253,6 +253,11 @@ QColor MainWidget::backgroundColor() const
                   255);
 }
 
+bool MainWidget::trendFilter() const
+{
+    return m_settings->value("data/filter", 1).toInt() != 0;
+}
+
 bool MainWidget::hasUnsavedDataSets() const
 {
     return m_controller->hasUnsavedDataSets();
@@ -405,9 +410,10 @@ void MainWidget::requestTerrain(TerrainLoader::Job job, bool announce)
     job.colormap = m_colormap;
     job.shading = m_settings->value("view/shading", 1).toInt();
     job.wireframe = m_settings->value("view/wireframe", 0).toInt();
+    const bool filter = trendFilter();
+    job.trendFilter = filter;
     // The preview is coloured on the loader's thread too, with what the
     // dataset shows now; a dataset read from a file is the loader's own.
-    const bool filter = m_settings->value("data/filter", 1).toInt() != 0;
     const int colormap = m_colormap;
     const int sensor = job.dataSet ? job.dataSet->currentSensor : -1;
     const float boundaries = job.dataSet ? job.dataSet->boundaryPos / 1000.0f : -1.0f;
@@ -572,7 +578,7 @@ void MainWidget::showAll()
 
 void MainWidget::updatePreviewImage(DataSet* dataSet)
 {
-    const bool filter = m_settings->value("data/filter", 1).toInt() != 0;
+    const bool filter = trendFilter();
     const auto range = m_glWindow->getColorRange();
     showPreview(PreviewImage::make(*dataSet, range.first, range.second, m_boundariesFactor,
                                    m_colormap, filter),
@@ -879,7 +885,7 @@ void MainWidget::chineseDepthScale()
     DataSet* dataSet = m_controller->dataSetById(m_selectedId);
     if (!dataSet)
         return;
-    auto* window = new DepthScaleWidgetChina(backgroundColor(), dataSet, m_colormap);
+    auto* window = new DepthScaleWidgetChina(backgroundColor(), dataSet, m_colormap, trendFilter());
     openWindow(window, dataSet->id);
     connect(window, &GLWindow::positionHovered, this, &MainWidget::positionUnderMouse);
     showCentred(window, DepthScaleWidgetChina::preferredSize(screenShare(kWindowShare)));

@@ -151,6 +151,8 @@ private:
     void checkForUnsavedDataSets();
     void selectLast();
     QColor backgroundColor() const;
+    // Whether terrains and previews take the field's linear trend off.
+    bool trendFilter() const;
     int buttonScale() const;
     void openWindow(QWidget* window, int dataSetId);
     void dataSetSaved();

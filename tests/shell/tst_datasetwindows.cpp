@@ -207,7 +207,7 @@ void TestDataSetWindows::depthScale()
     // Looked at straight from above, the ruler would be seen end-on.
     d.xRot = 0;
     d.zRot = 0;
-    auto* window = new DepthScaleWidgetChina(QColor(15, 15, 15), &d, 1);
+    auto* window = new DepthScaleWidgetChina(QColor(15, 15, 15), &d, 1, true);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     std::unique_ptr<DepthScaleWidgetChina> owner(window);
     const QSize size = DepthScaleWidgetChina::preferredSize(windowShare(screen));

@@ -50,6 +50,7 @@ private slots:
 
     void openFileSelectsAndShowsTheDataset();
     void openingAnOpenFileSelectsIt();
+    void terrainFollowsTheFilterSetting();
     void savedEntryShowsItAtOnce();
     void shortWindowScrollsTheViewControls();
     void oneSensorTitleNamesTheSensor();
@@ -194,6 +195,21 @@ void TestMainWidget::openingAnOpenFileSelectsIt()
     QVERIFY(waitForTerrain(*widget));
     QCOMPARE(widget->controller()->count(), 3);
     QCOMPARE(widget->selectedId(), recordedId);
+}
+
+void TestMainWidget::terrainFollowsTheFilterSetting()
+{
+    m_settings->setValue("data/filter", 0);
+    auto widget = makeWidget();
+    widget->openFile(sampleFile("ramp"));
+    QVERIFY(waitForTerrain(*widget));
+    QVERIFY(!widget->glWindow()->terrain()->trend().on);
+
+    // Changed in the options, it holds for the next terrain built.
+    m_settings->setValue("data/filter", 1);
+    widget->setSelectedDataSet(widget->selectedId());
+    QVERIFY(waitForTerrain(*widget));
+    QVERIFY(widget->glWindow()->terrain()->trend().on);
 }
 
 void TestMainWidget::savedEntryShowsItAtOnce()

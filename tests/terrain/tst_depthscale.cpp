@@ -1,6 +1,5 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
-#include "common/Settings.h"
 #include "datasets/SyntheticField.h"
 #include "terrain/controls/SoilButtonWidget.h"
 #include "terrain/mesh/DepthRuler.h"
@@ -132,11 +131,11 @@ void TestDepthScale::soilPanelFitsTheWindowWidth()
 
 void TestDepthScale::windowDrawsBoxAndRuler()
 {
-    Settings::open()->setValue("data/filter", 0);
     DataSet d = makeDataSet(8, 30, 1, [](int, int x, int y) { return 300 + 20 * x + 5 * y; });
     d.xRot = 5200;
     d.zTrans = -10;
-    QPointer<DepthScaleWidgetChina> window = new DepthScaleWidgetChina(QColor(0, 0, 0), &d, 1);
+    QPointer<DepthScaleWidgetChina> window =
+        new DepthScaleWidgetChina(QColor(0, 0, 0), &d, 1, false);
     window->resize(900, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -197,7 +196,7 @@ void TestDepthScale::windowDrawsBoxAndRuler()
 void TestDepthScale::soilPanelStaysAtTheLowerLeftCorner()
 {
     DataSet d = makeFlatDataSet(4, 10, 500);
-    DepthScaleWidgetChina window(QColor(0, 0, 0), &d, 0);
+    DepthScaleWidgetChina window(QColor(0, 0, 0), &d, 0, true);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     // Placed before it is shown, as the main window opens it.
     window.setGeometry(120, 80, 800, 600);
@@ -236,7 +235,7 @@ void TestDepthScale::nodeSeamsLeaveNoWallsOrPinkLines()
     SyntheticField field(6, 20);
     DataSet d = field.makeDataSet("Sample field", 12, 150, 4);
     d.currentSensor = d.nSensors;
-    DepthScaleWidgetChina window(QColor(0, 0, 0), &d, 1);
+    DepthScaleWidgetChina window(QColor(0, 0, 0), &d, 1, true);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
     window.show();

@@ -151,7 +151,7 @@ void TestFieldPosition::placeOnTheMesh()
     d.fieldLength = 9;
     d.currentSensor = 1;
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, true), 0);
     QCOMPARE(mesh.columns(), 25);
     QCOMPARE(mesh.rows(), 10);
 
@@ -174,7 +174,7 @@ void TestFieldPosition::cellsFoundOnTheMesh()
     DataSet d = makeDataSet(4, 30, 2, [](int s, int x, int y) { return 100.0f * s + 10 * x + y; });
     for (bool wireframe : {false, true}) {
         TerrainMesh mesh(&d, 0, wireframe);
-        QCOMPARE(mesh.createData(0), 0);
+        QCOMPARE(mesh.createData(0, true), 0);
         for (int x = 0; x < d.width; ++x)
             for (int y = 0; y < d.height; y += mesh.rowStep())
                 QCOMPARE(mesh.cellOf(FieldPosition::meshPositionOfCell(mesh, x, y)), QPoint(x, y));

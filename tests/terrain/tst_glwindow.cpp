@@ -1,6 +1,5 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
-#include "common/Settings.h"
 #include "terrain/mesh/Colormap.h"
 #include "terrain/mesh/LabelLayout.h"
 #include "terrain/view3d/GLWindow.h"
@@ -89,7 +88,6 @@ private:
 void TestGLWindow::init()
 {
     TestBase::init();
-    Settings::open()->setValue("data/filter", 0);
     QDir(appDir()).mkpath("res/shader");
     for (const char* name : {"vertex.glsl", "fragment.glsl"})
         QVERIFY(QFile::copy(QString(B3D_APP_DIR) + "/res/shader/" + name,
@@ -134,7 +132,7 @@ void TestGLWindow::flatFieldShowsTheColourOfItsValue()
 {
     QFETCH(int, colormap);
     DataSet d = makeFlatDataSet(6, 20, 450);
-    view().createTerrain(&d, colormap, 0, 0);
+    view().createTerrain(&d, colormap, 0, 0, false);
     view().setTerrainGridTransluency(0);
     const QImage image = render();
 
@@ -149,7 +147,7 @@ void TestGLWindow::flatFieldShowsTheColourOfItsValue()
 void TestGLWindow::gridAndLabelsAreDrawn()
 {
     DataSet d = makeFlatDataSet(6, 20, 450);
-    view().createTerrain(&d, 3, 0, 0);
+    view().createTerrain(&d, 3, 0, 0, false);
     view().setTerrainGridTransluency(0);
     const QImage hidden = render();
     view().setTerrainGridTransluency(1);
@@ -189,7 +187,7 @@ void TestGLWindow::wireframeShowsTheBackgroundBetweenLines()
 {
     DataSet d = makeFlatDataSet(6, 120, 450);
     auto backgroundInside = [&](int wireframe) {
-        view().createTerrain(&d, 3, 0, wireframe);
+        view().createTerrain(&d, 3, 0, wireframe, false);
         view().setTerrainGridTransluency(0);
         const QImage image = render();
         const QPoint a = view().widgetPoint(QVector3D(-0.8f, 1.2f, 0.45f));
@@ -214,7 +212,7 @@ void TestGLWindow::eachDataSetKeepsItsCamera()
     second.xRot = 160;
     second.zTrans = -7;
 
-    view().createTerrain(&first, 1, 1, 0);
+    view().createTerrain(&first, 1, 1, 0, false);
     QCOMPARE(view().xRotation(), 0);
     QCOMPARE(view().zTranslation(), -5.0);
     view().setXRotation(5500);
@@ -223,13 +221,13 @@ void TestGLWindow::eachDataSetKeepsItsCamera()
     QCOMPARE(first.xRot, 5500.0f);
     QCOMPARE(first.zRot, 320.0f);
 
-    view().createTerrain(&second, 1, 1, 0);
+    view().createTerrain(&second, 1, 1, 0, false);
     QCOMPARE(view().xRotation(), 160);
     QCOMPARE(view().zRotation(), 0);
     QCOMPARE(view().zTranslation(), -7.0);
     QVERIFY(largestDifference(render(), turned) > 50);
 
-    view().createTerrain(&first, 1, 1, 0);
+    view().createTerrain(&first, 1, 1, 0, false);
     QCOMPARE(view().xRotation(), 5500);
     QCOMPARE(view().zRotation(), 320);
     // The same picture again, up to rounding in the rasteriser.
@@ -246,7 +244,7 @@ void TestGLWindow::failedTerrainShowsOnlyTheClearColour()
 {
     DataSet empty;
     dialogs().expectMessage(Dialogs::Severity::Critical, "Creating Landscape");
-    view().createTerrain(&empty, 0, 1, 0);
+    view().createTerrain(&empty, 0, 1, 0, false);
     QVERIFY(view().terrain());
     QVERIFY(!view().terrain()->isBuilt());
     view().setScaling(2);
@@ -261,7 +259,7 @@ void TestGLWindow::failedTerrainShowsOnlyTheClearColour()
 void TestGLWindow::slidersRebuildNothing()
 {
     DataSet d = makeDataSet(6, 20, 1, [](int, int x, int y) { return 300 + 20 * x + y; });
-    view().createTerrain(&d, 1, 1, 0);
+    view().createTerrain(&d, 1, 1, 0, false);
     const QImage before = render();
     const Terrain& terrain = *view().terrain();
     const int built = terrain.nodesBuilt();
@@ -287,7 +285,7 @@ void TestGLWindow::pickingACell()
 {
     DataSet d = makeDataSet(6, 20, 1, [](int, int x, int y) { return 300 + 20 * x + y; });
     d.xRot = 5300;
-    view().createTerrain(&d, 1, 1, 0);
+    view().createTerrain(&d, 1, 1, 0, false);
     view().setScaling(2);
     const QImage image = render();
     const Terrain& terrain = *view().terrain();
@@ -307,7 +305,7 @@ void TestGLWindow::hoverTellsThePlace()
     d.fieldWidth = 3;
     d.fieldLength = 10;
     d.xRot = 5300;
-    view().createTerrain(&d, 1, 1, 0);
+    view().createTerrain(&d, 1, 1, 0, false);
     render();
     QSignalSpy hovered(&view(), &GLWindow::positionHovered);
     auto moveTo = [this](const QPoint& p) {
@@ -356,7 +354,7 @@ void TestGLWindow::labelsStayClearOfTheStartSphere()
     DataSet d = makeFlatDataSet(6, 20, 450);
     d.walkingDirection = corner;
     d.xRot = tilt;
-    view().createTerrain(&d, 1, 0, 0);
+    view().createTerrain(&d, 1, 0, 0, false);
     render();
     const Terrain& terrain = *view().terrain();
     const auto [low, high] = terrain.getBoundingBox();
@@ -412,7 +410,7 @@ void TestGLWindow::gridThinsOutWithFieldSizeAndZoom()
 
     // 400 walked rows on 640 pixels: every line would merge into a sheet.
     DataSet d = makeFlatDataSet(400, 30, 450);
-    view().createTerrain(&d, 3, 0, 0);
+    view().createTerrain(&d, 3, 0, 0, false);
     const QImage wide = render();
     const int interval = view().terrain()->gridInterval();
     QVERIFY(interval >= 5);
@@ -451,7 +449,7 @@ void TestGLWindow::largeFieldIsDrawnAtTheViewsDetail()
     d.fieldWidth = 30;
     d.fieldLength = 30;
     d.xRot = -45 * 16;
-    view().createTerrain(&d, 1, 1, 0);
+    view().createTerrain(&d, 1, 1, 0, false);
     const Terrain& terrain = *view().terrain();
     QVERIFY(terrain.isBuilt());
     QCOMPARE(terrain.columns(), 6 * 3000 + 1);

@@ -1,6 +1,5 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
-#include "common/Settings.h"
 #include "terrain/mesh/MeshLevels.h"
 #include "terrain/mesh/TerrainMesh.h"
 
@@ -51,7 +50,6 @@ class TestMeshLevels : public TestBase
     Q_OBJECT
 
 private slots:
-    void init();
     void levelsTileTheMeshAndBoundItsValues();
     void selectionFollowsDistanceAndView();
     void nodeVerticesAreTheMeshVertices();
@@ -60,17 +58,11 @@ private slots:
     void neighboursMeetWithoutCracks();
 };
 
-void TestMeshLevels::init()
-{
-    TestBase::init();
-    Settings::open()->setValue("data/filter", 0);
-}
-
 void TestMeshLevels::levelsTileTheMeshAndBoundItsValues()
 {
     DataSet d = bumpField();
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(1), 0);
+    QCOMPARE(mesh.createData(1, false), 0);
     QCOMPARE(mesh.fitToField(), 0);
     const MeshLevels& levels = mesh.levels();
     QVERIFY(levels.levelCount() > 2);
@@ -128,7 +120,7 @@ void TestMeshLevels::selectionFollowsDistanceAndView()
 {
     DataSet d = bumpField();
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(1), 0);
+    QCOMPARE(mesh.createData(1, false), 0);
     QCOMPARE(mesh.fitToField(), 0);
     const MeshLevels& levels = mesh.levels();
     const MeshLevels::Placement place = mesh.placement();
@@ -186,7 +178,7 @@ void TestMeshLevels::nodeVerticesAreTheMeshVertices()
 {
     DataSet d = bumpField();
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(1), 0);
+    QCOMPARE(mesh.createData(1, false), 0);
     QCOMPARE(mesh.fitToField(), 0);
     // Normals for the heights as they are now.
     mesh.applyScaling(2);
@@ -279,7 +271,7 @@ void TestMeshLevels::neighboursMeetWithoutCracks()
 {
     DataSet d = bumpField();
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(1), 0);
+    QCOMPARE(mesh.createData(1, false), 0);
     QCOMPARE(mesh.fitToField(), 0);
     const MeshLevels& levels = mesh.levels();
     // Looking along the field: levels change from near to far.

@@ -6,7 +6,6 @@
 // (terrainlook/<scene>.png) to be looked at.
 #include "TerrainFixtures.h"
 #include "TestBase.h"
-#include "common/Settings.h"
 #include "datasets/SyntheticField.h"
 #include "terrain/view3d/GLWindow.h"
 #include "terrain/view3d/Terrain.h"
@@ -160,7 +159,6 @@ void TestTerrainLook::matchesReference()
 {
     QFETCH(int, index);
     const Scene& s = kScenes[index];
-    Settings::open()->setValue("data/filter", s.filter ? 1 : 0);
 
     SyntheticField field(10, 20);
     DataSet d = field.makeDataSet("look", s.rows, s.samples, s.sensors);
@@ -171,7 +169,7 @@ void TestTerrainLook::matchesReference()
     d.zTrans = s.zTrans;
 
     GLWindow& view = *m_view;
-    view.createTerrain(&d, s.colormap, s.shading, s.wireframe);
+    view.createTerrain(&d, s.colormap, s.shading, s.wireframe, s.filter);
     view.setScaling(s.scale);
     view.setboundaries(s.boundaries);
     view.setTerrainGridTransluency(s.transluency);

@@ -1,9 +1,12 @@
 #include "TerrainFixtures.h"
 #include "TestBase.h"
-#include "common/Settings.h"
+#include "common/AppDirectory.h"
 #include "terrain/mesh/MeshNormals.h"
 #include "terrain/mesh/TerrainMesh.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cmath>
@@ -20,6 +23,7 @@ private slots:
     void sampling();
     void filterFlattensLinearTrend();
     void filterStaysOffWhenDisabledOrSingleColumn();
+    void buildFollowsItsCallerAndLeavesTheSettingsFileAlone();
     void rowSplineThroughColumnValues();
     void colorRange();
     void boundariesUseTheDataRange();
@@ -38,7 +42,6 @@ private slots:
     void failures();
 
 private:
-    static void setFilter(bool on) { Settings::open()->setValue("data/filter", on ? 1 : 0); }
     static std::pair<float, float> heightRange(const TerrainMesh& mesh)
     {
         float lo = mesh.height(0, 0);
@@ -77,7 +80,7 @@ void TestTerrainMesh::meshSize()
 
     DataSet d = makeDataSet(10, height, 1, [](int, int x, int y) { return 300 + 7 * x + y; });
     TerrainMesh mesh(&d, 0, wireframe);
-    QCOMPARE(mesh.createData(1), 0);
+    QCOMPARE(mesh.createData(1, true), 0);
     QCOMPARE(mesh.columns(), nx);
     QCOMPARE(mesh.rows(), ny);
     QCOMPARE(mesh.rowStep(), step);
@@ -120,7 +123,7 @@ void TestTerrainMesh::filterFlattensLinearTrend()
     // trend correction, so the mesh keeps a ripple of one column's rise (50).
     DataSet across = makeDataSet(8, 20, 1, [](int, int x, int) { return 400 + 50 * x; });
     TerrainMesh flat(&across, 0, false);
-    QCOMPARE(flat.createData(0), 0);
+    QCOMPARE(flat.createData(0, true), 0);
     const int nx = flat.columns();
     for (int r = 0; r < flat.rows(); ++r) {
         for (int c = 0; c < 8; c += 2)
@@ -135,7 +138,7 @@ void TestTerrainMesh::filterFlattensLinearTrend()
     // means that give the corner levels.
     DataSet both = makeDataSet(8, 20, 1, [](int, int x, int y) { return 400 + 50 * x + 2 * y; });
     TerrainMesh tilted(&both, 0, false);
-    QCOMPARE(tilted.createData(0), 0);
+    QCOMPARE(tilted.createData(0, true), 0);
     for (int r = 0; r < tilted.rows(); ++r)
         for (int c = 0; c < 8; c += 2)
             QVERIFY(std::abs(tilted.value(r, c * 6 + 6) - 400) <= 1.0f);
@@ -143,28 +146,51 @@ void TestTerrainMesh::filterFlattensLinearTrend()
 
 void TestTerrainMesh::filterStaysOffWhenDisabledOrSingleColumn()
 {
-    setFilter(false);
     DataSet ramp = makeDataSet(8, 20, 1, [](int, int x, int) { return 400 + 50 * x; });
     TerrainMesh off(&ramp, 0, false);
-    QCOMPARE(off.createData(0), 0);
+    QCOMPARE(off.createData(0, false), 0);
     QCOMPARE(off.value(0, 0), 400.0f);
     QCOMPARE(off.value(0, off.columns() - 1), 750.0f);
 
-    setFilter(true);
     DataSet column = makeDataSet(1, 20, 1, [](int, int, int y) { return 400 + 10 * y; });
     TerrainMesh single(&column, 0, false);
-    QCOMPARE(single.createData(0), 0);
+    QCOMPARE(single.createData(0, true), 0);
     QCOMPARE(single.value(0, 0), 400.0f);
     QCOMPARE(single.value(19, 0), 590.0f);
 }
 
+void TestTerrainMesh::buildFollowsItsCallerAndLeavesTheSettingsFileAlone()
+{
+    // A filter value out of range, which opening the settings for the
+    // program would correct and write back.
+    const QString path = AppDirectory::settingsFile();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[data]\nfilter=7\n") > 0);
+    }
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    DataSet ramp = makeDataSet(8, 20, 1, [](int, int x, int) { return 400 + 50 * x; });
+    for (const bool filter : {false, true}) {
+        TerrainMesh mesh(&ramp, 0, false);
+        QCOMPARE(mesh.createData(1, filter), 0);
+        QCOMPARE(mesh.trend().on, filter);
+        QCOMPARE(mesh.value(0, mesh.columns() - 1), filter ? 400.0f : 750.0f);
+    }
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[data]\nfilter=7\n"));
+    QCOMPARE(QFileInfo(path).lastModified(), written);
+}
+
 void TestTerrainMesh::rowSplineThroughColumnValues()
 {
-    setFilter(false);
     const float levels[] = {100, 200, 400, 300, 500};
     DataSet d = makeDataSet(5, 3, 1, [&](int, int x, int) { return levels[x]; });
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, false), 0);
     auto v = [&mesh](int i) { return mesh.value(0, i); };
     // Column 0 runs flat at its own value.
     for (int i = 0; i <= 6; ++i)
@@ -183,10 +209,9 @@ void TestTerrainMesh::rowSplineThroughColumnValues()
 
 void TestTerrainMesh::colorRange()
 {
-    setFilter(false);
     DataSet positive = makeDataSet(4, 5, 1, [](int, int x, int) { return 100 + 100 * x; });
     TerrainMesh mesh(&positive, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, false), 0);
     QCOMPARE(mesh.getColorMin(), 100.0);
     QCOMPARE(mesh.getColorMax(), 435.0);
     // Boundaries 0 colour over the receiver's range, 1 over the data's own.
@@ -198,17 +223,16 @@ void TestTerrainMesh::colorRange()
 
     DataSet negative = makeDataSet(4, 5, 1, [](int, int x, int) { return -50 + 10 * x; });
     TerrainMesh below(&negative, 0, false);
-    QCOMPARE(below.createData(0), 0);
+    QCOMPARE(below.createData(0, false), 0);
     QCOMPARE(below.getColorMin(), -50.0);
     QCOMPARE(below.getColorMax(), 35.0);
 }
 
 void TestTerrainMesh::boundariesUseTheDataRange()
 {
-    setFilter(false);
     DataSet d = makeDataSet(4, 6, 2, [](int s, int x, int) { return 200 + 100 * x + 20 * s; });
     TerrainMesh one(&d, 0, false);
-    QCOMPARE(one.createData(0), 0);
+    QCOMPARE(one.createData(0, false), 0);
     QCOMPARE(one.rangeMin(), 0.0f);
     QCOMPARE(one.rangeSpan(), 1000.0f);
     QCOMPARE(one.height(0, 0), 0.2f);
@@ -221,17 +245,16 @@ void TestTerrainMesh::boundariesUseTheDataRange()
     // With all sensors the top is the largest mean of a cell.
     d.currentSensor = d.nSensors;
     TerrainMesh all(&d, 0, false);
-    QCOMPARE(all.createData(0), 0);
+    QCOMPARE(all.createData(0, false), 0);
     all.applyBoundaries(1);
     QCOMPARE(all.rangeSpan(), 510.0f - 200.0f);
 }
 
 void TestTerrainMesh::scalingStretchesAndLiftsZeroHeights()
 {
-    setFilter(false);
     DataSet d = makeDataSet(3, 4, 1, [](int, int x, int) { return 200 + 100 * x; });
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, false), 0);
     QCOMPARE(mesh.heightMin(), 0.2f);
     QCOMPARE(mesh.heightMax(), 0.4f);
 
@@ -283,7 +306,7 @@ void TestTerrainMesh::extent()
     QVERIFY2(std::abs(ey - extentY) < 1e-4, qPrintable(QString::number(ey)));
 
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, true), 0);
     QCOMPARE(mesh.setSize(ex, ey), 0);
     QCOMPARE(mesh.spacingX(), ex / 6 / 20);
     QCOMPARE(mesh.spacingY(), ey / 30);
@@ -320,7 +343,7 @@ void TestTerrainMesh::arrows()
     d.parallel = parallel;
     d.walkingDirection = direction;
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, true), 0);
     QCOMPARE(mesh.setSize(2, 3), 0);
     const TerrainGrid grid = mesh.gridGeometry();
 
@@ -373,7 +396,7 @@ void TestTerrainMesh::labelsCountFromTheStartCorner()
     d.fieldLength = 4;
     d.walkingDirection = direction;
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, true), 0);
     QCOMPARE(mesh.setSize(2.625f, 3.5f), 0);
     const auto [low, high] = mesh.getBoundingBox();
     const std::vector<TerrainLabel> labels = mesh.getLabels();
@@ -402,7 +425,7 @@ void TestTerrainMesh::gridThinsOutByWholeColumns()
     DataSet d = makeFlatDataSet(25, 10, 500);
     d.walkingDirection = 0;
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, true), 0);
     QCOMPARE(mesh.setSize(20, 3), 0);
     auto boundaryXs = [&](const TerrainGrid& grid) {
         std::set<float> xs;
@@ -450,10 +473,9 @@ void TestTerrainMesh::gridThinsOutByWholeColumns()
 
 void TestTerrainMesh::rayMeetsTheSurface()
 {
-    setFilter(false);
     DataSet d = makeDataSet(10, 30, 1, [](int, int x, int y) { return 300 + 20 * x + 5 * y; });
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(0), 0);
+    QCOMPARE(mesh.createData(0, false), 0);
     QCOMPARE(mesh.fitToField(), 0);
     mesh.applyScaling(2);
 
@@ -483,7 +505,7 @@ void TestTerrainMesh::rayMeetsTheSurface()
     // A wireframe takes every step-th row: its mesh rows map back to samples.
     DataSet tall = makeFlatDataSet(4, 120, 500);
     TerrainMesh lines(&tall, 0, true);
-    QCOMPARE(lines.createData(0), 0);
+    QCOMPARE(lines.createData(0, false), 0);
     QCOMPARE(lines.cellOf(QPointF(9, 30)), QPoint(2, 60));
 }
 
@@ -538,11 +560,10 @@ void TestTerrainMesh::degenerateFieldsStayFlatAndFinite()
     QFETCH(bool, constant);
     QFETCH(bool, filter);
 
-    setFilter(filter);
     DataSet d = makeDataSet(width, height, 1,
                             [constant](int, int x, int) { return constant ? 640 : 600 + 5 * x; });
     TerrainMesh mesh(&d, 0, false);
-    QCOMPARE(mesh.createData(1), 0);
+    QCOMPARE(mesh.createData(1, filter), 0);
     QCOMPARE(mesh.setSize(2, 3), 0);
     auto check = [&](const char* step) {
         for (int r = 0; r < mesh.rows(); ++r)
@@ -570,13 +591,13 @@ void TestTerrainMesh::degenerateFieldsStayFlatAndFinite()
 void TestTerrainMesh::failures()
 {
     TerrainMesh none(nullptr, 0, false);
-    QCOMPARE(none.createData(1), int(TerrainMesh::NoDataSet));
+    QCOMPARE(none.createData(1, true), int(TerrainMesh::NoDataSet));
     QCOMPARE(none.scale(0, 1), int(TerrainMesh::NoHeights));
     QVERIFY(none.getLabels().empty());
 
     DataSet empty;
     TerrainMesh nothing(&empty, 0, false);
-    QCOMPARE(nothing.createData(1), int(TerrainMesh::NoDataSet));
+    QCOMPARE(nothing.createData(1, true), int(TerrainMesh::NoDataSet));
     QCOMPARE(nothing.setSize(1, 1), int(TerrainMesh::BadExtent));
 
     // A mesh too large to index is refused before anything is allocated.
@@ -585,7 +606,7 @@ void TestTerrainMesh::failures()
     huge.height = 10;
     huge.nSensors = 1;
     TerrainMesh tooLarge(&huge, 0, false);
-    QCOMPARE(tooLarge.createData(1), int(TerrainMesh::AllocationFailed));
+    QCOMPARE(tooLarge.createData(1, true), int(TerrainMesh::AllocationFailed));
     QVERIFY(!tooLarge.hasData());
     QCOMPARE(tooLarge.fillData(), int(TerrainMesh::NoHeights));
 }

@@ -130,7 +130,7 @@ std::unique_ptr<TerrainLoader::Result> TerrainLoader::work(Pending& pending)
     }
     const int ticket = pending.ticket;
     pending.control.progress = [this, ticket](int percent) { emit progress(ticket, percent); };
-    int status = mesh->createData(job.shading, &pending.control);
+    int status = mesh->createData(job.shading, job.trendFilter, &pending.control);
     if (status == TerrainMesh::Ok)
         status = mesh->fitToField();
     result->cancelled = pending.control.cancelled;

@@ -41,6 +41,7 @@ public:
         int colormap = 0;
         int shading = 1;
         int wireframe = 0;
+        bool trendFilter = true;
         // More work on the loader's thread once the mesh is built (not run
         // when the build was cancelled or failed).
         std::function<void(Result&)> after;

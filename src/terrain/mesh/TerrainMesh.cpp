@@ -1,6 +1,5 @@
 #include "terrain/mesh/TerrainMesh.h"
 
-#include "common/Settings.h"
 #include "datasets/DataSet.h"
 #include "terrain/mesh/LabelLayout.h"
 #include "terrain/mesh/MeshNormals.h"
@@ -41,7 +40,7 @@ TerrainMesh::TerrainMesh(DataSet* dataSet, int colormap, bool wireframe)
 
 TerrainMesh::~TerrainMesh() = default;
 
-int TerrainMesh::createData(int shading, BuildControl* control)
+int TerrainMesh::createData(int shading, bool trendFilter, BuildControl* control)
 {
     if (!m_dataSet || !m_dataSet->hasValues())
         return NoDataSet;
@@ -97,7 +96,7 @@ int TerrainMesh::createData(int shading, BuildControl* control)
         for (int s = 1; s < d.nSensors; ++s)
             m_trend.base = std::min(m_trend.base, smallestCorner(s));
     }
-    m_trend.on = Settings::open()->value("data/filter", 1).toInt() != 0 && d.width > 1;
+    m_trend.on = trendFilter && d.width > 1;
     // Corner levels from the two outermost rows; a single row stands in for both.
     const int lastColumn = d.width - 1;
     const int row1 = std::min(1, m_ny - 1);

@@ -89,10 +89,11 @@ public:
     TerrainMesh(const TerrainMesh&) = delete;
     TerrainMesh& operator=(const TerrainMesh&) = delete;
 
-    // Samples the dataset, reads the trend filter setting and finds the
-    // range of the vertex values; shading == 1 gives normals. The control,
-    // if any, may cancel it.
-    int createData(int shading, BuildControl* control = nullptr);
+    // Samples the dataset and finds the range of the vertex values;
+    // shading == 1 gives normals, trendFilter takes the field's linear trend
+    // off (on a field of more than one column). The control, if any, may
+    // cancel it.
+    int createData(int shading, bool trendFilter, BuildControl* control = nullptr);
     // Recomputes the normalisation range for the current boundary factor.
     int fillData();
     // Remaps the heights between lower and upper.

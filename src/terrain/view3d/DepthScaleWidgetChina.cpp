@@ -15,12 +15,13 @@
 #include <algorithm>
 #include <array>
 
-DepthScaleWidgetChina::DepthScaleWidgetChina(QColor background, DataSet* dataSet, int colormap)
+DepthScaleWidgetChina::DepthScaleWidgetChina(QColor background, DataSet* dataSet, int colormap,
+                                             bool trendFilter)
     : GLWindow(background)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(dataSet ? tr("Depth Scale - %1").arg(dataSet->name) : tr("Depth Scale"));
-    createTerrain(dataSet, colormap, 1, 0);
+    createTerrain(dataSet, colormap, 1, 0, trendFilter);
     setScaling(2.0f);
     setboundaries(1.0f);
     // Shown with the window, and kept above it.

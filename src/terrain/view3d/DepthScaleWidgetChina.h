@@ -16,8 +16,9 @@ class DepthScaleWidgetChina : public GLWindow
     Q_OBJECT
 
 public:
-    // The dataset is not owned and must outlive the window.
-    DepthScaleWidgetChina(QColor background, DataSet* dataSet, int colormap);
+    // The dataset is not owned and must outlive the window; trendFilter
+    // takes the field's trend off, as in the main view.
+    DepthScaleWidgetChina(QColor background, DataSet* dataSet, int colormap, bool trendFilter);
     ~DepthScaleWidgetChina() override;
 
     // The window's size for the given part of a screen.

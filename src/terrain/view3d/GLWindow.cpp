@@ -100,13 +100,15 @@ void GLWindow::loadShaders()
     qDebug() << "Linking Program: " << m_shaderProgram->log();
 }
 
-void GLWindow::createTerrain(DataSet* dataSet, int colormap, int shading, int wireframe)
+void GLWindow::createTerrain(DataSet* dataSet, int colormap, int shading, int wireframe,
+                             bool trendFilter)
 {
     if (!isValid())
         return;
     makeCurrent();
     deleteTerrain();
-    showTerrain(std::make_unique<Terrain>(dataSet, colormap, shading, wireframe), dataSet);
+    showTerrain(std::make_unique<Terrain>(dataSet, colormap, shading, wireframe, trendFilter),
+                dataSet);
 }
 
 void GLWindow::setTerrain(std::unique_ptr<TerrainMesh> built)

@@ -36,7 +36,8 @@ public:
     ~GLWindow() override;
 
     // Builds the terrain of a dataset here and now.
-    void createTerrain(DataSet* dataSet, int colormap, int shading, int wireframe);
+    void createTerrain(DataSet* dataSet, int colormap, int shading, int wireframe,
+                       bool trendFilter);
     // Shows a terrain built elsewhere (for example on a worker thread).
     void setTerrain(std::unique_ptr<TerrainMesh> built);
     void deleteTerrain();

@@ -29,10 +29,10 @@ constexpr float kMinArrowSpacing = 40.0f;
 
 } // namespace
 
-Terrain::Terrain(DataSet* dataSet, int colormap, int shading, int wireframe)
+Terrain::Terrain(DataSet* dataSet, int colormap, int shading, int wireframe, bool trendFilter)
     : TerrainMesh(dataSet, colormap, wireframe != 0)
 {
-    if (createData(shading) != Ok || fitToField() != Ok) {
+    if (createData(shading, trendFilter) != Ok || fitToField() != Ok) {
         m_samples.reset();
         Dialogs::instance().message(
             Dialogs::Severity::Critical,

@@ -26,8 +26,9 @@ class Terrain : public TerrainMesh
 {
 public:
     // Builds the mesh now: shading == 1 lights the surface, wireframe != 0
-    // draws lines over a reduced mesh. A failure is shown to the user.
-    Terrain(DataSet* dataSet, int colormap, int shading, int wireframe);
+    // draws lines over a reduced mesh, trendFilter takes the field's trend
+    // off. A failure is shown to the user.
+    Terrain(DataSet* dataSet, int colormap, int shading, int wireframe, bool trendFilter);
     // Takes a mesh built elsewhere (createData and fitToField done).
     explicit Terrain(TerrainMesh&& mesh);
     ~Terrain() override;
