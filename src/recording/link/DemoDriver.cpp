@@ -37,11 +37,6 @@ void DemoDriver::setPlugged(bool plugged)
     demoPlugged = plugged;
 }
 
-bool DemoDriver::isPlugged()
-{
-    return demoPlugged;
-}
-
 int DemoDriver::timeScale(Handle handle) const
 {
     return isOpen(handle) && m_receiver ? m_receiver->options().speed : 1;

@@ -45,7 +45,6 @@ public:
 
     // The plug of the one demo receiver of the program.
     static void setPlugged(bool plugged);
-    static bool isPlugged();
 
 private:
     static constexpr Handle kHandle = 1;

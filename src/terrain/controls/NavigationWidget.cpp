@@ -115,11 +115,6 @@ void NavigationWidget::resetBoundaries(int pos)
     emit setBoundaries(pos / 1000.0f);
 }
 
-void NavigationWidget::finishScaling()
-{
-    emit setScalingFinished();
-}
-
 void NavigationWidget::changeTransluency(int pos)
 {
     emit setTransluency(pos / 100.0f);

@@ -38,7 +38,6 @@ signals:
     void resetViewSignal();
     void setScaling(float s);
     void setBoundaries(float b);
-    void setScalingFinished();
     void setTransluency(float t);
     void setOcclude(int s);
 
@@ -46,7 +45,6 @@ public slots:
     void resetView();
     void scale(int pos);
     void resetBoundaries(int pos);
-    void finishScaling();
     void changeTransluency(int pos);
     void occlude(int state);
 
