@@ -3,6 +3,7 @@
 list(APPEND PROCESSING_CORE_SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/Destagger.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/FieldFilters.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/processing/GaussianSmoother.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/ProcessingChain.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/processing/ProcessingStep.cpp)
 list(APPEND PROCESSING_UI_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ui/ProcessDialog.cpp

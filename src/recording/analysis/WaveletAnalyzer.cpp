@@ -1,5 +1,6 @@
 #include "recording/analysis/WaveletAnalyzer.h"
 
+#include "common/FftPlanner.h"
 #include "terrain/mesh/Colormap.h"
 
 #include <QPainter>
@@ -32,14 +33,18 @@ struct WaveletAnalyzer::Fft
         spectrum = static_cast<fftw_complex*>(fftw_malloc(bytes));
         work = static_cast<fftw_complex*>(fftw_malloc(bytes));
         out = static_cast<fftw_complex*>(fftw_malloc(bytes));
+        const auto planning = FftPlanner::lock();
         forward = fftw_plan_dft_1d(m, in, spectrum, FFTW_FORWARD, FFTW_ESTIMATE);
         backward =
             fftw_plan_dft_1d(m, work, out, FFTW_BACKWARD, FFTW_ESTIMATE | FFTW_PRESERVE_INPUT);
     }
     ~Fft()
     {
-        fftw_destroy_plan(forward);
-        fftw_destroy_plan(backward);
+        {
+            const auto planning = FftPlanner::lock();
+            fftw_destroy_plan(forward);
+            fftw_destroy_plan(backward);
+        }
         fftw_free(in);
         fftw_free(spectrum);
         fftw_free(work);

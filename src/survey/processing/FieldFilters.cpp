@@ -1,13 +1,12 @@
 #include "survey/processing/FieldFilters.h"
 
 #include "datasets/DataSet.h"
+#include "survey/processing/GaussianSmoother.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <complex>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 namespace FieldFilters {
@@ -202,130 +201,6 @@ float resample(const Tap& tap, const float* values, size_t stride)
         sum += double(tap.weight[k]) * values[size_t(tap.index[k]) * stride];
     return finite(sum);
 }
-
-// Smooths lines of n values with Gaussian weights (offsets 0 to radius):
-// each value becomes the weighted mean of the values within the radius that
-// the line has. Summed directly, that costs the radius for every value, which
-// grows with the square of the line when the radius spans much of a long row;
-// beyond kDirectRadius the sums come from a Fourier transform of the line,
-// two lines at a time as the real and the imaginary part.
-class GaussianSmoother
-{
-public:
-    static constexpr int kDirectRadius = 100;
-
-    GaussianSmoother(std::vector<double> weights, int n) : m_w(std::move(weights)), m_n(n)
-    {
-        const int radius = int(m_w.size()) - 1;
-        m_inside.resize(size_t(n));
-        if (radius <= kDirectRadius) {
-            // Summed in the order the direct sums have always taken.
-            for (int y = 0; y < n; ++y) {
-                double inside = 0;
-                for (int k = std::max(-radius, -y); k <= std::min(radius, n - 1 - y); ++k)
-                    inside += m_w[size_t(std::abs(k))];
-                m_inside[size_t(y)] = inside;
-            }
-            return;
-        }
-        // The weights on either side that fall inside, from running sums.
-        std::vector<double> upTo(m_w.size());
-        std::partial_sum(m_w.begin(), m_w.end(), upTo.begin());
-        for (int y = 0; y < n; ++y)
-            m_inside[size_t(y)] = upTo[size_t(std::min(radius, y))] +
-                                  upTo[size_t(std::min(radius, n - 1 - y))] - m_w[0];
-        // Long enough that the kernel's wrap-around reaches only padding.
-        size_t size = 1;
-        while (size < size_t(n) + size_t(radius))
-            size *= 2;
-        m_roots.resize(size / 2);
-        for (size_t k = 0; k < m_roots.size(); ++k)
-            m_roots[k] = std::polar(1.0, -2 * M_PI * double(k) / double(size));
-        std::vector<std::complex<double>> kernel(size);
-        kernel[0] = m_w[0];
-        for (int k = 1; k <= radius; ++k)
-            kernel[size_t(k)] = kernel[size - size_t(k)] = m_w[size_t(k)];
-        transform(kernel, false);
-        // A symmetric kernel has a real spectrum.
-        m_spectrum.resize(size);
-        for (size_t i = 0; i < size; ++i)
-            m_spectrum[i] = kernel[i].real();
-    }
-
-    // Smooths line a and, if given, line b in place.
-    void apply(float* a, float* b) const
-    {
-        if (m_spectrum.empty()) {
-            direct(a);
-            if (b)
-                direct(b);
-            return;
-        }
-        thread_local std::vector<std::complex<double>> line;
-        line.assign(m_spectrum.size(), 0.0);
-        for (int y = 0; y < m_n; ++y)
-            line[size_t(y)] = {a[y], b ? double(b[y]) : 0.0};
-        transform(line, false);
-        for (size_t i = 0; i < line.size(); ++i)
-            line[i] *= m_spectrum[i];
-        transform(line, true);
-        for (int y = 0; y < m_n; ++y) {
-            a[y] = finite(line[size_t(y)].real() / m_inside[size_t(y)]);
-            if (b)
-                b[y] = finite(line[size_t(y)].imag() / m_inside[size_t(y)]);
-        }
-    }
-
-private:
-    void direct(float* values) const
-    {
-        const int radius = int(m_w.size()) - 1;
-        thread_local Row original;
-        original.assign(values, values + m_n);
-        for (int y = 0; y < m_n; ++y) {
-            double sum = 0;
-            for (int k = std::max(-radius, -y); k <= std::min(radius, m_n - 1 - y); ++k)
-                sum += m_w[size_t(std::abs(k))] * original[size_t(y + k)];
-            values[y] = finite(sum / m_inside[size_t(y)]);
-        }
-    }
-
-    // In-place radix-2 transform of a power-of-two length; the inverse one
-    // divides by the length.
-    void transform(std::vector<std::complex<double>>& a, bool inverse) const
-    {
-        const size_t n = a.size();
-        for (size_t i = 1, j = 0; i < n; ++i) {
-            size_t bit = n >> 1;
-            for (; j & bit; bit >>= 1)
-                j ^= bit;
-            j ^= bit;
-            if (i < j)
-                std::swap(a[i], a[j]);
-        }
-        for (size_t length = 2; length <= n; length *= 2) {
-            const size_t stride = n / length;
-            for (size_t i = 0; i < n; i += length)
-                for (size_t j = 0; j < length / 2; ++j) {
-                    const std::complex<double> root =
-                        inverse ? std::conj(m_roots[j * stride]) : m_roots[j * stride];
-                    const std::complex<double> u = a[i + j];
-                    const std::complex<double> v = a[i + j + length / 2] * root;
-                    a[i + j] = u + v;
-                    a[i + j + length / 2] = u - v;
-                }
-        }
-        if (inverse)
-            for (std::complex<double>& x : a)
-                x /= double(n);
-    }
-
-    std::vector<double> m_w;
-    int m_n;
-    std::vector<double> m_inside;
-    std::vector<std::complex<double>> m_roots;
-    std::vector<double> m_spectrum;
-};
 
 } // namespace
 
@@ -541,38 +416,33 @@ void smooth(DataSet& d, double radiusMetres)
         const GaussianSmoother along(gaussian(sigmaY, d.height), d.height);
         const int rows = d.nSensors * d.width;
 #pragma omp parallel for schedule(dynamic)
-        for (int i = 0; i < rows; i += 2) {
-            Row& a = d.data[size_t(i / d.width)][size_t(i % d.width)];
-            Row* b = i + 1 < rows ? &d.data[size_t((i + 1) / d.width)][size_t((i + 1) % d.width)]
-                                  : nullptr;
-            along.apply(a.data(), b ? b->data() : nullptr);
-        }
+        for (int i = 0; i < rows; ++i)
+            along.apply(d.data[size_t(i / d.width)][size_t(i % d.width)].data());
     }
     if (sigmaX > 0.1 && d.width > 1) {
         const std::vector<double> w = gaussian(sigmaX, d.width);
         const int radius = int(w.size()) - 1;
         if (radius > GaussianSmoother::kDirectRadius) {
-            // Across the rows: sample by sample, gathered into lines.
+            // Across the rows: sample by sample, gathered into lines a
+            // block of samples at a time.
+            constexpr int kBlock = 16;
             const GaussianSmoother across(w, d.width);
+            const size_t width = size_t(d.width);
             for (int s = 0; s < d.nSensors; ++s) {
                 std::vector<Row>& rows = d.data[size_t(s)];
 #pragma omp parallel for schedule(dynamic)
-                for (int y = 0; y < d.height; y += 2) {
-                    const bool pair = y + 1 < d.height;
-                    thread_local Row a, b;
-                    a.resize(size_t(d.width));
-                    b.resize(size_t(d.width));
-                    for (int x = 0; x < d.width; ++x) {
-                        a[size_t(x)] = rows[size_t(x)][size_t(y)];
-                        if (pair)
-                            b[size_t(x)] = rows[size_t(x)][size_t(y) + 1];
-                    }
-                    across.apply(a.data(), pair ? b.data() : nullptr);
-                    for (int x = 0; x < d.width; ++x) {
-                        rows[size_t(x)][size_t(y)] = a[size_t(x)];
-                        if (pair)
-                            rows[size_t(x)][size_t(y) + 1] = b[size_t(x)];
-                    }
+                for (int y0 = 0; y0 < d.height; y0 += kBlock) {
+                    const int count = std::min(kBlock, d.height - y0);
+                    thread_local Row lines;
+                    lines.resize(size_t(count) * width);
+                    for (size_t x = 0; x < width; ++x)
+                        for (int j = 0; j < count; ++j)
+                            lines[size_t(j) * width + x] = rows[x][size_t(y0 + j)];
+                    for (int j = 0; j < count; ++j)
+                        across.apply(lines.data() + size_t(j) * width);
+                    for (size_t x = 0; x < width; ++x)
+                        for (int j = 0; j < count; ++j)
+                            rows[x][size_t(y0 + j)] = lines[size_t(j) * width + x];
                 }
             }
             return;

@@ -1,6 +1,7 @@
 #include "SurveyField.h"
 #include "TestBase.h"
 #include "survey/processing/FieldFilters.h"
+#include "survey/processing/GaussianSmoother.h"
 #include "survey/processing/ProcessingChain.h"
 
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -20,6 +22,51 @@ double median(std::vector<double> v)
 {
     std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
     return v[v.size() / 2];
+}
+
+// Gaussian weights for offsets 0 to radius.
+std::vector<double> gaussianWeights(double sigma, int radius)
+{
+    std::vector<double> w(size_t(radius) + 1);
+    for (int k = 0; k <= radius; ++k)
+        w[size_t(k)] = std::exp(-0.5 * (k / sigma) * (k / sigma));
+    return w;
+}
+
+// A line of n values with waves, steps and a spike, around 1000.
+std::vector<float> roughLine(int n, int seed)
+{
+    std::vector<float> line(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        line[size_t(i)] = float(1000 + 80 * std::sin(i * 0.037 + seed) + (i * 7 + seed) % 13 +
+                                (i > n / 3 ? 25 : 0) + (i == n / 2 ? 400 : 0));
+    return line;
+}
+
+// The weighted mean of the values within the radius that the line has,
+// summed directly.
+std::vector<double> directSums(const std::vector<float>& line, const std::vector<double>& w)
+{
+    const int n = int(line.size());
+    const int radius = int(w.size()) - 1;
+    std::vector<double> out(line.size());
+    for (int i = 0; i < n; ++i) {
+        double sum = 0, weights = 0;
+        for (int j = std::max(0, i - radius); j <= std::min(n - 1, i + radius); ++j) {
+            sum += w[size_t(std::abs(i - j))] * line[size_t(j)];
+            weights += w[size_t(std::abs(i - j))];
+        }
+        out[size_t(i)] = sum / weights;
+    }
+    return out;
+}
+
+double largestDifference(const std::vector<float>& smoothed, const std::vector<double>& expected)
+{
+    double largest = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        largest = std::max(largest, std::abs(smoothed[i] - expected[i]));
+    return largest;
 }
 
 // Where old cell centre c lies in a grid resampled by factor.
@@ -174,6 +221,9 @@ private slots:
     void oversizedGridIsRefused();
     void hostileGridsAreSafe();
     void wideSmoothingKeepsTheWeightedMeans();
+    void smootherMatchesDirectSums_data();
+    void smootherMatchesDirectSums();
+    void smoothersWorkOnSeveralThreadsAtOnce();
     void stepTexts_data();
     void stepTexts();
 };
@@ -567,6 +617,71 @@ void TestFieldFilters::wideSmoothingKeepsTheWeightedMeans()
         }
     }
     QVERIFY2(largest < 1e-3, qPrintable(QString::number(largest)));
+}
+
+void TestFieldFilters::smootherMatchesDirectSums_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("sigma");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<bool>("transformed");
+
+    QTest::newRow("direct, even") << 500 << 20.0 << 60 << false;
+    QTest::newRow("direct limit, odd") << 501 << 34.0 << GaussianSmoother::kDirectRadius << false;
+    QTest::newRow("even") << 1000 << 50.0 << 150 << true;
+    QTest::newRow("odd") << 1001 << 50.0 << 150 << true;
+    QTest::newRow("prime") << 997 << 45.0 << 135 << true;
+    QTest::newRow("prime, radius just past direct sums") << 1009 << 40.0 << 101 << true;
+    QTest::newRow("radius spans the line") << 150 << 60.0 << 149 << true;
+    QTest::newRow("long row") << 100003 << 250.0 << 750 << true;
+}
+
+void TestFieldFilters::smootherMatchesDirectSums()
+{
+    QFETCH(int, n);
+    QFETCH(double, sigma);
+    QFETCH(int, radius);
+    QFETCH(bool, transformed);
+
+    const std::vector<double> w = gaussianWeights(sigma, radius);
+    const GaussianSmoother smoother(w, n);
+    QCOMPARE(smoother.transformLength() > 0, transformed);
+    if (transformed)
+        QVERIFY(smoother.transformLength() >= n + radius);
+    for (int seed : {0, 1}) {
+        std::vector<float> line = roughLine(n, seed);
+        const std::vector<double> expected = directSums(line, w);
+        smoother.apply(line.data());
+        // Values about 1000 kept as floats: within a few of their last digits.
+        const double largest = largestDifference(line, expected);
+        QVERIFY2(largest < 2.5e-4, qPrintable(QString::number(largest)));
+    }
+}
+
+void TestFieldFilters::smoothersWorkOnSeveralThreadsAtOnce()
+{
+    // Each thread makes, uses and drops smoothers of lengths of its own
+    // while the others do the same.
+    constexpr int kThreads = 4;
+    std::vector<double> largest(kThreads, 0.0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t, &largest] {
+            for (int round = 0; round < 20; ++round) {
+                const int n = 400 + 37 * t + round;
+                const std::vector<double> w = gaussianWeights(40, 120);
+                const GaussianSmoother smoother(w, n);
+                std::vector<float> line = roughLine(n, t + round);
+                const std::vector<double> expected = directSums(line, w);
+                smoother.apply(line.data());
+                largest[size_t(t)] =
+                    std::max(largest[size_t(t)], largestDifference(line, expected));
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (double difference : largest)
+        QVERIFY2(difference < 2.5e-4, qPrintable(QString::number(difference)));
 }
 
 void TestFieldFilters::stepTexts_data()
