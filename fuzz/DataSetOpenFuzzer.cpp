@@ -53,10 +53,11 @@ struct Program
     std::unique_ptr<ButtonWidget> buttons;
 };
 
-void showMesh(DataSet& ds, int colormap, bool wireframe, float& colorMin, float& colorMax)
+void showMesh(DataSet& ds, int colormap, bool wireframe, bool trendFilter, float& colorMin,
+              float& colorMax)
 {
     TerrainMesh mesh(&ds, colormap, wireframe);
-    const int status = mesh.createData(1);
+    const int status = mesh.createData(1, trendFilter);
     // Every grid the reader accepts is one the mesh takes.
     check(ds.hasValues() ? status == TerrainMesh::Ok : status == TerrainMesh::NoDataSet);
     if (status != TerrainMesh::Ok)
@@ -98,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The look of the view varies with the input.
     const int colormap = int(size % 4);
     const bool wireframe = size % 8 >= 4;
+    const bool trendFilter = size % 16 >= 8;
     if (ds.nSensors > 1)
         ds.currentSensor = ds.nSensors;
     for (const bool allSensors : {true, false}) {
@@ -107,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(program.buttons->sensorButtons().size() == size_t(ds.nSensors > 1 ? ds.nSensors : 0));
         float colorMin = ds.sensorMin;
         float colorMax = ds.sensorMax;
-        showMesh(ds, colormap, wireframe, colorMin, colorMax);
+        showMesh(ds, colormap, wireframe, trendFilter, colorMin, colorMax);
         const QImage preview =
             PreviewImage::make(ds, colorMin, colorMax, 0.95f, colormap, allSensors);
         check(preview.size() == QSize(std::max(ds.width, 1), std::max(ds.height, 1)));
